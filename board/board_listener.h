@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace quarvel {
+
+// How the engine tells its window what to redraw and when to beep. The engine never
+// touches a window itself.
+class BoardListener {
+public:
+    virtual ~BoardListener() = default;
+    virtual void DrawElem(int row, int col) = 0; // one lattice element changed
+    virtual void Beep() = 0;                       // a refused move
+    virtual void ShowTime(const std::string& text) = 0; // caption of the time panel
+};
+
+// For running the engine without a window: the command-line tool, benchmarks, tests.
+class NullListener : public BoardListener {
+public:
+    void DrawElem(int, int) override { }
+    void Beep() override { }
+    void ShowTime(const std::string&) override { }
+};
+
+} // namespace quarvel

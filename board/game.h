@@ -1,0 +1,101 @@
+#pragma once
+
+#include "board_listener.h"
+#include "colors.h"
+#include "lattice.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace quarvel {
+
+constexpr uint8_t mkRaise = 0;
+constexpr uint8_t mkLower = 1;
+
+struct TMoveRec {
+    int16_t Row = 0;
+    int16_t Col = 0;
+    uint8_t Kind = mkRaise;
+    friend bool operator==(const TMoveRec&, const TMoveRec&) = default;
+};
+
+struct TTraceEntry {
+    int16_t Row = 0;
+    int16_t Col = 0;
+};
+
+constexpr int kHistoryCapacity = 65535; // entries 1..65535; entry 0 is never written
+constexpr int kTraceCapacity = 65535;
+constexpr int32_t kNoRecordSeconds = 3600000;
+
+// "%4d分%2d秒": the clock as the time panel shows it.
+std::string TimeText(int32_t seconds);
+
+// The board and rules engine: lattice, counters, edge moves, history, tracing and the
+// loop test. Everything the window needs to show goes out through the listener.
+class TGame {
+public:
+    explicit TGame(BoardListener* listener = nullptr);
+    void SetListener(BoardListener* listener);
+
+    // Layout and play state
+    void InitBoard();
+    void ResetPlay();
+    int CountClues() const; // cells with clue 1..3
+
+    // Edge moves
+    void RaiseEdge(int row, int col);
+    void LowerEdge(int row, int col);
+    void CrossAllBlank();
+
+    // History
+    void UndoLastMove(); // the engine's part of the Undo button
+    void ReplayMove(int row, int col, int kind);
+
+    // Tracing and the loop test
+    bool TraceLoop(int r1, int c1, int r2, int c2);
+    void ClearTrace();
+    bool IsSingleLoop();
+
+    bool IsEdgeOfPuzzle(int row, int col) const;
+    bool IsCellOfPuzzle(int row, int col) const;
+    bool HistoryFull() const { return HistoryCount == kHistoryCapacity; }
+
+    TLattice Board;
+    TGridIndex RowCount = 10;
+    TGridIndex ColCount = 10;
+    int32_t LineCount = 0;
+    int32_t MetCount = 0;
+    int32_t ClueCount = 0;
+
+    std::array<TMoveRec, kHistoryCapacity + 1> History {};
+    uint16_t HistoryCount = 0;
+
+    std::array<TTraceEntry, kTraceCapacity + 1> TraceList {};
+    int32_t TraceCount = 0;
+    TColor LineColor = clBlack; // blue from the first ClearTrace on
+
+    // The clock as the game knows it; the window pushes time in.
+    int32_t BaseSeconds = 0;
+    int32_t ElapsedSeconds = 0;
+    int32_t BestSeconds = kNoRecordSeconds;
+
+private:
+    bool StepUp(int row, int col);   // false when the rules refuse it
+    void StepDown(int row, int col);
+    void StepDots(int row, int col, int sign);
+    bool BreaksRules(int row, int col);
+    void TakeRest(TGridElem& elem);
+    void GiveRest(TGridElem& elem);
+    void Redraw3x3(int row, int col);
+    void AppendMove(int row, int col, uint8_t kind);
+    void CheckEdgeOfPuzzle(int row, int col) const;
+
+    bool WalkLine(int a, int b, int c, int d);
+    void MarkTraced(int row, int col);
+
+    BoardListener* listener_;
+};
+
+} // namespace quarvel

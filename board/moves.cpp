@@ -1,0 +1,149 @@
+// Edge moves: the rule tests, the bookkeeping of dots, Rest and counters, and the redraw.
+#include "game.h"
+
+#include <string>
+
+namespace quarvel {
+
+namespace {
+
+struct EdgeGeometry {
+    int sep1Row, sep1Col, sep2Row, sep2Col; // the elements the edge separates
+    int dot1Row, dot1Col, dot2Row, dot2Col; // its end dots
+    uint8_t weight1, weight2;               // field of each end dot that points along the edge
+    uint8_t mask1, mask2;                   // the other three fields of each end dot, upper bits
+};
+
+EdgeGeometry GeometryOf(int r, int c)
+{
+    if (r % 2 == 1) // horizontal
+        return {r - 1, c, r + 1, c, r, c - 1, r, c + 1, dwRight, dwLeft, 0xA8, 0xA2};
+    return {r, c - 1, r, c + 1, r - 1, c, r + 1, c, dwDown, dwUp, 0x8A, 0x2A};
+}
+
+bool TwoLinesBesides(uint8_t dotValue, uint8_t mask)
+{
+    const uint8_t lines = dotValue & mask;
+    return lines == 0x28 || lines == 0x88 || lines == 0xA0 || lines == 0x22 || lines == 0x82
+        || lines == 0x0A;
+}
+
+void StepField(TGridElem& dot, uint8_t weight, int sign)
+{
+    const int field = (dot.Value / weight) % 4 + sign;
+    if (dot.Kind != gkDot || field < 0 || field > 2)
+        throw RangeError("Dot direction field out of range 0..2: " + std::to_string(field));
+    dot.Value = static_cast<uint8_t>(dot.Value + sign * weight);
+}
+
+std::string Where(int row, int col) { return "(" + std::to_string(row) + ", " + std::to_string(col) + ")"; }
+
+} // namespace
+
+void TGame::CheckEdgeOfPuzzle(int row, int col) const
+{
+    if (!IsEdgeOfPuzzle(row, col)) throw RangeError("No edge of the puzzle at lattice " + Where(row, col));
+}
+
+void TGame::RaiseEdge(int row, int col)
+{
+    CheckEdgeOfPuzzle(row, col);
+    if (Board(row, col).EdgeState() == esLine) throw RangeError("Raise of a line at " + Where(row, col));
+    if (HistoryFull()) {
+        listener_->Beep();
+        return;
+    }
+    if (StepUp(row, col)) AppendMove(row, col, mkRaise);
+}
+
+void TGame::LowerEdge(int row, int col)
+{
+    CheckEdgeOfPuzzle(row, col);
+    if (Board(row, col).EdgeState() == esCrossed)
+        throw RangeError("Lowering of a crossed edge at " + Where(row, col));
+    if (HistoryFull()) {
+        listener_->Beep();
+        return;
+    }
+    StepDown(row, col);
+    AppendMove(row, col, mkLower);
+}
+
+void TGame::CrossAllBlank()
+{
+    for (int i = 1; i <= RowCount; ++i)
+        for (int j = 0; j <= ColCount; ++j)
+            if (Board(2 * i, 2 * j + 1).EdgeState() == esBlank) LowerEdge(2 * i, 2 * j + 1);
+    for (int i = 0; i <= RowCount; ++i)
+        for (int j = 1; j <= ColCount; ++j)
+            if (Board(2 * i + 1, 2 * j).EdgeState() == esBlank) LowerEdge(2 * i + 1, 2 * j);
+}
+
+bool TGame::BreaksRules(int row, int col)
+{
+    const EdgeGeometry g = GeometryOf(row, col);
+    return Board(g.sep1Row, g.sep1Col).Rest == 0 || Board(g.sep2Row, g.sep2Col).Rest == 0
+        || TwoLinesBesides(Board(g.dot1Row, g.dot1Col).Value, g.mask1)
+        || TwoLinesBesides(Board(g.dot2Row, g.dot2Col).Value, g.mask2);
+}
+
+bool TGame::StepUp(int row, int col)
+{
+    const EdgeGeometry g = GeometryOf(row, col);
+    TGridElem& edge = Board(row, col);
+    if (edge.EdgeState() == esBlank) {
+        if (BreaksRules(row, col)) {
+            listener_->Beep();
+            return false;
+        }
+        TakeRest(Board(g.sep1Row, g.sep1Col));
+        TakeRest(Board(g.sep2Row, g.sep2Col));
+        LineCount = CheckedAdd(LineCount, 1, "LineCount");
+    }
+    StepDots(row, col, +1);
+    if (edge.EdgeState() <= esBlank) edge.SetEdgeState(static_cast<int8_t>(edge.EdgeState() + 1));
+    Redraw3x3(row, col);
+    return true;
+}
+
+void TGame::StepDown(int row, int col)
+{
+    const EdgeGeometry g = GeometryOf(row, col);
+    TGridElem& edge = Board(row, col);
+    if (edge.EdgeState() > esBlank) {
+        GiveRest(Board(g.sep1Row, g.sep1Col));
+        GiveRest(Board(g.sep2Row, g.sep2Col));
+        LineCount = CheckedAdd(LineCount, -1, "LineCount");
+    }
+    StepDots(row, col, -1);
+    if (edge.EdgeState() >= esBlank) edge.SetEdgeState(static_cast<int8_t>(edge.EdgeState() - 1));
+    Redraw3x3(row, col);
+}
+
+void TGame::StepDots(int row, int col, int sign)
+{
+    const EdgeGeometry g = GeometryOf(row, col);
+    StepField(Board(g.dot1Row, g.dot1Col), g.weight1, sign);
+    StepField(Board(g.dot2Row, g.dot2Col), g.weight2, sign);
+}
+
+void TGame::TakeRest(TGridElem& elem)
+{
+    elem.Rest = CheckedAdd(elem.Rest, -1, "Rest");
+    if (elem.Rest == 0) MetCount = CheckedAdd(MetCount, 1, "MetCount");
+}
+
+void TGame::GiveRest(TGridElem& elem)
+{
+    if (elem.Rest == 0) MetCount = CheckedAdd(MetCount, -1, "MetCount");
+    elem.Rest = CheckedAdd(elem.Rest, 1, "Rest");
+}
+
+void TGame::Redraw3x3(int row, int col)
+{
+    for (int r = row - 1; r <= row + 1; ++r)
+        for (int c = col - 1; c <= col + 1; ++c)
+            listener_->DrawElem(r, c);
+}
+
+} // namespace quarvel
