@@ -1,0 +1,108 @@
+#include "puzzle_text.h"
+
+#include "atomic_file.h"
+#include "clue_report.h"
+#include "puzzle_parser.h"
+#include "records.h"
+#include "sample_puzzle.h"
+
+#include <cstdio>
+
+namespace quarvel {
+
+namespace {
+
+// Steps that lay out the new board: everything a read does before the moves section.
+void LayOut(TGame& game, const TParsedPuzzle& puzzle, PuzzleHost& host)
+{
+    game.RowCount = static_cast<TGridIndex>(puzzle.Rows);
+    game.ColCount = static_cast<TGridIndex>(puzzle.Cols);
+    game.ClueCount = 0;
+    game.InitBoard();
+    host.ResetView();
+    for (int i = 1; i <= puzzle.Rows; ++i)
+        for (int j = 1; j <= puzzle.Cols; ++j) {
+            const uint8_t clue = puzzle.Clue(i, j);
+            game.Board(2 * i, 2 * j).Value = clue;
+            if (clue >= 1 && clue <= 3) game.ClueCount = CheckedAdd(game.ClueCount, 1, "ClueCount");
+        }
+    // ResetPlay shows the clock of the previous game; only a moves section brings a new one.
+    game.ResetPlay();
+    game.BaseSeconds = 0;
+    host.DrawBoard();
+    host.ProcessMessages();
+    game.HistoryCount = 0;
+}
+
+void Replay(TGame& game, const TParsedPuzzle& puzzle, PuzzleHost& host)
+{
+    host.SetButtons(kButtonsGameRead);
+    game.BaseSeconds = game.ElapsedSeconds = game.BestSeconds = puzzle.Seconds;
+    for (const TParsedMove& move : puzzle.Moves) {
+        game.ReplayMove(move.Row, move.Col, move.Kind);
+        host.ProcessMessages();
+    }
+    game.ClearTrace();
+    host.ShowTime(TimeText(game.BaseSeconds));
+}
+
+// Right-aligned in 4 columns; a longer number is written whole.
+std::string Width4(int value)
+{
+    char field[16];
+    std::snprintf(field, sizeof field, "%4d", value);
+    return field;
+}
+
+} // namespace
+
+void LoadFromMemo(TGame& game, const TLineList& memo, bool withMoves, PuzzleHost& host)
+{
+    const TParsedPuzzle puzzle = TPuzzleParser(memo, withMoves).Parse();
+    LayOut(game, puzzle, host);
+    if (!withMoves) {
+        host.SetButtons(kButtonsPuzzleRead);
+        return;
+    }
+    if (puzzle.HasMoves) Replay(game, puzzle, host);
+}
+
+std::string PuzzleFileText(const TGame& game, bool withMoves)
+{
+    std::string text = Width4(game.RowCount) + Width4(game.ColCount) + "\r\n";
+    for (int i = 1; i <= game.RowCount; ++i) {
+        for (int j = 1; j <= game.ColCount; ++j) {
+            const uint8_t clue = game.Board(2 * i, 2 * j).Value;
+            CheckRange(clue, 0, kNoClue, "Cell clue");
+            text += clue == kNoClue ? '.' : static_cast<char>('0' + clue);
+        }
+        text += "\r\n";
+    }
+    if (!withMoves) return text;
+    text += Width4(game.HistoryCount) + " " + std::to_string(game.ElapsedSeconds) + "\r\n";
+    for (int k = 1; k <= game.HistoryCount; ++k) {
+        const TMoveRec& move = game.History[static_cast<size_t>(k)];
+        text += Width4(move.Row) + Width4(move.Col) + Width4(move.Kind) + "\r\n";
+    }
+    return text;
+}
+
+void SaveToFile(const TGame& game, const std::string& fileName, bool withMoves)
+{
+    WriteFileAtomically(fileName, PuzzleFileText(game, withMoves));
+    if (withMoves) return;
+    try {
+        WriteClueReport(game);
+    } catch (const FileError& error) {
+        throw FileError(std::string(error.what()) + " (the puzzle itself was saved to \"" + fileName + "\")");
+    }
+}
+
+void LoadSample(TGame& game, TLineList& memo, TRecords& records, PuzzleHost& host)
+{
+    memo.SetText(SampleText(), "built-in sample");
+    records.PuzzleName = "Quarvel000";
+    LoadFromMemo(game, memo, true, host);
+}
+
+} // namespace quarvel

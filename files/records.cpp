@@ -1,0 +1,165 @@
+#include "records.h"
+
+#include "cp932.h"
+#include "record_lines.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace quarvel {
+
+namespace {
+
+constexpr size_t kMaxSeparatorPosition = 255;
+
+// Positions in a name count characters, not bytes; in UTF-8 the separators "/", "\", "_"
+// and "." are never part of a longer character.
+size_t CharacterNumber(const std::string& text, size_t bytePos)
+{
+    size_t number = 1;
+    for (size_t k = 0; k < bytePos; ++k)
+        number += (static_cast<unsigned char>(text[k]) & 0xC0) != 0x80;
+    return number;
+}
+
+size_t ByteAfterCharacters(const std::string& text, size_t bytePos, size_t count)
+{
+    size_t k = bytePos;
+    for (size_t seen = 0; k < text.size(); ++k) {
+        if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80 && seen++ == count) break;
+    }
+    return k;
+}
+
+void CheckSeparatorPosition(const std::string& path, const std::string& name, size_t at)
+{
+    if (CharacterNumber(name, at) > kMaxSeparatorPosition)
+        throw RangeError("Cannot name a puzzle after \"" + path + "\": its \"" + name[at]
+            + "\" stands beyond the 255th character of a name");
+}
+
+} // namespace
+
+struct TRecords::TLookup {
+    int Index = 0;
+    TLineReading Reading;
+};
+
+std::string TRecords::NameFromPath(const std::string& path)
+{
+    std::string name = path;
+    for (size_t at; (at = name.find_first_of("/\\")) != std::string::npos;) {
+        CheckSeparatorPosition(path, name, at);
+        name.erase(0, at + 1);
+    }
+    size_t at = name.find('_');
+    if (at == std::string::npos) at = name.find('.');
+    if (at != std::string::npos) {
+        CheckSeparatorPosition(path, name, at);
+        name.erase(at, ByteAfterCharacters(name, at, 99) - at);
+    }
+    return name;
+}
+
+std::string TRecords::CaptionText(const std::string& name, int32_t bestSeconds)
+{
+    char time[64];
+    std::snprintf(time, sizeof time, "%10d分%2d秒", bestSeconds / 60, bestSeconds % 60);
+    return "ゾルテパズル　クォーベルワ　" + name + time;
+}
+
+std::string TRecords::SetPuzzleName(TGame& game, const std::string& path)
+{
+    const std::string name = NameFromPath(path);
+    Utf8ToCp932(name); // a name without a Shift-JIS form cannot key a record: refuse it now
+
+    PuzzleName = name;
+    game.BestSeconds = kNoRecordSeconds;
+    LookupRecord(game);
+    return Caption(game);
+}
+
+// The search stops at the first line not below the name in columns 1-20. A name of more
+// than 20 bytes sorts after every line that shares its first 20, so its own line, if any,
+// is among those just before the stop.
+TRecords::TLookup TRecords::Locate(const std::string& key) const
+{
+    TLookup at;
+    while (at.Index < MemoRecord.Count() && SortField(MemoRecord.Line(at.Index)) < key)
+        ++at.Index;
+    if (key.size() <= static_cast<size_t>(kNameWidth)) {
+        if (at.Index < MemoRecord.Count()) at.Reading = ReadRecordLine(MemoRecord.Line(at.Index), key);
+        return at;
+    }
+    const std::string_view prefix = std::string_view(key).substr(0, kNameWidth);
+    for (int k = at.Index - 1; k >= 0 && SortField(MemoRecord.Line(k)) == prefix; --k) {
+        TLineReading reading = ReadRecordLine(MemoRecord.Line(k), key);
+        if (reading.Match != TLineMatch::Other) return {k, reading};
+    }
+    return at;
+}
+
+void TRecords::LookupRecord(TGame& game)
+{
+    const std::string key = Utf8ToCp932(PuzzleName);
+    const TLookup at = Locate(key);
+    switch (at.Reading.Match) {
+    case TLineMatch::Record:
+        game.BestSeconds = at.Reading.Seconds;
+        break;
+    case TLineMatch::Other:
+        InsertPlaceholder(at.Index, key, game.BestSeconds);
+        break;
+    case TLineMatch::Damaged:
+        RecordLine = CheckedNarrow<uint16_t>(at.Index, "Records line index");
+        throw ConvertError("\"" + SourceName() + "\", line " + std::to_string(at.Index + 1)
+            + ": the best time of \"" + PuzzleName + "\" in columns " + std::to_string(at.Reading.TimeColumn)
+            + "-" + std::to_string(at.Reading.TimeColumn + kSecondsWidth - 1) + " is not a whole number: \""
+            + Cp932ToUtf8(at.Reading.TimeField) + "\"");
+    }
+    RecordLine = CheckedNarrow<uint16_t>(at.Index, "Records line index");
+}
+
+// RecordLine is 16 bits wide; a line it could not point at is never made.
+void TRecords::InsertPlaceholder(int index, const std::string& key, int32_t seconds)
+{
+    CheckedNarrow<uint16_t>(index, "Records line index");
+    MemoRecord.Insert(index, FormatPlaceholderLine(key, seconds));
+}
+
+void TRecords::LoadRecords()
+{
+    RecordFileName = kRecordFileName;
+    struct stat st;
+    if (stat(RecordFileName.c_str(), &st) == 0 || errno != ENOENT)
+        MemoRecord.LoadFromFile(RecordFileName);
+    else
+        MemoRecord.SaveToFile(RecordFileName);
+}
+
+// RecordLine is the name's line whenever the name was looked up; the sample is named
+// without a lookup, so its first record finds or makes its line here instead of taking
+// over whatever line RecordLine happens to hold.
+void TRecords::UpdateRecord(TGame& game, int32_t seconds, const std::string& today)
+{
+    const std::string key = Utf8ToCp932(PuzzleName);
+    const std::string line = FormatRecordLine(key, seconds, Utf8ToCp932(today));
+    if (RecordLine >= MemoRecord.Count()
+        || ReadRecordLine(MemoRecord.Line(RecordLine), key).Match == TLineMatch::Other) {
+        const TLookup at = Locate(key);
+        if (at.Reading.Match == TLineMatch::Other) InsertPlaceholder(at.Index, key, kNoRecordSeconds);
+        RecordLine = CheckedNarrow<uint16_t>(at.Index, "Records line index");
+    }
+    game.BestSeconds = seconds;
+    MemoRecord.Delete(RecordLine);
+    MemoRecord.Insert(RecordLine, line);
+    MemoRecord.SaveToFile(RecordFileName);
+}
+
+std::string TRecords::SourceName() const
+{
+    return RecordFileName.empty() ? "records text" : RecordFileName;
+}
+
+} // namespace quarvel

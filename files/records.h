@@ -1,0 +1,55 @@
+#pragma once
+
+#include "board/game.h"
+#include "line_list.h"
+
+#include <cstdint>
+#include <string>
+
+namespace quarvel {
+
+constexpr const char* kRecordFileName = "RecQuarvel.txt";
+
+// The puzzle's name and its best time in the records file of the current folder. Names
+// are UTF-8 here and Shift-JIS in the records text; the best time itself is the game's
+// BestSeconds.
+class TRecords {
+public:
+    // Names the puzzle after the file at `path` (folders cut at "/" and "\", then the rest
+    // from the first "_", or else from the first "."), looks up its record and returns the
+    // window caption. A name that cannot be derived or has no Shift-JIS form changes nothing.
+    std::string SetPuzzleName(TGame& game, const std::string& path);
+
+    // Finds the line of PuzzleName, or inserts a placeholder for it at its sorted place, and
+    // points RecordLine at it; a found line sets game.BestSeconds. A line whose time is no
+    // whole number throws ConvertError with RecordLine already on that line, so that the
+    // next record repairs it rather than overwriting another puzzle's line.
+    void LookupRecord(TGame& game);
+
+    // Loads the records text from RecQuarvel.txt in the current folder, or creates that
+    // file from the text held so far. Throws FileError.
+    void LoadRecords();
+
+    // A solve in record time: the game's BestSeconds becomes `seconds`, the puzzle's line is
+    // replaced by its record line dated `today` (the user's short date) and the records
+    // file is written.
+    void UpdateRecord(TGame& game, int32_t seconds, const std::string& today);
+
+    static std::string NameFromPath(const std::string& path);
+    static std::string CaptionText(const std::string& name, int32_t bestSeconds);
+    std::string Caption(const TGame& game) const { return CaptionText(PuzzleName, game.BestSeconds); }
+    std::string AnswerFileName() const { return PuzzleName + "_Kotae.txt"; }
+
+    TLineList MemoRecord;
+    std::string PuzzleName;
+    std::string RecordFileName;
+    uint16_t RecordLine = 0;
+
+private:
+    struct TLookup;
+    TLookup Locate(const std::string& key) const;
+    void InsertPlaceholder(int index, const std::string& key, int32_t seconds);
+    std::string SourceName() const;
+};
+
+} // namespace quarvel

@@ -1,0 +1,105 @@
+#include "files_fixture.h"
+
+#include "files/puzzle_text.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace quarvel::test {
+
+namespace fs = std::filesystem;
+
+const char* const kPuzzle901 = "   2   2\r\n2.\r\n.2\r\n";
+const std::vector<Move> kOutline901 = {{1, 2}, {1, 4}, {2, 5}, {4, 5}, {5, 4}, {5, 2}, {4, 1}, {2, 1}};
+
+void TempFolderTest::SetUp()
+{
+    previous_ = fs::current_path().string();
+    std::string pattern = (fs::temp_directory_path() / "quarvel-files-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
+    fs::current_path(folder_);
+}
+
+void TempFolderTest::TearDown()
+{
+    fs::current_path(previous_);
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_TRUE(in) << "cannot open " << path;
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    ASSERT_TRUE(out) << "cannot write " << path;
+}
+
+std::vector<std::string> NamesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+int RecordingHost::Count(const std::string& call) const
+{
+    return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
+
+TLineList Memo(const std::string& bytes, const std::string& source)
+{
+    TLineList memo;
+    memo.SetText(bytes, source);
+    return memo;
+}
+
+std::string BlankPuzzleText(int rows, int cols)
+{
+    char header[16];
+    std::snprintf(header, sizeof header, "%4d%4d\r\n", rows, cols);
+    std::string text = header;
+    for (int i = 0; i < rows; ++i)
+        text += std::string(static_cast<size_t>(cols), '.') + "\r\n";
+    return text;
+}
+
+std::unique_ptr<TGame> ReadGame(const std::string& bytes, bool withMoves)
+{
+    auto game = std::make_unique<TGame>();
+    NullPuzzleHost host;
+    LoadFromMemo(*game, Memo(bytes), withMoves, host);
+    return game;
+}
+
+::testing::AssertionResult SameGame(const TGame& a, const TGame& b)
+{
+    auto differ = [](const char* what) { return ::testing::AssertionFailure() << what << " differs"; };
+    if (!(a.Board == b.Board)) return differ("Board");
+    if (a.RowCount != b.RowCount || a.ColCount != b.ColCount) return differ("size");
+    if (a.LineCount != b.LineCount || a.MetCount != b.MetCount || a.ClueCount != b.ClueCount)
+        return differ("a counter");
+    if (a.HistoryCount != b.HistoryCount
+        || !std::equal(a.History.begin() + 1, a.History.begin() + 1 + a.HistoryCount, b.History.begin() + 1))
+        return differ("History");
+    if (a.TraceCount != b.TraceCount || a.LineColor != b.LineColor) return differ("trace");
+    if (a.BaseSeconds != b.BaseSeconds || a.ElapsedSeconds != b.ElapsedSeconds
+        || a.BestSeconds != b.BestSeconds)
+        return differ("clock");
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace quarvel::test

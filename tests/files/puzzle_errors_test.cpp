@@ -1,0 +1,91 @@
+#include "files_fixture.h"
+
+#include "board/errors.h"
+#include "files/puzzle_text.h"
+
+namespace quarvel::test {
+namespace {
+
+struct BadText {
+    const char* name;
+    std::string text;
+    int line; // counted from 1
+    const char* cause; // part of the message
+};
+void PrintTo(const BadText& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class MalformedText : public ::testing::TestWithParam<BadText> { };
+
+// A game in the middle of play, so that any change a failed read made would show.
+std::unique_ptr<TGame> GameInPlay(RecordingHost& host)
+{
+    auto game = ReadGame("   3   3\r\n2.0\r\n.3.\r\n1..\r\n   2 40\r\n   1   2   0\r\n   4   3   1\r\n");
+    game->SetListener(&host);
+    game->ElapsedSeconds = 47;
+    return game;
+}
+
+TEST_P(MalformedText, NamesTheFileTheLineAndTheFaultAndChangesNothing)
+{
+    const BadText& c = GetParam();
+    RecordingHost host;
+    auto game = GameInPlay(host);
+    const auto before = std::make_unique<TGame>(*game);
+    const std::string message = MessageOf<QuarvelError>(
+        [&] { LoadFromMemo(*game, Memo(c.text, "/puzzles/QuarvelBad.txt"), true, host); });
+    EXPECT_THAT(
+        message, ::testing::StartsWith("\"/puzzles/QuarvelBad.txt\", line " + std::to_string(c.line) + ": "));
+    EXPECT_THAT(message, ::testing::HasSubstr(c.cause));
+    EXPECT_TRUE(SameGame(*game, *before));
+    EXPECT_TRUE(host.calls.empty());
+    EXPECT_EQ(host.drawn, 0);
+}
+
+const std::string k901 = "   2   2\r\n2.\r\n.2\r\n";
+
+INSTANTIATE_TEST_SUITE_P(Texts, MalformedText,
+    ::testing::Values(BadText {"EmptyText", "", 1, "size 0 x 0 is outside 1..125"},
+        BadText {"ZeroRows", "   0   5\r\n", 1, "size 0 x 5 is outside"},
+        BadText {"TooManyColumns", "   2 126\r\n", 1, "size 2 x 126 is outside"},
+        BadText {"SizeBeyond32Bits", "99999999999   2\r\n", 1, "99999999999 is too large"},
+        BadText {
+            "ShortRow", "   2   3\r\n2..\r\n.2\r\n", 3, "row 2 has 2 characters but the puzzle is 3 wide"},
+        BadText {"EmptyRow", "   2   2\r\n\r\n.2\r\n", 2, "row 1 has 0 characters"},
+        BadText {"MissingRow", "   3   2\r\n2.\r\n.2\r\n", 4, "row 3 is missing"},
+        BadText {"MoveOnACell", k901 + "   1 5\r\n   2   2   0\r\n", 5,
+            "move 1 of 1 names no edge of the 2 x 2 puzzle (row 2, column 2)"},
+        BadText {"MoveOnADot", k901 + "   2 5\r\n   1   2   0\r\n   3   3   0\r\n", 6,
+            "move 2 of 2 names no edge"},
+        BadText {"MoveOutsideThePuzzle", k901 + "   1 5\r\n   7   2   0\r\n", 5, "(row 7, column 2)"},
+        BadText {"MoveOfTwoNumbers", k901 + "   1 5\r\n   1   2\r\n", 5, "move 1 of 1 needs three numbers"},
+        BadText {
+            "EmptyMoveLine", k901 + "   2 5\r\n   1   2   0\r\n\r\n", 6, "move 2 of 2 needs three numbers"},
+        BadText {"MoveWithoutDigits", k901 + "   1 5\r\n   1   x   0\r\n", 5, "needs three numbers"},
+        BadText {"FewerMovesThanAnnounced", k901 + "   3 5\r\n   1   2   0\r\n", 4,
+            "announces 3 moves but the text holds 1 move line"},
+        BadText {"SecondsBeyond32Bits", k901 + "   0 2147483648\r\n", 4, "2147483648 is too large"},
+        BadText {
+            "KindBeyond32Bits", k901 + "   1 5\r\n   1   2 4294967296\r\n", 5, "4294967296 is too large"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PuzzleErrors, AMovesSectionIsNotCheckedWhenReadWithoutMoves)
+{
+    auto game = ReadGame(k901 + "   3 x\r\nnonsense\r\n", false);
+    EXPECT_EQ(game->ClueCount, 2);
+    EXPECT_EQ(game->HistoryCount, 0);
+}
+
+TEST(PuzzleErrors, ASizeAtTheLimitsIsRead)
+{
+    for (int size : {1, 125}) {
+        auto game = ReadGame(BlankPuzzleText(size, size), false);
+        EXPECT_EQ(game->RowCount, size);
+        EXPECT_EQ(game->Board(2 * size + 2, 2 * size + 2).Kind, gkBorder);
+    }
+}
+
+} // namespace
+} // namespace quarvel::test

@@ -1,0 +1,279 @@
+#include "files_fixture.h"
+
+#include "board/errors.h"
+#include "files/cp932.h"
+#include "files/records.h"
+
+namespace quarvel::test {
+namespace {
+
+const std::string kTitle = "ゾルテパズル　クォーベルワ　";
+const std::string kLine001 = "Quarvel001                 412          2004/05/06";
+const std::string kLineG017 = "QuarvelG017               1985          2004/05/09";
+const std::string kLineZ9 = "QuarvelZ9                   77          2004/01/02";
+
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return text;
+}
+
+std::string Repeat(const std::string& text, int times)
+{
+    std::string repeated;
+    for (int k = 0; k < times; ++k)
+        repeated += text;
+    return repeated;
+}
+
+struct NameCase {
+    std::string path;
+    std::string name;
+};
+void PrintTo(const NameCase& c, std::ostream* os)
+{
+    *os << c.path;
+}
+
+class PuzzleNaming : public ::testing::TestWithParam<NameCase> { };
+
+TEST_P(PuzzleNaming, CutsFoldersThenEverythingFromTheFirstUnderscoreOrElseTheFirstDot)
+{
+    EXPECT_EQ(TRecords::NameFromPath(GetParam().path), GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PuzzleNaming,
+    ::testing::Values(NameCase {"C:\\Puzzles\\Quarvel001.txt", "Quarvel001"},
+        NameCase {"C:\\Puzzles\\Quarvel001_.txt", "Quarvel001"},
+        NameCase {"C:\\Puzzles\\Quarvel001_Kotae.txt", "Quarvel001"},
+        NameCase {"/home/ann/puzzles/Quarvel001_Kotae.txt", "Quarvel001"},
+        NameCase {"/home/a_b.c/x\\y_z.w/QuarvelG2.txt", "QuarvelG2"}, NameCase {"Quarvel.v2.txt", "Quarvel"},
+        NameCase {"My.puz_1.txt", "My.puz"}, NameCase {"QuarvelG", "QuarvelG"},
+        NameCase {"Quarvel", "Quarvel"}, NameCase {"/問題/問題一_.txt", "問題一"}, NameCase {"_only.txt", ""},
+        // 99 characters are cut from the "_" on, counted as characters, not bytes.
+        NameCase {"A_" + std::string(120, 'x'), "A" + std::string(22, 'x')},
+        NameCase {"問_" + Repeat("あ", 100), "問ああ"}));
+
+class Records : public TempFolderTest {
+protected:
+    void UseFile(const std::string& bytes)
+    {
+        WriteBytes(kRecordFileName, bytes);
+        records.LoadRecords();
+    }
+
+    std::unique_ptr<TGame> game = std::make_unique<TGame>();
+    TRecords records;
+};
+
+TEST_F(Records, ANameThatCannotBeTakenChangesNothing)
+{
+    UseFile(Lines({kLine001}));
+    records.SetPuzzleName(*game, "Quarvel001.txt");
+    EXPECT_EQ(records.NameFromPath(std::string(254, 'a') + "/Quarvel7.txt"), "Quarvel7")
+        << "a separator at character 255 is still found";
+    struct Bad {
+        std::string path;
+        const char* cause;
+    };
+    for (const Bad& bad : {Bad {std::string(255, 'a') + "/Quarvel7.txt", "beyond the 255th character"},
+             Bad {std::string(255, 'b') + "_x.txt", "beyond the 255th character"},
+             Bad {"/tmp/Quarvel😀.txt", "cannot hold"}}) {
+        EXPECT_THAT(MessageOf<QuarvelError>([&] { records.SetPuzzleName(*game, bad.path); }),
+            ::testing::HasSubstr(bad.cause));
+        EXPECT_EQ(records.PuzzleName, "Quarvel001");
+        EXPECT_EQ(game->BestSeconds, 412);
+        EXPECT_EQ(records.MemoRecord.Text(), Lines({kLine001}));
+    }
+}
+
+TEST_F(Records, ANameWithoutARecordGetsAPlaceholderAndTheCaptionShowsNoTime)
+{
+    UseFile("");
+    const std::string caption = records.SetPuzzleName(*game, "/home/ann/Quarvel901.txt");
+    EXPECT_EQ(caption, kTitle + "Quarvel901     60000分 0秒");
+    EXPECT_EQ(records.MemoRecord.Text(), "Quarvel901             3600000\r\n");
+    EXPECT_EQ(records.RecordLine, 0);
+    EXPECT_EQ(game->BestSeconds, kNoRecordSeconds);
+    EXPECT_EQ(ReadBytes(kRecordFileName), "") << "a lookup never writes the file";
+}
+
+TEST_F(Records, AllFilesOfAPuzzleFindItsRecord)
+{
+    UseFile(Lines({kLine001, kLineG017}));
+    for (const char* path : {"Quarvel001.txt", "Quarvel001_.txt", "C:\\Puzzles\\Quarvel001_Kotae.txt"}) {
+        records.RecordLine = 9;
+        EXPECT_EQ(records.SetPuzzleName(*game, path), kTitle + "Quarvel001         6分52秒");
+        EXPECT_EQ(game->BestSeconds, 412);
+        EXPECT_EQ(records.RecordLine, 0);
+    }
+    EXPECT_EQ(records.SetPuzzleName(*game, "QuarvelG017_.txt"), kTitle + "QuarvelG017        33分 5秒");
+    EXPECT_EQ(records.RecordLine, 1);
+    EXPECT_EQ(records.MemoRecord.Count(), 2);
+}
+
+struct PlaceCase {
+    const char* name;
+    int index;
+};
+void PrintTo(const PlaceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RecordPlaces : public Records, public ::testing::WithParamInterface<PlaceCase> { };
+
+TEST_P(RecordPlaces, APlaceholderGoesToItsSortedPlaceOnceAndIsFoundThere)
+{
+    UseFile(Lines({kLine001, kLineG017}));
+    for (int round = 0; round < 2; ++round) {
+        records.SetPuzzleName(*game, std::string(GetParam().name) + ".txt");
+        EXPECT_EQ(records.RecordLine, GetParam().index);
+        EXPECT_EQ(records.MemoRecord.Count(), 3);
+        EXPECT_EQ(game->BestSeconds, kNoRecordSeconds);
+    }
+    EXPECT_THAT(records.MemoRecord.Line(GetParam().index), ::testing::StartsWith(GetParam().name));
+    EXPECT_EQ(ReadBytes(kRecordFileName), Lines({kLine001, kLineG017}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RecordPlaces,
+    ::testing::Values(PlaceCase {"Quarvel", 0}, PlaceCase {"Quarvel000", 0}, PlaceCase {"Quarvel002", 1},
+        PlaceCase {"QuarvelG", 1}, PlaceCase {"QuarvelH", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Records, ARecordReplacesThePuzzlesLineAndTheFileKeepsEveryOtherLine)
+{
+    UseFile(Lines({kLine001, kLineG017}));
+    records.SetPuzzleName(*game, "/home/ann/Quarvel901_.txt");
+    records.UpdateRecord(*game, 98, "2026/12/17");
+    EXPECT_EQ(ReadBytes(kRecordFileName),
+        Lines({kLine001, "Quarvel901                  98          2026/12/17", kLineG017}));
+    EXPECT_EQ(game->BestSeconds, 98);
+    EXPECT_EQ(records.RecordLine, 1);
+}
+
+TEST_F(Records, APlaceholderReachesTheFileWithTheNextRecord)
+{
+    UseFile(Lines({kLine001, kLineG017}));
+    records.SetPuzzleName(*game, "Quarvel901.txt");
+    records.SetPuzzleName(*game, "Quarvel001.txt");
+    records.UpdateRecord(*game, 754, "2026/12/17");
+    EXPECT_EQ(ReadBytes(kRecordFileName),
+        Lines({"Quarvel001                 754          2026/12/17", "Quarvel901             3600000",
+            kLineG017}));
+}
+
+TEST_F(Records, WidthsCountTheShiftJisBytesOfNameAndDate)
+{
+    UseFile("");
+    const std::string caption = records.SetPuzzleName(*game, "問題一.txt");
+    EXPECT_EQ(caption, kTitle + "問題一     60000分 0秒");
+    const std::string name = "\x96\xe2\x91\xe8\x88\xea"; // 問題一
+    EXPECT_EQ(records.MemoRecord.Line(0), name + std::string(14, ' ') + "   3600000");
+    records.UpdateRecord(*game, 61, "2026年12月17日");
+    const std::string line = ReadBytes(kRecordFileName);
+    EXPECT_EQ(line,
+        name + std::string(14, ' ') + "        61" + std::string(6, ' ') + Utf8ToCp932("2026年12月17日")
+            + "\r\n");
+}
+
+// Three names share their first 20 bytes: one of exactly 20 and two longer ones, one the
+// beginning of the other. Each keeps its own line through records, a reload and lookups.
+TEST_F(Records, NamesLongerThan20BytesAreFoundAgainAfterTheirRecordIsWritten)
+{
+    const std::string shared = "QuarvelLongSeriesNo1";
+    const std::vector<std::pair<std::string, int32_t>> names
+        = {{shared + "Alpha", 98}, {shared + "Alp", 120}, {shared, 30}};
+    UseFile(Lines({kLine001, kLineG017, kLineZ9}));
+    for (const auto& [name, seconds] : names) {
+        records.SetPuzzleName(*game, name + "_.txt");
+        EXPECT_EQ(game->BestSeconds, kNoRecordSeconds) << name;
+        records.UpdateRecord(*game, seconds, "2026/12/17");
+    }
+    EXPECT_THAT(
+        records.MemoRecord.Text(), ::testing::HasSubstr(shared + "Alpha        98          2026/12/17\r\n"));
+
+    TRecords reloaded;
+    reloaded.LoadRecords();
+    ASSERT_EQ(reloaded.MemoRecord.Count(), 6);
+    for (int k = 1; k < reloaded.MemoRecord.Count(); ++k)
+        EXPECT_LE(reloaded.MemoRecord.Line(k - 1).substr(0, 20), reloaded.MemoRecord.Line(k).substr(0, 20))
+            << "the file is out of order at line " << k + 1;
+    for (const auto& [name, seconds] : names) {
+        reloaded.SetPuzzleName(*game, name + ".txt");
+        EXPECT_EQ(game->BestSeconds, seconds) << name;
+        EXPECT_THAT(reloaded.MemoRecord.Line(reloaded.RecordLine), ::testing::StartsWith(name));
+    }
+    EXPECT_EQ(reloaded.MemoRecord.Count(), 6);
+}
+
+TEST_F(Records, ATimeFieldThatIsNoWholeNumberIsReportedAndTheNextRecordRepairsIt)
+{
+    const std::string damaged = "Quarvel002          41x";
+    UseFile(Lines({kLine001, damaged, kLineG017}));
+    records.RecordLine = 0;
+    EXPECT_EQ(MessageOf<ConvertError>([&] { records.SetPuzzleName(*game, "Quarvel002.txt"); }),
+        "\"RecQuarvel.txt\", line 2: the best time of \"Quarvel002\" in columns 21-30 is not a whole "
+        "number: \"41x\"");
+    EXPECT_EQ(records.PuzzleName, "Quarvel002");
+    EXPECT_EQ(game->BestSeconds, kNoRecordSeconds);
+    EXPECT_EQ(records.RecordLine, 1) << "pointing at the puzzle's own line, not at Quarvel001's";
+    EXPECT_EQ(records.MemoRecord.Text(), Lines({kLine001, damaged, kLineG017}));
+    EXPECT_EQ(ReadBytes(kRecordFileName), Lines({kLine001, damaged, kLineG017}));
+
+    records.UpdateRecord(*game, 50, "2026/12/17");
+    EXPECT_EQ(ReadBytes(kRecordFileName),
+        Lines({kLine001, "Quarvel002                  50          2026/12/17", kLineG017}));
+}
+
+TEST_F(Records, ALongNamesDamagedTimeIsReportedWithItsColumns)
+{
+    const std::string name = "QuarvelLongSeriesNo1Alpha";
+    UseFile(Lines({name + "  4 2"}));
+    EXPECT_THAT(MessageOf<ConvertError>([&] { records.SetPuzzleName(*game, name + ".txt"); }),
+        ::testing::HasSubstr("columns 26-35 is not a whole number: \"  4 2\""));
+    EXPECT_EQ(records.MemoRecord.Count(), 1);
+}
+
+TEST_F(Records, LoadRecordsCreatesTheFileFromTheTextHeldSoFar)
+{
+    records.LoadRecords();
+    EXPECT_EQ(ReadBytes(kRecordFileName), "");
+    EXPECT_EQ(records.RecordFileName, "RecQuarvel.txt");
+    records.SetPuzzleName(*game, "Quarvel5.txt");
+    std::filesystem::create_directory("other");
+    std::filesystem::current_path("other");
+    records.LoadRecords();
+    EXPECT_EQ(ReadBytes(kRecordFileName), "Quarvel5               3600000\r\n");
+}
+
+TEST_F(Records, ARecordsFileThatCannotBeReadOrWrittenIsNamed)
+{
+    UseFile(Lines({kLine001}));
+    records.SetPuzzleName(*game, "Quarvel001.txt");
+    std::filesystem::remove(kRecordFileName);
+    std::filesystem::create_directory(kRecordFileName);
+    EXPECT_THAT(MessageOf<FileError>([&] { records.LoadRecords(); }),
+        ::testing::HasSubstr("\"RecQuarvel.txt\": Is a directory"));
+    EXPECT_EQ(records.MemoRecord.Text(), Lines({kLine001}));
+    EXPECT_THROW(records.UpdateRecord(*game, 400, "2026/12/17"), FileError);
+    EXPECT_EQ(game->BestSeconds, 400) << "the new best stays in memory";
+    EXPECT_THAT(records.MemoRecord.Line(0), ::testing::HasSubstr("400"));
+}
+
+// The sample is named without a lookup, so RecordLine may point at another puzzle's line.
+TEST_F(Records, ARecordOfTheSampleTakesNoOtherPuzzlesLine)
+{
+    UseFile(Lines({kLine001, kLineG017}));
+    records.PuzzleName = "Quarvel000";
+    records.RecordLine = 0;
+    records.UpdateRecord(*game, 0, "2026/12/17");
+    EXPECT_EQ(ReadBytes(kRecordFileName),
+        Lines({"Quarvel000                   0          2026/12/17", kLine001, kLineG017}));
+    EXPECT_EQ(records.RecordLine, 0);
+}
+
+} // namespace
+} // namespace quarvel::test
