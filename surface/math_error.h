@@ -1,0 +1,14 @@
+#pragma once
+
+#include "board/errors.h"
+
+namespace quarvel {
+
+// A floating-point division by zero or an invalid operation (0 / 0). Raised instead of
+// letting an infinity or NaN travel on into pixel coordinates.
+class MathError : public QuarvelError {
+public:
+    using QuarvelError::QuarvelError;
+};
+
+} // namespace quarvel

@@ -1,0 +1,319 @@
+#include "my_image2.h"
+
+#include "board/errors.h"
+#include "pen_raster.h"
+#include "text_placement.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPen>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quarvel {
+
+namespace {
+
+QRgb ToRgb(TColor color)
+{
+    return qRgb(RedOf(color), GreenOf(color), BlueOf(color));
+}
+TColor FromRgb(QRgb rgb)
+{
+    return RGBColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+// Font sizes are points on a 96 dots-per-inch canvas, rounded to whole pixels the way the
+// board's labels were designed, so text does not change with the screen the program runs on.
+int PointsToPixels(int32_t points)
+{
+    return static_cast<int>((points * 96LL + 36) / 72);
+}
+
+// Beyond this, end points are pulled in before Qt strokes a line: its rasteriser works in
+// fixed point and gives up on coordinates much larger.
+constexpr double kFarCoordinate = 1 << 20;
+
+} // namespace
+
+TMyImage2::TMyImage2(QWidget* parent, QSize size)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent); // the canvas covers every pixel
+    setMouseTracking(true); // moves are reported with no button held, too
+    if (size.isValid())
+        resize(size);
+    else if (parent)
+        setGeometry(parent->contentsRect());
+    Origin = {width() / 2, height() / 2};
+    SetFontSize(12);
+}
+
+TMyImage2::~TMyImage2()
+{
+    if (painter_.isActive()) painter_.end();
+}
+
+void TMyImage2::SetPenColor(TColor color)
+{
+    penColor_ = color;
+}
+void TMyImage2::SetPenWidth(int32_t width)
+{
+    penWidth_ = width;
+}
+
+void TMyImage2::SetBrushColor(TColor color)
+{
+    brushColor_ = color;
+    brushStyle_ = bsSolid;
+}
+
+void TMyImage2::SetBrushStyle(TBrushStyle style)
+{
+    brushStyle_ = style;
+}
+void TMyImage2::SetFontColor(TColor color)
+{
+    fontColor_ = color;
+}
+
+void TMyImage2::SetFontStyle(TFontStyles styles)
+{
+    fontStyles_ = styles & (fsBold | fsItalic | fsUnderline | fsStrikeOut);
+    FontChanged();
+}
+
+void TMyImage2::SetFontSize(int32_t points)
+{
+    fontSize_ = static_cast<int32_t>(CheckRange(points, 1, 1000, "Font size"));
+    FontChanged();
+}
+
+void TMyImage2::SetFontPitch(TFontPitch pitch)
+{
+    fontPitch_ = pitch;
+    FontChanged();
+}
+
+void TMyImage2::FontChanged()
+{
+    const bool fixed = fontPitch_ == fpFixed;
+    font_ = QFont(fixed ? QStringLiteral("IPAGothic") : QStringLiteral("IPAPGothic"));
+    font_.setStyleHint(fixed ? QFont::Monospace : QFont::SansSerif);
+    font_.setFixedPitch(fixed);
+    font_.setPixelSize(PointsToPixels(fontSize_));
+    font_.setBold(fontStyles_ & fsBold);
+    font_.setItalic(fontStyles_ & fsItalic);
+    font_.setUnderline(fontStyles_ & fsUnderline);
+    font_.setStrikeOut(fontStyles_ & fsStrikeOut);
+    texts_.SetFont(font_);
+}
+
+void TMyImage2::Clear(TColor color)
+{
+    background_ = color;
+    SyncCanvas();
+    if (image_.isNull()) return;
+    image_.fill(ToRgb(color));
+    MarkDirty(image_.rect());
+}
+
+void TMyImage2::MoveTo(double x, double y)
+{
+    penPos_ = ToScreen(x, y);
+}
+void TMyImage2::LineTo(double x, double y)
+{
+    StrokeTo(ToScreen(x, y));
+}
+
+void TMyImage2::Line(double x1, double y1, double x2, double y2)
+{
+    MoveTo(x1, y1);
+    LineTo(x2, y2);
+}
+
+void TMyImage2::FrameRectangle(double x1, double x2, double y1, double y2)
+{
+    MoveTo(x1, y1);
+    LineTo(x1, y2);
+    LineTo(x2, y2);
+    LineTo(x2, y1);
+    LineTo(x1, y1);
+}
+
+void TMyImage2::StrokeTo(TPixel to)
+{
+    const TPixel from = penPos_;
+    penPos_ = to;
+    SyncCanvas();
+    if (image_.isNull()) return;
+    const int width = std::max(1, penWidth_);
+    const QRgb colour = ToRgb(penColor_);
+    if (IsAxisStroke(from, to, width))
+        MarkDirty(StrokeAxisSegment(image_, from, to, width, colour));
+    else
+        MarkDirty(StrokeWithQt(from, to, width, colour));
+}
+
+QRect TMyImage2::StrokeWithQt(TPixel from, TPixel to, int width, QRgb colour)
+{
+    // Qt's aliased stroker puts a 1-pixel line on integer coordinates but centres wider
+    // pens on pixel centres; both then cover the same pixels as the axis strokes.
+    const double shift = width == 1 ? 0.0 : 0.5;
+    QPointF a(from.X + shift, from.Y + shift), b(to.X + shift, to.Y + shift);
+    const double reach = width / 2.0 + 2;
+    const QRectF visible = QRectF(image_.rect()).adjusted(-reach, -reach, reach, reach);
+    if (!QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach).intersects(visible)) return {};
+    const double far = std::max({std::abs(a.x()), std::abs(a.y()), std::abs(b.x()), std::abs(b.y())});
+    if (far > kFarCoordinate && !ClipSegment(a, b, visible.adjusted(-4096, -4096, 4096, 4096))) return {};
+
+    QPainter* painter = Painter();
+    painter->setPen(QPen(QColor::fromRgb(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter->drawLine(a, b);
+    return QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach).toAlignedRect() & image_.rect();
+}
+
+void TMyImage2::FillAt(double x, double y)
+{
+    const TPixel seed = ToScreen(x, y);
+    SyncCanvas();
+    // A clear brush has no colour to fill with.
+    if (brushStyle_ == bsClear || !image_.rect().contains(seed.X, seed.Y)) return;
+    MarkDirty(fill_.Fill(image_, QPoint(seed.X, seed.Y), ToRgb(brushColor_)));
+}
+
+void TMyImage2::TextAt(char horz, char vert, double x, double y, int32_t dx, int32_t dy, QStringView text)
+{
+    const TPixel at = ToScreen(x, y);
+    TTextCache::Entry& entry = texts_.Get(text);
+    DrawTextBox(PlaceText(horz, vert, at, entry.Width, entry.Height, dx, dy), entry);
+}
+
+void TMyImage2::TextNear(double x, double y, int32_t dx, int32_t dy, QStringView text)
+{
+    const TAnchors anchors = NearAnchors(dx, dy);
+    TextAt(anchors.Horz, anchors.Vert, x, y, dx, dy, text);
+}
+
+void TMyImage2::DrawTextBox(TPixel topLeft, TTextCache::Entry& text)
+{
+    SyncCanvas();
+    if (image_.isNull()) return;
+    const long long left = topLeft.X, top = topLeft.Y;
+    QRect touched;
+    if (brushStyle_ == bsSolid)
+        touched
+            = FillPixels(image_, left, top, left + text.Width - 1, top + text.Height - 1, ToRgb(brushColor_));
+    const bool blank = text.Blank && !(fontStyles_ & (fsUnderline | fsStrikeOut));
+    const long long inkLeft = left + text.Ink.left(), inkTop = top + text.Ink.top();
+    const bool onCanvas = inkLeft + text.Ink.width() > 0 && inkTop + text.Ink.height() > 0
+        && inkLeft < image_.width() && inkTop < image_.height();
+    if (!blank && onCanvas) {
+        const QPoint at(static_cast<int>(inkLeft), static_cast<int>(inkTop));
+        Painter()->drawImage(at, texts_.SpriteOf(text, ToRgb(fontColor_)));
+        touched |= QRect(at, text.Ink.size()) & image_.rect();
+    }
+    MarkDirty(touched);
+}
+
+int32_t TMyImage2::TextWidth(QStringView text)
+{
+    return texts_.Get(text).Width;
+}
+int32_t TMyImage2::TextHeight(QStringView text)
+{
+    return texts_.Get(text).Height;
+}
+
+const QImage& TMyImage2::Image()
+{
+    SyncCanvas();
+    return image_;
+}
+
+TColor TMyImage2::PixelColor(int32_t x, int32_t y)
+{
+    SyncCanvas();
+    if (!image_.rect().contains(x, y)) return kNoPixel;
+    return FromRgb(image_.pixel(x, y));
+}
+
+// The canvas follows the widget's size lazily as well as on resize events: a widget that
+// has not been shown gets no resize events, yet tests and start-up draw on it.
+void TMyImage2::SyncCanvas()
+{
+    const QSize wanted = size();
+    if (image_.size() == wanted) return;
+    if (painter_.isActive()) painter_.end();
+    QImage canvas;
+    if (!wanted.isEmpty()) {
+        canvas = QImage(wanted, QImage::Format_RGB32);
+        canvas.fill(ToRgb(background_));
+        if (!image_.isNull()) {
+            QPainter copy(&canvas);
+            copy.drawImage(0, 0, image_);
+        }
+    }
+    image_ = std::move(canvas);
+    MarkDirty(image_.rect());
+}
+
+QPainter* TMyImage2::Painter()
+{
+    SyncCanvas();
+    if (image_.isNull()) return nullptr;
+    if (!painter_.isActive()) {
+        painter_.begin(&image_);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+    }
+    return &painter_;
+}
+
+// Each call passes the whole pending rectangle, so Qt's own dirty region stays one
+// rectangle however many small strokes a redraw makes.
+void TMyImage2::MarkDirty(const QRect& touched)
+{
+    if (touched.isEmpty() || dirty_.contains(touched)) return;
+    dirty_ |= touched;
+    update(dirty_);
+}
+
+void TMyImage2::paintEvent(QPaintEvent* event)
+{
+    SyncCanvas();
+    QPainter screen(this);
+    for (const QRect& rect : event->region())
+        screen.drawImage(rect.topLeft(), image_, rect);
+    dirty_ = QRect();
+}
+
+void TMyImage2::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    SyncCanvas();
+    emit Resized(size());
+}
+
+void TMyImage2::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    emit MouseDown(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void TMyImage2::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    emit MouseMove(event->buttons(), event->modifiers(), at.x(), at.y());
+}
+
+void TMyImage2::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    emit MouseUp(event->button(), event->modifiers(), at.x(), at.y());
+}
+
+} // namespace quarvel

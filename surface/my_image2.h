@@ -1,0 +1,117 @@
+#pragma once
+
+#include "canvas_types.h"
+#include "flood_fill.h"
+#include "plane_map.h"
+#include "text_cache.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QSize>
+#include <QStringView>
+#include <QWidget>
+
+#include <cstdint>
+
+namespace quarvel {
+
+// The plotting surface: a widget whose canvas is an image that always covers the whole
+// widget, drawn on in world coordinates through the mapping of TPlaneMap.
+//
+// Pixels are exact: lines and fills are drawn without antialiasing, a line includes both
+// of its end pixels, and pens wider than one pixel have round caps. Only text is smoothed.
+// Every drawing call marks the pixels it touched, and a repaint copies no more than those.
+class TMyImage2 : public QWidget, public TPlaneMap {
+    Q_OBJECT
+
+public:
+    // The surface starts at `size` when that is valid, else over the parent's contents.
+    // Origin is then its centre pixel, Unit 60, the font size 12 points.
+    explicit TMyImage2(QWidget* parent = nullptr, QSize size = QSize());
+    ~TMyImage2() override;
+
+    // Canvas settings
+    void SetPenColor(TColor color);
+    void SetPenWidth(int32_t width); // a width below 1 draws 1 pixel wide
+    void SetBrushColor(TColor color); // a clear brush becomes solid
+    void SetBrushStyle(TBrushStyle style);
+    void SetFontStyle(TFontStyles styles);
+    void SetFontSize(int32_t points); // RangeError outside 1..1000
+    void SetFontColor(TColor color);
+    void SetFontPitch(TFontPitch pitch);
+
+    TColor PenColor() const { return penColor_; }
+    int32_t PenWidth() const { return penWidth_; }
+    TPixel PenPos() const { return penPos_; }
+    TColor BrushColor() const { return brushColor_; }
+    TBrushStyle BrushStyle() const { return brushStyle_; }
+    TColor FontColor() const { return fontColor_; }
+    int32_t FontSize() const { return fontSize_; }
+    TFontStyles FontStyle() const { return fontStyles_; }
+    TFontPitch FontPitch() const { return fontPitch_; }
+    const QFont& Font() const { return font_; }
+
+    // Drawing in world coordinates
+    void Clear(TColor color); // the brush is left as it was
+    void MoveTo(double x, double y);
+    void LineTo(double x, double y);
+    void Line(double x1, double y1, double x2, double y2);
+    void FrameRectangle(double x1, double x2, double y1, double y2);
+    void FillAt(double x, double y); // nothing when the pixel is off the canvas
+    void TextAt(char horz, char vert, double x, double y, int32_t dx, int32_t dy, QStringView text);
+    void TextNear(double x, double y, int32_t dx, int32_t dy, QStringView text);
+    int32_t TextWidth(QStringView text);
+    int32_t TextHeight(QStringView text);
+
+    // The canvas, brought to the widget's size first. A painter stays open on it, so a
+    // QImage copy of it is always a deep copy: keep the reference where that matters.
+    const QImage& Image();
+    TColor PixelColor(int32_t x, int32_t y); // kNoPixel off the canvas
+    // Pixels changed since the last paint, not yet on screen
+    QRect PendingUpdate() const { return dirty_; }
+
+signals:
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
+    void Resized(QSize size);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void SyncCanvas();
+    QPainter* Painter();
+    void StrokeTo(TPixel to);
+    QRect StrokeWithQt(TPixel from, TPixel to, int width, QRgb colour);
+    void DrawTextBox(TPixel topLeft, TTextCache::Entry& text);
+    void FontChanged();
+    void MarkDirty(const QRect& touched);
+
+    QImage image_;
+    QPainter painter_; // stays open on image_ between calls; reopened when the image changes
+    QRect dirty_;
+    TColor background_ = clWhite; // last Clear colour, for canvas area gained by growing
+
+    TColor penColor_ = clBlack;
+    int32_t penWidth_ = 1;
+    TPixel penPos_;
+    TColor brushColor_ = clWhite;
+    TBrushStyle brushStyle_ = bsSolid;
+    TColor fontColor_ = clBlack;
+    int32_t fontSize_ = 0;
+    TFontStyles fontStyles_ = 0;
+    TFontPitch fontPitch_ = fpDefault;
+    QFont font_;
+
+    TTextCache texts_;
+    TFloodFill fill_;
+};
+
+} // namespace quarvel

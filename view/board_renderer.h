@@ -1,0 +1,56 @@
+#pragma once
+
+#include "board/colors.h"
+
+#include <QStringView>
+
+#include <array>
+#include <cstdint>
+
+namespace quarvel {
+
+class TGame;
+class TMyImage2;
+struct TGridElem;
+struct TWorldPoint;
+
+// A cell's label by its Value: the clue as a full-width digit, a full-width space for none.
+inline constexpr std::array<QStringView, 10> ClueLabel {
+    u"０", u"１", u"２", u"３", u"　", u"　", u"　", u"　", u"　", u"　"};
+
+// Two half-width spaces: in the fixed-pitch clue font as wide as one full-width label, so
+// its opaque box wipes whatever label was there.
+inline constexpr QStringView EraseText = u"  ";
+
+// Draws the lattice of a game on a plotting surface whose matrix is the board's diag(1, -1).
+// Every drawing overdraws in place, so any element can be redrawn at any time, in any order.
+// Until a surface is set every call draws nothing.
+class TBoardRenderer {
+public:
+    explicit TBoardRenderer(const TGame& game, TMyImage2* surface = nullptr);
+
+    void SetSurface(TMyImage2* surface) { surface_ = surface; }
+    TMyImage2* Surface() const { return surface_; }
+
+    void DrawElem(int row, int col);
+    void DrawHorzEdge(int row, int col, TColor color, uint8_t width);
+    void DrawVertEdge(int row, int col, TColor color, uint8_t width);
+    void DrawFrame();
+    void DrawBoard();
+
+private:
+    struct TSpan {
+        int First = 0;
+        int Last = -1;
+    };
+
+    void DrawCell(const TGridElem& cell, const TWorldPoint& at);
+    void DrawEdge(int row, int col, const TGridElem& edge);
+    void NarrowToCanvas(TSpan& rows, TSpan& cols);
+    int DrawingReach();
+
+    const TGame& game_;
+    TMyImage2* surface_;
+};
+
+} // namespace quarvel

@@ -1,0 +1,198 @@
+#include "view_navigator.h"
+
+#include "board/game.h"
+#include "board_renderer.h"
+#include "surface/my_image2.h"
+#include "surface/pixel_math.h"
+
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include <algorithm>
+
+namespace quarvel {
+
+namespace {
+
+int32_t CheckedMul32(int32_t a, int32_t b, const char* what)
+{
+    return CheckedNarrow<int32_t>(static_cast<long long>(a) * b, what);
+}
+
+int32_t CheckedSubtract(int32_t a, int32_t b, const char* what)
+{
+    return CheckedAdd<int32_t>(a, -static_cast<long long>(b), what);
+}
+
+} // namespace
+
+TViewNavigator::TViewNavigator(
+    const TGame& game, TBoardRenderer& renderer, QSlider* trackBar, QScrollBar* barYoko, QScrollBar* barTate)
+    : game_(game)
+    , renderer_(renderer)
+    , trackBar_(trackBar)
+    , barYoko_(barYoko)
+    , barTate_(barTate)
+{
+}
+
+void TViewNavigator::SetSurface(TMyImage2* surface)
+{
+    surface_ = surface;
+    TakeScreenCenter();
+}
+
+void TViewNavigator::TakeScreenCenter()
+{
+    ScreenCenterX = surface_->width() / 2;
+    ScreenCenterY = surface_->height() / 2;
+}
+
+void TViewNavigator::SyncScrollBars()
+{
+    const TWorldPoint center = surface_->ToWorld(ScreenCenterX, ScreenCenterY);
+    ViewCenterX = center.X;
+    ViewCenterY = center.Y;
+    const QSignalBlocker blockTate(barTate_), blockYoko(barYoko_);
+    barTate_->setValue(RoundToInt32(ViewCenterY, "Scroll position"));
+    barYoko_->setValue(RoundToInt32(ViewCenterX, "Scroll position"));
+}
+
+void TViewNavigator::MoveViewTo(double x, double y)
+{
+    const double C = game_.ColCount, R = game_.RowCount;
+    x = std::clamp(x, -C, C);
+    y = std::clamp(y, -R, R);
+    const int32_t unit = surface_->Unit;
+    surface_->SetOrigin(
+        RoundToInt32(ScreenCenterX - unit * x, "Origin"), RoundToInt32(ScreenCenterY - unit * y, "Origin"));
+    SyncScrollBars();
+    renderer_.DrawFrame();
+}
+
+// The zoom that fits the frame and one unit beyond it, and the middle of the board at the
+// surface centre.
+void TViewNavigator::ResetView()
+{
+    const int R = game_.RowCount, C = game_.ColCount;
+    const int fitV = surface_->height() / (2 * R + 4);
+    const int fitH = surface_->width() / (2 * C + 4);
+    {
+        const QSignalBlocker blockTate(barTate_), blockYoko(barYoko_);
+        barTate_->setRange(-R, R);
+        barTate_->setValue(0);
+        barYoko_->setRange(-C, C);
+        barYoko_->setValue(0);
+    }
+    ViewCenterX = 0;
+    ViewCenterY = 0;
+    const int before = trackBar_->value();
+    {
+        const QSignalBlocker block(trackBar_);
+        trackBar_->setValue(std::min(fitV, fitH));
+    }
+    if (trackBar_->value() != before)
+        TrackBarUnitChange();
+    else
+        BringViewCenterToScreenCenter();
+}
+
+void TViewNavigator::BringViewCenterToScreenCenter()
+{
+    const TPixel at = surface_->ToScreen(ViewCenterX, ViewCenterY);
+    surface_->MoveOrigin(CheckedSubtract(ScreenCenterX, at.X, "View origin"),
+        CheckedSubtract(ScreenCenterY, at.Y, "View origin"));
+}
+
+void TViewNavigator::TrackBarUnitChange()
+{
+    surface_->SetUnit(trackBar_->value());
+    surface_->SetFontSize(surface_->Unit);
+    BringViewCenterToScreenCenter();
+    SyncScrollBars();
+    renderer_.DrawBoard();
+}
+
+void TViewNavigator::ScrollBarTateScroll(QScrollBar* scrolled, int position)
+{
+    const int32_t h = scrolled == barYoko_ ? position : barYoko_->value();
+    const int32_t v = scrolled == barTate_ ? position : barTate_->value();
+    const int32_t unit = surface_->Unit;
+    surface_->SetOrigin(CheckedSubtract(ScreenCenterX, CheckedMul32(unit, h, "View origin"), "View origin"),
+        CheckedSubtract(ScreenCenterY, CheckedMul32(unit, v, "View origin"), "View origin"));
+    SyncScrollBars();
+    renderer_.DrawBoard();
+}
+
+// The world point at the old centre goes to the new centre.
+void TViewNavigator::FormResize()
+{
+    const TPixel at = surface_->ToScreen(ViewCenterX, ViewCenterY);
+    TakeScreenCenter();
+    surface_->MoveOrigin(CheckedSubtract(ScreenCenterX, at.X, "View origin"),
+        CheckedSubtract(ScreenCenterY, at.Y, "View origin"));
+    SyncScrollBars();
+    renderer_.DrawBoard();
+}
+
+bool TViewNavigator::FormKeyDown(int key, bool shift)
+{
+    int dx = 0, dy = 0;
+    switch (key) {
+    case Qt::Key_Left:
+        dx = 2;
+        break;
+    case Qt::Key_Up:
+        dy = 2;
+        break;
+    case Qt::Key_Right:
+        dx = -2;
+        break;
+    case Qt::Key_Down:
+        dy = -2;
+        break;
+    default:
+        break;
+    }
+    if (shift) {
+        dx *= 10;
+        dy *= 10;
+    }
+    if (dx != 0 || dy != 0) {
+        MoveViewTo(ViewCenterX - dx, ViewCenterY - dy);
+        KeyScrolled = true;
+    }
+    return true;
+}
+
+void TViewNavigator::FormKeyUp()
+{
+    if (KeyScrolled) renderer_.DrawBoard();
+    KeyScrolled = false;
+}
+
+void TViewNavigator::PanStart(int x, int y)
+{
+    Panning = true;
+    DragX = x;
+    DragY = y;
+}
+
+void TViewNavigator::PanMove(int x, int y)
+{
+    const double unit = surface_->Unit;
+    const double dx = CheckedSubtract(x, DragX, "Drag distance") / unit;
+    const double dy = CheckedSubtract(y, DragY, "Drag distance") / unit;
+    MoveViewTo(ViewCenterX - dx, ViewCenterY - dy);
+    DragX = x;
+    DragY = y;
+}
+
+void TViewNavigator::PanEnd()
+{
+    Panning = false;
+    renderer_.DrawBoard();
+}
+
+} // namespace quarvel
