@@ -1,11 +1,10 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "quarvel_application.h"
+#include "quarvelringu.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("ゾルテパズル　クォーベルワ"));
-    window.showMaximized();
+    quarvel::QuarvelApplication app(argc, argv);
+    quarvel::TFormMain form;
+    form.show();
     return app.exec();
 }

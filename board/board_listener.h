@@ -10,7 +10,7 @@ class BoardListener {
 public:
     virtual ~BoardListener() = default;
     virtual void DrawElem(int row, int col) = 0; // one lattice element changed
-    virtual void Beep() = 0;                       // a refused move
+    virtual void Beep() = 0; // a refused move
     virtual void ShowTime(const std::string& text) = 0; // caption of the time panel
 };
 

@@ -35,8 +35,7 @@ public:
 };
 
 // Narrowing with a range check: the value must fit T, and Lo..Hi when given.
-template <typename T>
-T CheckedNarrow(long long value, const char* what)
+template <typename T> T CheckedNarrow(long long value, const char* what)
 {
     if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
         throw RangeError(std::string(what) + " out of range: " + std::to_string(value));
@@ -51,8 +50,7 @@ inline long long CheckRange(long long value, long long lo, long long hi, const c
     return value;
 }
 
-template <typename T>
-T CheckedAdd(T a, long long b, const char* what)
+template <typename T> T CheckedAdd(T a, long long b, const char* what)
 {
     long long sum = static_cast<long long>(a) + b;
     if (sum < std::numeric_limits<T>::min() || sum > std::numeric_limits<T>::max())

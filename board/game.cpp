@@ -20,7 +20,10 @@ TGame::TGame(BoardListener* listener)
 {
 }
 
-void TGame::SetListener(BoardListener* listener) { listener_ = listener ? listener : &nullListener; }
+void TGame::SetListener(BoardListener* listener)
+{
+    listener_ = listener ? listener : &nullListener;
+}
 
 void TGame::InitBoard()
 {
@@ -114,8 +117,7 @@ bool TGame::IsEdgeOfPuzzle(int row, int col) const
 
 bool TGame::IsCellOfPuzzle(int row, int col) const
 {
-    return row >= 2 && row <= 2 * RowCount && col >= 2 && col <= 2 * ColCount && row % 2 == 0
-        && col % 2 == 0;
+    return row >= 2 && row <= 2 * RowCount && col >= 2 && col <= 2 * ColCount && row % 2 == 0 && col % 2 == 0;
 }
 
 } // namespace quarvel

@@ -82,7 +82,7 @@ public:
     int32_t BestSeconds = kNoRecordSeconds;
 
 private:
-    bool StepUp(int row, int col);   // false when the rules refuse it
+    bool StepUp(int row, int col); // false when the rules refuse it
     void StepDown(int row, int col);
     void StepDots(int row, int col, int sign);
     bool BreaksRules(int row, int col);

@@ -10,8 +10,8 @@ namespace {
 struct EdgeGeometry {
     int sep1Row, sep1Col, sep2Row, sep2Col; // the elements the edge separates
     int dot1Row, dot1Col, dot2Row, dot2Col; // its end dots
-    uint8_t weight1, weight2;               // field of each end dot that points along the edge
-    uint8_t mask1, mask2;                   // the other three fields of each end dot, upper bits
+    uint8_t weight1, weight2; // field of each end dot that points along the edge
+    uint8_t mask1, mask2; // the other three fields of each end dot, upper bits
 };
 
 EdgeGeometry GeometryOf(int r, int c)
@@ -24,8 +24,7 @@ EdgeGeometry GeometryOf(int r, int c)
 bool TwoLinesBesides(uint8_t dotValue, uint8_t mask)
 {
     const uint8_t lines = dotValue & mask;
-    return lines == 0x28 || lines == 0x88 || lines == 0xA0 || lines == 0x22 || lines == 0x82
-        || lines == 0x0A;
+    return lines == 0x28 || lines == 0x88 || lines == 0xA0 || lines == 0x22 || lines == 0x82 || lines == 0x0A;
 }
 
 void StepField(TGridElem& dot, uint8_t weight, int sign)
@@ -36,7 +35,10 @@ void StepField(TGridElem& dot, uint8_t weight, int sign)
     dot.Value = static_cast<uint8_t>(dot.Value + sign * weight);
 }
 
-std::string Where(int row, int col) { return "(" + std::to_string(row) + ", " + std::to_string(col) + ")"; }
+std::string Where(int row, int col)
+{
+    return "(" + std::to_string(row) + ", " + std::to_string(col) + ")";
+}
 
 } // namespace
 

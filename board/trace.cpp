@@ -11,17 +11,35 @@ enum Direction { kEnd, kUp, kDown, kLeft, kRight };
 Direction LeaveDirection(uint8_t code, int row, int col, int prevRow, int prevCol)
 {
     switch (code) {
-    case 10: case 26: case 74: case 90: // left and right
+    case 10:
+    case 26:
+    case 74:
+    case 90: // left and right
         return col > prevCol ? kRight : kLeft;
-    case 34: case 38: case 98: case 102: // down and right
+    case 34:
+    case 38:
+    case 98:
+    case 102: // down and right
         return col == prevCol ? kRight : kDown;
-    case 40: case 41: case 104: case 105: // down and left
+    case 40:
+    case 41:
+    case 104:
+    case 105: // down and left
         return col == prevCol ? kLeft : kDown;
-    case 130: case 134: case 146: case 150: // up and right
+    case 130:
+    case 134:
+    case 146:
+    case 150: // up and right
         return col == prevCol ? kRight : kUp;
-    case 136: case 137: case 152: case 153: // up and left
+    case 136:
+    case 137:
+    case 152:
+    case 153: // up and left
         return col == prevCol ? kLeft : kUp;
-    case 160: case 161: case 164: case 165: // up and down
+    case 160:
+    case 161:
+    case 164:
+    case 165: // up and down
         return row > prevRow ? kDown : kUp;
     default:
         return kEnd;

@@ -77,16 +77,16 @@ TEST(History, ReplayMovesThroughTheRulesAndSkipsWhatDoesNotFit)
 {
     RecordingListener listener;
     auto g = MakeGame({"0.", ".."}, &listener);
-    g->ReplayMove(1, 4, 0);   // raise
-    g->ReplayMove(1, 4, 0);   // already a line: skipped
+    g->ReplayMove(1, 4, 0); // raise
+    g->ReplayMove(1, 4, 0); // already a line: skipped
     g->ReplayMove(3, 4, 256); // kind read by its lowest 8 bits: raise
-    g->ReplayMove(3, 4, 2);   // kind 2: skipped
-    g->ReplayMove(5, 2, 1);   // lower blank to crossed
-    g->ReplayMove(5, 2, 1);   // already crossed: skipped
-    g->ReplayMove(0, 0, 0);   // a missing line reads as row 0, column 0: skipped
-    g->ReplayMove(2, 2, 1);   // a cell, not an edge: skipped
-    g->ReplayMove(7, 2, 0);   // outside the puzzle: skipped
-    g->ReplayMove(1, 2, 0);   // beside the zero: refused with a beep
+    g->ReplayMove(3, 4, 2); // kind 2: skipped
+    g->ReplayMove(5, 2, 1); // lower blank to crossed
+    g->ReplayMove(5, 2, 1); // already crossed: skipped
+    g->ReplayMove(0, 0, 0); // a missing line reads as row 0, column 0: skipped
+    g->ReplayMove(2, 2, 1); // a cell, not an edge: skipped
+    g->ReplayMove(7, 2, 0); // outside the puzzle: skipped
+    g->ReplayMove(1, 2, 0); // beside the zero: refused with a beep
     EXPECT_EQ(listener.beeps, 1);
     const std::vector<TMoveRec> expected {{1, 4, mkRaise}, {3, 4, mkRaise}, {5, 2, mkLower}};
     ASSERT_EQ(g->HistoryCount, expected.size());

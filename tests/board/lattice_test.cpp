@@ -40,17 +40,18 @@ TEST_P(LayoutTest, KindsRingAndStartValuesFollowTheSize)
     EXPECT_EQ(listener.time, "   0分 0秒");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, LayoutTest, ::testing::Values(std::pair {1, 1}, std::pair {10, 10},
-    std::pair {125, 125}, std::pair {1, 7}, std::pair {6, 1}));
+INSTANTIATE_TEST_SUITE_P(Sizes, LayoutTest,
+    ::testing::Values(
+        std::pair {1, 1}, std::pair {10, 10}, std::pair {125, 125}, std::pair {1, 7}, std::pair {6, 1}));
 
 TEST(Lattice, EdgeDotsOfATenByTenBoard)
 {
     auto g = MakeEmptyGame(10, 10);
-    EXPECT_EQ(g->Board(1, 5).Value, 21);   // top row
-    EXPECT_EQ(g->Board(21, 5).Value, 69);  // bottom row
-    EXPECT_EQ(g->Board(5, 1).Value, 81);   // left column
-    EXPECT_EQ(g->Board(5, 21).Value, 84);  // right column
-    EXPECT_EQ(g->Board(5, 5).Value, 85);   // inside
+    EXPECT_EQ(g->Board(1, 5).Value, 21); // top row
+    EXPECT_EQ(g->Board(21, 5).Value, 69); // bottom row
+    EXPECT_EQ(g->Board(5, 1).Value, 81); // left column
+    EXPECT_EQ(g->Board(5, 21).Value, 84); // right column
+    EXPECT_EQ(g->Board(5, 5).Value, 85); // inside
 }
 
 TEST(Lattice, TheLargestBoardEndsAtIndex252)
@@ -77,7 +78,7 @@ TEST(Lattice, ResetPlayDerivesRestFromCluesAndClearsTheBorder)
 {
     auto g = MakeGame({"0.", "3."});
     EXPECT_EQ(g->Board(2, 2).Rest, 0); // clue 0 has nothing left to want...
-    EXPECT_EQ(g->MetCount, 0);         // ...yet is not counted as met
+    EXPECT_EQ(g->MetCount, 0); // ...yet is not counted as met
     EXPECT_EQ(g->Board(4, 2).Rest, 3);
     EXPECT_EQ(g->Board(2, 4).Rest, 4);
     Raise(*g, Left(2, 1));

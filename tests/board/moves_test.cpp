@@ -145,9 +145,9 @@ TEST(Moves, CrossAllBlankCrossesVerticalEdgesFirstAndLeavesDecidedEdges)
 TEST(Moves, CallsOutsideThePreconditionsAreRangeErrors)
 {
     auto g = MakeEmptyGame(2, 2);
-    EXPECT_THROW(g->RaiseEdge(2, 2), RangeError);  // a cell
-    EXPECT_THROW(g->RaiseEdge(0, 0), RangeError);  // the border
-    EXPECT_THROW(g->LowerEdge(1, 6), RangeError);  // beyond the puzzle
+    EXPECT_THROW(g->RaiseEdge(2, 2), RangeError); // a cell
+    EXPECT_THROW(g->RaiseEdge(0, 0), RangeError); // the border
+    EXPECT_THROW(g->LowerEdge(1, 6), RangeError); // beyond the puzzle
     Raise(*g, Top(1, 1));
     EXPECT_THROW(Raise(*g, Top(1, 1)), RangeError);
     Lower(*g, Left(1, 1));

@@ -40,7 +40,8 @@ bool IsLine(const TGame& g, int row, int col)
 
 int LinesAround(const TGame& g, int row, int col)
 {
-    return IsLine(g, row - 1, col) + IsLine(g, row + 1, col) + IsLine(g, row, col - 1) + IsLine(g, row, col + 1);
+    return IsLine(g, row - 1, col) + IsLine(g, row + 1, col) + IsLine(g, row, col - 1)
+        + IsLine(g, row, col + 1);
 }
 
 } // namespace

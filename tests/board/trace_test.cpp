@@ -111,8 +111,8 @@ TEST(SingleLoop, OneLoopHoldingEveryLine)
 TEST(SingleLoop, TwoLoopsTraceOnlyTheFirst)
 {
     auto g = MakeEmptyGame(3, 3);
-    for (Edge e : {Top(1, 1), Right(1, 1), Bottom(1, 1), Left(1, 1), Top(3, 3), Right(3, 3), Bottom(3, 3),
-             Left(3, 3)})
+    for (Edge e :
+        {Top(1, 1), Right(1, 1), Bottom(1, 1), Left(1, 1), Top(3, 3), Right(3, 3), Bottom(3, 3), Left(3, 3)})
         Raise(*g, e);
     EXPECT_FALSE(g->IsSingleLoop());
     EXPECT_EQ(g->TraceCount, 4);

@@ -1,0 +1,167 @@
+// The mode selector, the command buttons of both panels and the play clock.
+#include "form_main.h"
+
+#include "files/puzzle_text.h"
+#include "surface/myimageu.h"
+#include "surface/pixel_math.h"
+
+#include <QButtonGroup>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace quarvel {
+
+namespace {
+
+struct TSize {
+    int rows, cols;
+    const char* letter;
+};
+constexpr std::array<TSize, 4> SizeTable {{{10, 10, ""}, {15, 25, "G"}, {31, 45, "H"}, {50, 64, "S"}}};
+
+const QString kOpenFilter
+    = QStringLiteral("クォーベルワ問題|Quarvel*.txt|クォーベルワ問題（中）|QuarvelG*.txt|"
+                     "クォーベルワ問題（大）|QuarvelH*.txt|クォーベルワ問題（特大）|QuarvelS*.txt|"
+                     "すべてのファイル|*.*");
+const QString kSaveFilter
+    = QStringLiteral("クォーベルワ問題|Quarvel*.txt|クォーベルワ問題(中)|QuarvelG*.txt|"
+                     "クォーベルワ問題(大)|QuarvelH*.txt|クォーベルワ問題(特大)|QuarvelS*.txt|"
+                     "すべて|*.*");
+const QString kOpenQuestion = QStringLiteral("保存してませんが，新しい問題を開きますか ? ");
+const QString kRestartQuestion = QStringLiteral("最初からやり直しますか ? ");
+
+// The chosen file's folder becomes the current folder: the records file, the clue report
+// and answer files live beside the puzzles.
+void EnterFolderOf(const QString& path)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir::setCurrent(folder)) throw FileError("Cannot enter the folder " + folder.toStdString());
+}
+
+} // namespace
+
+void TFormMain::RadioGroupMenuClick()
+{
+    const int item = SelectedIndex(ui_.MenuItems);
+    ui_.PanelMondai->setVisible(item == 0);
+    ui_.PanelPuzzle->setVisible(item == 1);
+    if (item == 0) {
+        SetButtons(kMaskEditing);
+        mode_ = mdEdit;
+    } else if (item == 1) {
+        SetButtons(kMaskPlayPanel);
+        mode_ = mdIdle;
+    }
+}
+
+void TFormMain::ButtonNewClick()
+{
+    SetSelectedIndex(ui_.SizeItems, -1);
+    ui_.RadioGroupSize->show();
+}
+
+// A new board starts with every edge blank and nothing in its history, whatever the board
+// before it held.
+void TFormMain::RadioGroupSizeClick(int item)
+{
+    const TSize& size = SizeTable.at(item);
+    game_->RowCount = static_cast<TGridIndex>(size.rows);
+    game_->ColCount = static_cast<TGridIndex>(size.cols);
+    game_->InitBoard();
+    game_->ClueCount = 0;
+    game_->ResetPlay();
+    ResetView();
+    renderer_.DrawFrame();
+    SetCaption(records_.SetPuzzleName(*game_, std::string("Quarvel") + size.letter));
+    saveFilterIndex_ = item + 1;
+    ui_.RadioGroupSize->hide();
+}
+
+void TFormMain::ButtonSaveClick(int tag)
+{
+    const QString proposed
+        = QString::fromStdString(records_.PuzzleName) + (tag == 2 ? QStringLiteral("_") : QString());
+    const auto path
+        = dialogs_->SaveFile(this, {kSaveFilter, saveFilterIndex_, proposed, QStringLiteral("txt")});
+    if (!path) return;
+    EnterFolderOf(*path);
+    if (tag == 2) {
+        SaveToFile(*game_, path->toStdString(), true);
+        modified_ = false;
+        return;
+    }
+    SaveToFile(*game_, path->toStdString(), false);
+    modified_ = false;
+    SetCaption(records_.SetPuzzleName(*game_, path->toStdString()));
+}
+
+void TFormMain::ButtonOpenClick(int tag)
+{
+    if (!MayDiscard(kOpenQuestion)) return;
+    const auto path
+        = dialogs_->OpenFile(this, {kOpenFilter, 1, QStringLiteral("Quarvel*"), QStringLiteral("txt")});
+    if (!path) return;
+    EnterFolderOf(*path);
+    memoMondai_.LoadFromFile(path->toStdString());
+    records_.LoadRecords();
+    LoadFromMemo(*game_, memoMondai_, tag == 2, *this);
+    SetCaption(records_.SetPuzzleName(*game_, path->toStdString()));
+    modified_ = false;
+    ui_.RadioGroupNumber->hide();
+}
+
+// The count of clues is taken afresh, so a puzzle edited and then played is judged by its
+// own clues.
+void TFormMain::ButtonStartClick()
+{
+    if (game_->HistoryCount > 0 && !MayDiscard(kRestartQuestion)) return;
+    game_->ClueCount = game_->CountClues();
+    game_->ResetPlay();
+    DrawBoard();
+    StartClock();
+    SetButtons(kMaskPlaying);
+}
+
+void TFormMain::ButtonPauseClick()
+{
+    mode_ = mdIdle;
+    timer_.stop();
+    game_->BaseSeconds = game_->ElapsedSeconds;
+    SetButtons(kMaskPaused);
+}
+
+void TFormMain::ButtonContinueClick()
+{
+    StartClock();
+    SetButtons(kMaskPlaying);
+    ui_.ButtonUndo->setEnabled(game_->HistoryCount > 0);
+}
+
+void TFormMain::ButtonUndoClick()
+{
+    if (game_->HistoryCount == 0) return;
+    game_->UndoLastMove();
+    ui_.ButtonUndo->setEnabled(false);
+    ui_.ButtonUndo->setEnabled(game_->HistoryCount > 0);
+}
+
+// Until the first tick the clock reads the time it starts from, so a solve within the
+// first second is not judged by the time of an earlier game.
+void TFormMain::StartClock()
+{
+    mode_ = mdPlay;
+    game_->ElapsedSeconds = game_->BaseSeconds;
+    startTime_.start();
+    timer_.start();
+}
+
+void TFormMain::TimerTimer()
+{
+    const int32_t seconds = RoundToInt32(startTime_.elapsed() / 1000.0, "Play time");
+    game_->ElapsedSeconds = CheckedAdd<int32_t>(game_->BaseSeconds, seconds, "Play time");
+    ShowTime(TimeText(game_->ElapsedSeconds));
+}
+
+} // namespace quarvel

@@ -1,0 +1,229 @@
+// The main window: its controls, start-up, the help and quit buttons, and what the engine
+// and the puzzle reader ask of the window.
+#include "form_main.h"
+
+#include "error_dispatch.h"
+#include "files/puzzle_text.h"
+#include "surface/myimageu.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSlider>
+
+namespace quarvel {
+
+namespace {
+constexpr TColor clOlive = RGBColor(128, 128, 0);
+const QString kQuitQuestion = QStringLiteral("保存してませんが，終了しますか");
+} // namespace
+
+TFormMain::TFormMain(std::unique_ptr<TDialogs> dialogs)
+    : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>())
+    , game_(std::make_unique<TGame>(this))
+    , ui_(BuildMainControls(this))
+    , renderer_(*game_)
+    , view_(*game_, renderer_, ui_.TrackBarUnit, ui_.ScrollBarYoko, ui_.ScrollBarTate)
+{
+    setWindowTitle(QStringLiteral("ゾルテパズル　クォーベルワ"));
+    resize(926, 496);
+    game_->RowCount = 10;
+    game_->ColCount = 10;
+    setWindowState(windowState() | Qt::WindowMaximized);
+    InitButtonTable();
+    timer_.setInterval(1000);
+    ConnectControls();
+}
+
+TFormMain::~TFormMain()
+{
+    qApp->removeEventFilter(this);
+}
+
+template <typename Handler> void TFormMain::OnClick(QPushButton* button, Handler handler)
+{
+    connect(button, &QPushButton::clicked, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
+}
+
+void TFormMain::ConnectControls()
+{
+    ui_.PanelImage->OnResize = [this] { Guarded([this] { FormResize(); }); };
+    connect(ui_.TrackBarUnit, &QSlider::valueChanged, this,
+        [this] { Guarded([this] { view_.TrackBarUnitChange(); }); });
+    for (QScrollBar* bar : {ui_.ScrollBarYoko, ui_.ScrollBarTate})
+        connect(bar, &QScrollBar::actionTriggered, this,
+            [this, bar] { Guarded([&] { view_.ScrollBarTateScroll(bar, bar->sliderPosition()); }); });
+    connect(ui_.MenuItems, &QButtonGroup::idClicked, this, [this](int item) {
+        if (item == menuIndex_) return; // the selector reports changes only
+        menuIndex_ = item;
+        Guarded([this] { RadioGroupMenuClick(); });
+    });
+    connect(ui_.SizeItems, &QButtonGroup::idClicked, this,
+        [this](int item) { Guarded([&] { RadioGroupSizeClick(item); }); });
+    connect(ui_.NumberItems, &QButtonGroup::idClicked, this,
+        [this](int item) { Guarded([&] { RadioGroupNumberClick(item); }); });
+    for (QPushButton* button : {ui_.ButtonOpen, ui_.ButtonOpenAll, ui_.ButtonSave, ui_.ButtonSaveAll}) {
+        const bool opens = button == ui_.ButtonOpen || button == ui_.ButtonOpenAll;
+        connect(button, &QPushButton::clicked, this, [this, button, opens] {
+            const int tag = button->property("Tag").toInt();
+            Guarded([&] { opens ? ButtonOpenClick(tag) : ButtonSaveClick(tag); });
+        });
+    }
+    OnClick(ui_.ButtonNew, &TFormMain::ButtonNewClick);
+    OnClick(ui_.ButtonStart, &TFormMain::ButtonStartClick);
+    OnClick(ui_.ButtonPause, &TFormMain::ButtonPauseClick);
+    OnClick(ui_.ButtonContinue, &TFormMain::ButtonContinueClick);
+    OnClick(ui_.ButtonUndo, &TFormMain::ButtonUndoClick);
+    OnClick(ui_.ButtonClose, &TFormMain::ButtonCloseClick);
+    connect(&timer_, &QTimer::timeout, this, [this] { Guarded([this] { TimerTimer(); }); });
+    ui_.ButtonSetsumei->installEventFilter(this);
+    qApp->installEventFilter(this);
+}
+
+void TFormMain::InitButtonTable()
+{
+    buttonTable_ = {ui_.ButtonOpen, ui_.ButtonNew, ui_.ButtonSave, ui_.ButtonStart, ui_.ButtonUndo,
+        ui_.ButtonPause, ui_.ButtonContinue, ui_.ButtonSaveAll, ui_.ButtonOpenAll};
+}
+
+void TFormMain::SetButtons(int mask)
+{
+    for (size_t bit = 0; bit < buttonTable_.size(); ++bit)
+        buttonTable_[bit]->setEnabled(mask >> bit & 1);
+}
+
+void TFormMain::FormResize()
+{
+    if (!image_) {
+        CreateSurface();
+        return;
+    }
+    view_.FormResize();
+}
+
+void TFormMain::CreateSurface()
+{
+    const QRect room = ui_.PanelImage->SurfaceRect();
+    image_ = new TMyImage(ui_.PanelImage, room.size());
+    image_->setGeometry(room);
+    image_->stackUnder(ui_.MemoSetsumei);
+    image_->show();
+    ui_.PanelImage->Surface = image_;
+    ui_.RadioGroupNumber->raise();
+    image_->Clear(clMaroon);
+    image_->SetUnit(20);
+    image_->ScaleAxes(1, -1);
+    connect(image_, &TMyImage2::MouseDown, this,
+        [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
+            Guarded([&] { ImageMouseDown(button, shift, x, y); });
+        });
+    connect(image_, &TMyImage2::MouseMove, this,
+        [this](Qt::MouseButtons, Qt::KeyboardModifiers shift, int x, int y) {
+            Guarded([&] { ImageMouseMove(shift, x, y); });
+        });
+    connect(image_, &TMyImage2::MouseUp, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+        Guarded([&] { ImageMouseUp(x, y); });
+    });
+    image_->SetFontColor(clOlive);
+    image_->SetFontSize(20);
+    image_->SetFontPitch(fpFixed);
+    image_->SetFontStyle(fsBold);
+    renderer_.SetSurface(image_);
+    view_.SetSurface(image_);
+    SetButtons(kButtonsPuzzleRead);
+    records_.LoadRecords();
+    LoadSample(*game_, memoMondai_, records_, *this);
+    modified_ = false;
+}
+
+void TFormMain::DrawElem(int row, int col)
+{
+    renderer_.DrawElem(row, col);
+}
+void TFormMain::Beep()
+{
+    QApplication::beep();
+}
+void TFormMain::ShowTime(const std::string& text)
+{
+    ui_.PanelTime->setText(QString::fromStdString(text));
+}
+void TFormMain::DrawBoard()
+{
+    renderer_.DrawBoard();
+}
+
+void TFormMain::ResetView()
+{
+    if (image_) view_.ResetView();
+}
+
+// A long replay stays visible and the window repaints, but clicks and keys wait until the
+// game is rebuilt.
+void TFormMain::ProcessMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TFormMain::SetCaption(const std::string& caption)
+{
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == ui_.ButtonSetsumei && type == QEvent::MouseButtonPress)
+        Guarded([this] { ButtonSetsumeiMouseDown(); });
+    if (watched == ui_.ButtonSetsumei && type == QEvent::MouseButtonRelease)
+        Guarded([this] { ButtonSetsumeiMouseUp(); });
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this || QApplication::activeModalWidget()) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (type == QEvent::KeyPress && image_)
+        Guarded([&] { view_.FormKeyDown(key->key(), key->modifiers() & Qt::ShiftModifier); });
+    else if (type == QEvent::KeyRelease && !key->isAutoRepeat() && image_)
+        Guarded([this] { view_.FormKeyUp(); });
+    return true; // no key reaches a control of the window
+}
+
+void TFormMain::ButtonSetsumeiMouseDown()
+{
+    ui_.MemoSetsumei->show();
+}
+void TFormMain::ButtonSetsumeiMouseUp()
+{
+    ui_.MemoSetsumei->hide();
+}
+
+bool TFormMain::MayDiscard(const QString& question)
+{
+    return !modified_ || dialogs_->AskYesCancel(this, question);
+}
+
+void TFormMain::ButtonCloseClick()
+{
+    if (!MayDiscard(kQuitQuestion)) return;
+    closeConfirmed_ = true;
+    close();
+    closeConfirmed_ = false;
+}
+
+// Closing by the title bar asks the quit button's question too: unsaved work is never lost
+// without one.
+void TFormMain::closeEvent(QCloseEvent* event)
+{
+    if (closeConfirmed_ || MayDiscard(kQuitQuestion))
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace quarvel

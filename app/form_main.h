@@ -1,0 +1,126 @@
+#pragma once
+
+#include "board/game.h"
+#include "dialogs.h"
+#include "files/line_list.h"
+#include "files/puzzle_host.h"
+#include "files/records.h"
+#include "main_controls.h"
+#include "view/board_renderer.h"
+#include "view/view_navigator.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QPushButton;
+
+namespace quarvel {
+
+class TMyImage;
+
+constexpr uint8_t mdIdle = 0;
+constexpr uint8_t mdEdit = 1;
+constexpr uint8_t mdPlay = 2;
+
+// Button masks of the situations of the application (bit i enables ButtonTable[i]).
+constexpr int kMaskEditing = 7;
+constexpr int kMaskPlaying = 32;
+constexpr int kMaskPlayPanel = 392;
+constexpr int kMaskSolved = 395;
+constexpr int kMaskPaused = 459;
+
+// The main window: owns the game, the files, the board surface and every control, and is
+// the one place where they meet. Its handlers are named after their control and event.
+class TFormMain : public QWidget, public PuzzleHost {
+public:
+    explicit TFormMain(std::unique_ptr<TDialogs> dialogs = nullptr);
+    ~TFormMain() override;
+
+    // The engine's and the reader's requests to the window
+    void DrawElem(int row, int col) override;
+    void Beep() override;
+    void ShowTime(const std::string& text) override;
+    void ResetView() override;
+    void DrawBoard() override;
+    void ProcessMessages() override;
+    void SetButtons(int mask) override;
+
+    // State, open to the window's tests
+    TGame& Game() { return *game_; }
+    TRecords& Records() { return records_; }
+    TLineList& MemoMondai() { return memoMondai_; }
+    TMainControls& Controls() { return ui_; }
+    TMyImage* Image() const { return image_; }
+    TViewNavigator& View() { return view_; }
+    uint8_t Mode() const { return mode_; }
+    bool Modified() const { return modified_; }
+    const QTimer& Timer() const { return timer_; }
+    int SaveFilterIndex() const { return saveFilterIndex_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ConnectControls();
+    template <typename Handler> void OnClick(QPushButton* button, Handler handler);
+    void InitButtonTable();
+
+    // Start-up and the window's own commands
+    void FormResize();
+    void CreateSurface();
+    void ButtonSetsumeiMouseDown();
+    void ButtonSetsumeiMouseUp();
+    void ButtonCloseClick();
+    bool MayDiscard(const QString& question);
+
+    // Modes, commands and the clock
+    void RadioGroupMenuClick();
+    void ButtonNewClick();
+    void RadioGroupSizeClick(int item);
+    void ButtonSaveClick(int tag);
+    void ButtonOpenClick(int tag);
+    void ButtonStartClick();
+    void ButtonPauseClick();
+    void ButtonContinueClick();
+    void ButtonUndoClick();
+    void TimerTimer();
+    void StartClock();
+
+    // The board under the mouse
+    void ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void ImageMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void ImageMouseUp(int x, int y);
+    void PlayMove(Qt::MouseButton button, int row, int col);
+    void OpenClueChooser(int row, int col);
+    void RadioGroupNumberClick(int item);
+    void CheckSolved();
+
+    void SetCaption(const std::string& caption);
+
+    std::unique_ptr<TDialogs> dialogs_;
+    std::unique_ptr<TGame> game_;
+    TLineList memoMondai_;
+    TRecords records_;
+    TMainControls ui_;
+    TMyImage* image_ = nullptr;
+    TBoardRenderer renderer_;
+    TViewNavigator view_;
+    std::array<QPushButton*, 9> buttonTable_ {};
+
+    uint8_t mode_ = mdIdle;
+    bool modified_ = false;
+    bool closeConfirmed_ = false;
+    int menuIndex_ = -1;
+    int saveFilterIndex_ = 1;
+    int editRow_ = 0;
+    int editCol_ = 0;
+    QTimer timer_;
+    QElapsedTimer startTime_; // monotonic: a change of the system clock leaves play time alone
+};
+
+} // namespace quarvel

@@ -1,0 +1,130 @@
+// The board under the mouse: moves and traces in play, clue entry in editing, and the
+// solved check after every move.
+#include "form_main.h"
+
+#include "files/puzzle_text.h"
+#include "hit_test.h"
+#include "surface/myimageu.h"
+
+#include <QButtonGroup>
+#include <QCursor>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace quarvel {
+
+void TFormMain::ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
+{
+    if (shift & Qt::ControlModifier) {
+        view_.PanStart(x, y);
+        return;
+    }
+    const TWorldPoint at = image_->ToWorld(x, y);
+    if (mode_ != mdPlay) return;
+    const auto edge = EdgeAt(at.X, at.Y, game_->RowCount, game_->ColCount);
+    if (!edge) return;
+    if (button == Qt::LeftButton && game_->Board(edge->Row, edge->Col).EdgeState() == esLine) {
+        const bool horizontal = edge->Row % 2 == 1;
+        const int dr = horizontal ? 0 : 1, dc = horizontal ? 1 : 0;
+        game_->TraceLoop(edge->Row - dr, edge->Col - dc, edge->Row + dr, edge->Col + dc);
+        return;
+    }
+    PlayMove(button, edge->Row, edge->Col);
+    ui_.ButtonUndo->setEnabled(game_->HistoryCount > 0);
+    modified_ = game_->HistoryCount > 0;
+    CheckSolved();
+}
+
+void TFormMain::PlayMove(Qt::MouseButton button, int row, int col)
+{
+    const int8_t state = game_->Board(row, col).EdgeState();
+    if (button == Qt::LeftButton)
+        game_->RaiseEdge(row, col);
+    else if (button == Qt::RightButton && state != esCrossed)
+        game_->LowerEdge(row, col);
+    else if (button == Qt::MiddleButton)
+        game_->CrossAllBlank();
+}
+
+void TFormMain::ImageMouseMove(Qt::KeyboardModifiers, int x, int y)
+{
+    if (view_.Panning) view_.PanMove(x, y);
+    const TWorldPoint at = image_->ToWorld(x, y);
+    if (mode_ != mdPlay) return;
+    if (const auto cell = CellAt(at.X, at.Y, game_->RowCount, game_->ColCount)) {
+        char text[32];
+        std::snprintf(text, sizeof text, "(%2d,%2d)", cell->Row, cell->Col);
+        ui_.PanelMasu->setText(QString::fromLatin1(text));
+    }
+}
+
+void TFormMain::ImageMouseUp(int x, int y)
+{
+    if (view_.Panning) {
+        view_.PanEnd();
+        return;
+    }
+    const TWorldPoint at = image_->ToWorld(x, y);
+    if (mode_ == mdPlay) game_->ClearTrace();
+    if (mode_ != mdEdit) return;
+    if (const auto cell = CellAt(at.X, at.Y, game_->RowCount, game_->ColCount))
+        OpenClueChooser(cell->Row, cell->Col);
+}
+
+// The chooser stands beside the cell, to its lower right, kept inside the surface.
+void TFormMain::OpenClueChooser(int row, int col)
+{
+    editRow_ = row;
+    editCol_ = col;
+    QGroupBox* chooser = ui_.RadioGroupNumber;
+    const int C = game_->ColCount, R = game_->RowCount;
+    const TPixel at = image_->ToScreen(2 * col + 2 - C, 2 * row - R);
+    int left = at.X - chooser->width() / 2;
+    int top = at.Y - chooser->height() / 2;
+    if (left < 0) left = 0;
+    if (left > image_->x() + image_->width() - chooser->width())
+        left = image_->x() + image_->width() - chooser->width();
+    if (top < 10) top = 10;
+    if (top > image_->height() - chooser->height()) top = image_->height() - chooser->height();
+    chooser->move(left, top);
+    SetSelectedIndex(ui_.NumberItems, -1);
+    chooser->show();
+    chooser->raise();
+    modified_ = true;
+    ui_.ButtonSave->setEnabled(true);
+}
+
+void TFormMain::RadioGroupNumberClick(int item)
+{
+    game_->Board(2 * editRow_, 2 * editCol_).Value = static_cast<uint8_t>(CheckRange(item, 0, 4, "Clue"));
+    DrawElem(2 * editRow_, 2 * editCol_);
+    SetSelectedIndex(ui_.NumberItems, -1);
+    const int C = game_->ColCount, R = game_->RowCount;
+    const TPixel next = image_->ToScreen(2 * editCol_ + 1 - C, 2 * editRow_ - 1 - R);
+    QCursor::setPos(image_->mapToGlobal(QPoint(next.X, next.Y)));
+    ui_.RadioGroupNumber->hide();
+}
+
+void TFormMain::CheckSolved()
+{
+    if (game_->MetCount < game_->ClueCount) return;
+    if (!game_->IsSingleLoop()) return;
+    game_->CrossAllBlank();
+    timer_.stop();
+    dialogs_->ShowMessage(this, QStringLiteral("　　お　め　で　と　う　　"));
+    SetButtons(kMaskSolved);
+    mode_ = mdIdle;
+    if (game_->ElapsedSeconds > game_->BestSeconds) return;
+    const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    records_.UpdateRecord(*game_, game_->ElapsedSeconds, today.toStdString());
+    SaveToFile(*game_, records_.AnswerFileName(), true);
+    modified_ = false;
+}
+
+} // namespace quarvel

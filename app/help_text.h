@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quarvel {
+
+constexpr int kHelpLineCount = 30;
+extern const char* const kHelpLines[kHelpLineCount];
+
+} // namespace quarvel

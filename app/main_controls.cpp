@@ -1,0 +1,289 @@
+#include "main_controls.h"
+
+#include "help_text.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace quarvel {
+
+namespace {
+
+// "ＭＳ Ｐゴシック" and "ＭＳ ゴシック" of the original design, as Debian's IPA fonts.
+const QString kProportional = QStringLiteral("IPAPGothic");
+const QString kFixed = QStringLiteral("IPAGothic");
+
+const QColor kWindowText(0, 0, 0);
+const QColor kInactiveCaption(191, 205, 219);
+const QColor kPurple(128, 0, 128);
+const QColor kRed(255, 0, 0);
+const QColor kYellow(255, 255, 0);
+
+// The design's help memo: its centre keeps its relative place in the board panel.
+constexpr QSize kDesignPanelImage(776, 458);
+constexpr QRect kDesignHelpMemo(99, 16, 653, 505);
+
+void SetFont(QWidget* w, const QString& family, int pixels, const QColor& color, bool bold)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    w->setFont(font);
+    QPalette palette = w->palette();
+    // Disabled controls keep the style's greyed text.
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(group, role, color);
+    w->setPalette(palette);
+}
+
+void SetBackground(QWidget* w, const QColor& color)
+{
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, color);
+    w->setPalette(palette);
+    w->setAutoFillBackground(true);
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& text, QRect geometry, int tag = 0)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setGeometry(geometry);
+    button->setEnabled(false);
+    button->setFocusPolicy(Qt::ClickFocus);
+    button->setProperty("Tag", tag);
+    return button;
+}
+
+QGroupBox* MakeRadioGroup(
+    QWidget* parent, const QString& caption, const QStringList& items, QButtonGroup** group)
+{
+    auto* box = new QGroupBox(caption, parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setSpacing(0);
+    *group = new QButtonGroup(box);
+    for (int k = 0; k < items.size(); ++k) {
+        auto* item = new QRadioButton(items[k], box);
+        item->setFocusPolicy(Qt::ClickFocus);
+        (*group)->addButton(item, k);
+        layout->addWidget(item);
+    }
+    return box;
+}
+
+QLabel* MakePanelLabel(QWidget* parent, const QString& text, QRect geometry)
+{
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    return label;
+}
+
+QFrame* MakePanel(QWidget* parent, int height, const QColor* color)
+{
+    auto* panel = new QFrame(parent);
+    panel->setFixedHeight(height);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    if (color) SetBackground(panel, *color);
+    return panel;
+}
+
+void BuildBoardPanel(TMainControls& c, QWidget* form)
+{
+    auto* panel = c.PanelImage = new TPanelImage(form);
+    c.TrackBarUnit = panel->TrackBar = new QSlider(Qt::Vertical, panel);
+    c.TrackBarUnit->setRange(3, 40);
+    c.TrackBarUnit->setValue(20);
+    c.TrackBarUnit->setPageStep(4);
+    c.TrackBarUnit->setSingleStep(1);
+    c.TrackBarUnit->setTickInterval(1);
+    c.TrackBarUnit->setTickPosition(QSlider::TicksLeft);
+    c.TrackBarUnit->setInvertedAppearance(true); // the smallest zoom at the top
+    c.TrackBarUnit->setToolTip(QStringLiteral("爪を移動すると拡大・縮小します"));
+    c.TrackBarUnit->setFocusPolicy(Qt::NoFocus);
+    c.ScrollBarYoko = panel->BarYoko = new QScrollBar(Qt::Horizontal, panel);
+    c.ScrollBarTate = panel->BarTate = new QScrollBar(Qt::Vertical, panel);
+    for (QScrollBar* bar : {c.ScrollBarYoko, c.ScrollBarTate}) {
+        bar->setSingleStep(1);
+        bar->setPageStep(1);
+        bar->setFocusPolicy(Qt::NoFocus);
+    }
+    QStringList help;
+    for (const char* line : kHelpLines)
+        help << QString::fromUtf8(line);
+    c.MemoSetsumei = panel->HelpMemo = new QPlainTextEdit(help.join(QLatin1Char('\n')), panel);
+    c.MemoSetsumei->setReadOnly(true);
+    c.MemoSetsumei->setFocusPolicy(Qt::NoFocus);
+    SetFont(c.MemoSetsumei, kProportional, 17, kWindowText, true);
+    c.MemoSetsumei->hide();
+    c.RadioGroupNumber = MakeRadioGroup(panel, QStringLiteral("太線の数"),
+        {QStringLiteral(" 0"), QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 3"),
+            QStringLiteral("空 ")},
+        &c.NumberItems);
+    SetFont(c.RadioGroupNumber, kFixed, 16, kWindowText, true);
+    c.RadioGroupNumber->setGeometry(40, 176, 57, 121);
+    c.RadioGroupNumber->hide();
+}
+
+void BuildEditingPanel(TMainControls& c)
+{
+    c.PanelMondai = MakePanel(c.PanelMain, 143, &kInactiveCaption);
+    c.LabelMondai = new QLabel(QStringLiteral("問題編集"), c.PanelMondai);
+    c.LabelMondai->setGeometry(1, 1, 130, 27);
+    c.LabelMondai->setAlignment(Qt::AlignCenter);
+    SetFont(c.LabelMondai, kFixed, 16, kWindowText, true);
+    c.ButtonOpen = MakeButton(c.PanelMondai, QStringLiteral("開く"), {8, 26, 120, 29}, 1);
+    c.ButtonNew = MakeButton(c.PanelMondai, QStringLiteral("新規"), {8, 60, 120, 29});
+    c.ButtonSave = MakeButton(c.PanelMondai, QStringLiteral("保存"), {8, 94, 120, 29}, 1);
+    c.PanelMondai->hide();
+}
+
+void BuildPlayingPanel(TMainControls& c)
+{
+    c.PanelPuzzle = MakePanel(c.PanelMain, 315, &kInactiveCaption);
+    c.LabelPuzzle = new QLabel(QStringLiteral("パズル実行"), c.PanelPuzzle);
+    c.LabelPuzzle->setGeometry(1, 1, 130, 27);
+    c.LabelPuzzle->setAlignment(Qt::AlignCenter);
+    SetFont(c.LabelPuzzle, kFixed, 16, kWindowText, true);
+    c.ButtonOpenAll = MakeButton(c.PanelPuzzle, QStringLiteral("開く"), {8, 31, 120, 28}, 2);
+    c.ButtonStart = MakeButton(c.PanelPuzzle, QStringLiteral("開始"), {8, 64, 120, 28});
+    c.ButtonContinue = MakeButton(c.PanelPuzzle, QStringLiteral("続行"), {8, 98, 120, 28});
+    c.ButtonUndo = MakeButton(c.PanelPuzzle, QStringLiteral("一手戻る"), {8, 131, 120, 28});
+    c.ButtonPause = MakeButton(c.PanelPuzzle, QStringLiteral("中断"), {8, 165, 120, 28});
+    c.ButtonSaveAll = MakeButton(c.PanelPuzzle, QStringLiteral("保存"), {8, 198, 120, 28}, 2);
+    c.PanelMasu = MakePanelLabel(c.PanelPuzzle, QStringLiteral("( 1, 1)"), {8, 232, 120, 28});
+    SetFont(c.PanelMasu, kFixed, 13, kPurple, true);
+    c.PanelTime = MakePanelLabel(c.PanelPuzzle, QStringLiteral("  00分00秒"), {7, 265, 120, 28});
+    SetFont(c.PanelTime, kFixed, 16, kRed, true);
+    c.PanelPuzzle->hide();
+}
+
+void BuildClosePanel(TMainControls& c)
+{
+    c.PanelClose = new QFrame(c.PanelMain);
+    c.PanelClose->setFixedHeight(80);
+    SetFont(c.PanelClose, kFixed, 13, kWindowText, true);
+    c.ButtonSetsumei = new QPushButton(QStringLiteral("説明表示"), c.PanelClose);
+    c.ButtonSetsumei->setGeometry(19, 7, 96, 30);
+    c.ButtonSetsumei->setFocusPolicy(Qt::StrongFocus);
+    c.ButtonClose = new QPushButton(QStringLiteral("終了"), c.PanelClose);
+    c.ButtonClose->setGeometry(20, 41, 96, 30);
+    c.ButtonClose->setFocusPolicy(Qt::ClickFocus);
+    for (QPushButton* button : {c.ButtonSetsumei, c.ButtonClose}) {
+        QFont font(kFixed);
+        font.setPixelSize(16);
+        font.setBold(true);
+        button->setFont(font);
+    }
+}
+
+void BuildCommandColumn(TMainControls& c, QWidget* form)
+{
+    c.PanelMain = new QFrame(form);
+    c.PanelMain->setFixedWidth(134);
+    c.PanelMain->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    SetFont(c.PanelMain, kFixed, 16, kWindowText, true);
+    c.RadioGroupMenu = MakeRadioGroup(
+        c.PanelMain, QString(), {QStringLiteral("問題編集"), QStringLiteral("パズル実行")}, &c.MenuItems);
+    c.RadioGroupMenu->setFixedHeight(65);
+    BuildEditingPanel(c);
+    c.RadioGroupSize = MakeRadioGroup(c.PanelMain, QStringLiteral("サイズ"),
+        {QStringLiteral("小　　10×10"), QStringLiteral("中　　15×25"), QStringLiteral("大　　31×45"),
+            QStringLiteral("特大　50×64")},
+        &c.SizeItems);
+    c.RadioGroupSize->setFixedHeight(137);
+    SetFont(c.RadioGroupSize, kFixed, 15, kWindowText, true);
+    c.RadioGroupSize->hide();
+    BuildPlayingPanel(c);
+    BuildClosePanel(c);
+
+    // Top-aligned panels stack under the mode selector; a hidden one takes no room.
+    auto* column = new QVBoxLayout(c.PanelMain);
+    column->setContentsMargins(1, 1, 1, 1);
+    column->setSpacing(0);
+    for (QWidget* w :
+        std::initializer_list<QWidget*> {c.RadioGroupMenu, c.PanelMondai, c.RadioGroupSize, c.PanelPuzzle})
+        column->addWidget(w);
+    column->addStretch(1);
+    column->addWidget(c.PanelClose);
+}
+
+} // namespace
+
+TPanelImage::TPanelImage(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+QRect TPanelImage::SurfaceRect() const
+{
+    const int left = 1 + 33, top = 1, right = width() - 1 - 17, bottom = height() - 1 - 17;
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+void TPanelImage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QRect room = SurfaceRect();
+    if (TrackBar) TrackBar->setGeometry(1, 1, 33, room.height());
+    if (BarTate) BarTate->setGeometry(room.right() + 1, 1, 17, room.height());
+    if (BarYoko) BarYoko->setGeometry(1, room.bottom() + 1, width() - 2, 17);
+    if (Surface) Surface->setGeometry(room);
+    if (HelpMemo) {
+        const QPointF designCentre = QRectF(kDesignHelpMemo).center();
+        const QPoint centre(qRound(designCentre.x() * width() / kDesignPanelImage.width()),
+            qRound(designCentre.y() * height() / kDesignPanelImage.height()));
+        QRect memo(QPoint(), kDesignHelpMemo.size());
+        memo.moveCenter(centre);
+        HelpMemo->setGeometry(memo);
+    }
+    if (OnResize) OnResize();
+}
+
+TMainControls BuildMainControls(QWidget* form)
+{
+    TMainControls c;
+    QFont font(kProportional);
+    font.setPixelSize(12);
+    form->setFont(font);
+    QPalette palette = form->palette();
+    palette.setColor(QPalette::WindowText, kYellow);
+    form->setPalette(palette);
+    BuildBoardPanel(c, form);
+    BuildCommandColumn(c, form);
+    auto* layout = new QHBoxLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(c.PanelImage, 1);
+    layout->addWidget(c.PanelMain);
+    return c;
+}
+
+int SelectedIndex(const QButtonGroup* group)
+{
+    return group->checkedId();
+}
+
+void SetSelectedIndex(QButtonGroup* group, int index)
+{
+    if (QAbstractButton* item = group->button(index)) {
+        item->setChecked(true);
+        return;
+    }
+    group->setExclusive(false);
+    if (QAbstractButton* checked = group->checkedButton()) checked->setChecked(false);
+    group->setExclusive(true);
+}
+
+} // namespace quarvel

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QButtonGroup;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QScrollBar;
+class QSlider;
+
+namespace quarvel {
+
+// The board panel lays out its children by hand: the track bar on the left, the scroll bars
+// right and below, the board surface in what is left; the help memo and the clue chooser
+// float above them at positions of their own.
+class TPanelImage : public QWidget {
+public:
+    explicit TPanelImage(QWidget* parent);
+    std::function<void()> OnResize;
+    QRect SurfaceRect() const; // the room the track bar and the scroll bars leave
+    QWidget* Surface = nullptr;
+    QSlider* TrackBar = nullptr;
+    QScrollBar* BarYoko = nullptr;
+    QScrollBar* BarTate = nullptr;
+    QPlainTextEdit* HelpMemo = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+// Every control of the main window, as created from the window's description.
+struct TMainControls {
+    TPanelImage* PanelImage = nullptr;
+    QSlider* TrackBarUnit = nullptr;
+    QPlainTextEdit* MemoSetsumei = nullptr;
+    QGroupBox* RadioGroupNumber = nullptr;
+    QButtonGroup* NumberItems = nullptr;
+    QScrollBar* ScrollBarYoko = nullptr;
+    QScrollBar* ScrollBarTate = nullptr;
+    QFrame* PanelMain = nullptr;
+    QGroupBox* RadioGroupMenu = nullptr;
+    QButtonGroup* MenuItems = nullptr;
+    QFrame* PanelMondai = nullptr;
+    QLabel* LabelMondai = nullptr;
+    QPushButton* ButtonOpen = nullptr;
+    QPushButton* ButtonNew = nullptr;
+    QPushButton* ButtonSave = nullptr;
+    QGroupBox* RadioGroupSize = nullptr;
+    QButtonGroup* SizeItems = nullptr;
+    QFrame* PanelPuzzle = nullptr;
+    QLabel* LabelPuzzle = nullptr;
+    QPushButton* ButtonOpenAll = nullptr;
+    QPushButton* ButtonStart = nullptr;
+    QPushButton* ButtonContinue = nullptr;
+    QPushButton* ButtonUndo = nullptr;
+    QPushButton* ButtonPause = nullptr;
+    QPushButton* ButtonSaveAll = nullptr;
+    QLabel* PanelMasu = nullptr;
+    QLabel* PanelTime = nullptr;
+    QFrame* PanelClose = nullptr;
+    QPushButton* ButtonSetsumei = nullptr;
+    QPushButton* ButtonClose = nullptr;
+};
+
+TMainControls BuildMainControls(QWidget* form);
+
+// A radio group's selected item, -1 for none, as the window's handlers use it.
+int SelectedIndex(const QButtonGroup* group);
+void SetSelectedIndex(QButtonGroup* group, int index);
+
+} // namespace quarvel

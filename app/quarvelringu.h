@@ -1,0 +1,4 @@
+#pragma once
+
+// The main form of the program.
+#include "form_main.h"

@@ -1,0 +1,434 @@
+#include "app/error_dispatch.h"
+#include "app/quarvelringu.h"
+#include "files/sample_puzzle.h"
+#include "scripted_dialogs.h"
+#include "surface/myimageu.h"
+
+#include <QButtonGroup>
+#include <QDate>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace quarvel;
+using quarvel::test::ScriptedDialogs;
+
+namespace {
+
+const QByteArray kPuzzle901 = "   2   2\r\n2.\r\n.2\r\n";
+const QString kCaptionPrefix = QStringLiteral("ゾルテパズル　クォーベルワ　");
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Elements beyond the puzzle, and the unused Value of its border, keep what a larger board
+// left there; only the rest counts.
+bool SamePuzzle(const TLattice& a, const TLattice& b, int rows, int cols)
+{
+    for (int r = 0; r <= 2 * rows + 2; ++r)
+        for (int c = 0; c <= 2 * cols + 2; ++c) {
+            TGridElem x = a(r, c), y = b(r, c);
+            if (x.Kind == gkBorder) x.Value = y.Value;
+            if (!(x == y)) return false;
+        }
+    return true;
+}
+
+} // namespace
+
+class FormTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString previousDir_;
+    ScriptedDialogs* dialogs_ = nullptr;
+    std::unique_ptr<TFormMain> form_;
+    QStringList errors_;
+
+    TFormMain& Form() { return *form_; }
+    TMainControls& Ui() { return form_->Controls(); }
+    QString InDir(const QString& name) const { return dir_->filePath(name); }
+
+    void MakeForm()
+    {
+        auto dialogs = std::make_unique<ScriptedDialogs>();
+        dialogs_ = dialogs.get();
+        form_ = std::make_unique<TFormMain>(std::move(dialogs));
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QTRY_VERIFY(form_->Image() != nullptr);
+    }
+
+    QPoint Pixel(double x, double y) const
+    {
+        const TPixel p = form_->Image()->ToScreen(x, y);
+        return {p.X, p.Y};
+    }
+    QPoint ElemPixel(int row, int col)
+    {
+        return Pixel(col - Form().Game().ColCount - 1, row - Form().Game().RowCount - 1);
+    }
+    QPoint CellPixel(int i, int j) { return ElemPixel(2 * i, 2 * j); }
+    void Click(Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers mods = {})
+    {
+        QTest::mouseClick(form_->Image(), button, mods, at);
+    }
+    int EnabledMask()
+    {
+        const std::array<QPushButton*, 9> table {Ui().ButtonOpen, Ui().ButtonNew, Ui().ButtonSave,
+            Ui().ButtonStart, Ui().ButtonUndo, Ui().ButtonPause, Ui().ButtonContinue, Ui().ButtonSaveAll,
+            Ui().ButtonOpenAll};
+        int mask = 0;
+        for (size_t bit = 0; bit < table.size(); ++bit)
+            mask |= table[bit]->isEnabled() << bit;
+        return mask;
+    }
+    void OpenInPlay(const QString& path)
+    {
+        if (!Ui().PanelPuzzle->isVisible()) Ui().MenuItems->button(1)->click();
+        dialogs_->paths.push_back(path);
+        Ui().ButtonOpenAll->click();
+    }
+    void StartPlay901()
+    {
+        WriteAll(InDir("Quarvel901.txt"), kPuzzle901);
+        OpenInPlay(InDir("Quarvel901.txt"));
+        Ui().ButtonStart->click();
+        QCOMPARE(Form().Mode(), mdPlay);
+    }
+
+private slots:
+    void init()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        previousDir_ = QDir::currentPath();
+        QDir::setCurrent(dir_->path());
+        errors_.clear();
+        SetErrorSink([this](const QString& message) { errors_ << message; });
+        MakeForm();
+    }
+
+    void cleanup()
+    {
+        form_.reset();
+        QDir::setCurrent(previousDir_);
+        SetErrorSink(nullptr);
+        QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+    }
+
+    void startUpShowsTheSampleWithNoModeChosen()
+    {
+        QCOMPARE(Form().windowTitle(), QStringLiteral("ゾルテパズル　クォーベルワ"));
+        QCOMPARE(Form().Game().RowCount, 15);
+        QCOMPARE(Form().Game().ColCount, 25);
+        QCOMPARE(Form().Game().ClueCount, 117);
+        QCOMPARE(QString::fromStdString(Form().Records().PuzzleName), QStringLiteral("Quarvel000"));
+        QCOMPARE(EnabledMask(), 331);
+        QCOMPARE(Form().Mode(), mdIdle);
+        QVERIFY(!Form().Timer().isActive());
+        QVERIFY(!Form().Modified());
+        QVERIFY(!Ui().PanelMondai->isVisible() && !Ui().PanelPuzzle->isVisible());
+        QVERIFY(!Ui().RadioGroupSize->isVisible() && !Ui().RadioGroupNumber->isVisible());
+        QCOMPARE(Ui().MenuItems->checkedId(), -1);
+        QCOMPARE(Ui().PanelTime->text(), QStringLiteral("   0分 0秒"));
+        QCOMPARE(ReadAll(InDir("RecQuarvel.txt")), QByteArray());
+        QCOMPARE(Form().Game().LineColor, clBlue);
+    }
+
+    void helpShowsWhileItsButtonIsHeld()
+    {
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            QTest::mousePress(Ui().ButtonSetsumei, button);
+            QVERIFY(Ui().MemoSetsumei->isVisible());
+            QTest::mouseRelease(Ui().ButtonSetsumei, button, {}, QPoint(-50, -50));
+            QVERIFY(!Ui().MemoSetsumei->isVisible());
+        }
+        QCOMPARE(Ui().MemoSetsumei->toPlainText().split('\n').size(), 30);
+    }
+
+    void editingANewPuzzleAndSavingIt()
+    {
+        Ui().MenuItems->button(0)->click();
+        QVERIFY(Ui().PanelMondai->isVisible() && !Ui().PanelPuzzle->isVisible());
+        QCOMPARE(EnabledMask(), 7);
+        QCOMPARE(Form().Mode(), mdEdit);
+        Ui().ButtonNew->click();
+        QVERIFY(Ui().RadioGroupSize->isVisible());
+        Ui().SizeItems->button(0)->click();
+        QVERIFY(!Ui().RadioGroupSize->isVisible());
+        QCOMPARE(Form().Game().RowCount, 10);
+        QCOMPARE(Form().windowTitle(), kCaptionPrefix + QStringLiteral("Quarvel     60000分 0秒"));
+
+        struct Entry {
+            int i, j, clue;
+        };
+        for (Entry e : {Entry {1, 1, 3}, Entry {1, 2, 0}, Entry {10, 10, 2}, Entry {1, 1, 4}}) {
+            Click(Qt::LeftButton, CellPixel(e.i, e.j));
+            QVERIFY(Ui().RadioGroupNumber->isVisible());
+            QVERIFY(Form().Modified());
+            QVERIFY(Ui().ButtonSave->isEnabled());
+            Ui().NumberItems->button(e.clue)->click();
+            QVERIFY(!Ui().RadioGroupNumber->isVisible());
+            QCOMPARE(Form().Game().Board(2 * e.i, 2 * e.j).Value, e.clue);
+        }
+
+        dialogs_->paths.push_back(InDir("QuarvelZ.txt"));
+        Ui().ButtonSave->click();
+        QCOMPARE(dialogs_->requests.back().fileName, QStringLiteral("Quarvel"));
+        QCOMPARE(dialogs_->requests.back().filterIndex, 1);
+        QByteArray expected = "  10  10\r\n.0........\r\n";
+        for (int row = 2; row <= 9; ++row)
+            expected += "..........\r\n";
+        expected += ".........2\r\n";
+        QCOMPARE(ReadAll(InDir("QuarvelZ.txt")), expected);
+        QCOMPARE(ReadAll(InDir("CrossCheck.txt")).count("\r\n"), 22);
+        QVERIFY(!Form().Modified());
+        QVERIFY(Form().windowTitle().startsWith(kCaptionPrefix + QStringLiteral("QuarvelZ ")));
+    }
+
+    void theClueChooserStaysInsideTheSurface()
+    {
+        Ui().MenuItems->button(0)->click();
+        const int C = Form().Game().ColCount;
+        Click(Qt::RightButton, CellPixel(1, C)); // any button opens it
+        const QRect chooser = Ui().RadioGroupNumber->geometry();
+        const QRect surface = Form().Image()->geometry();
+        QVERIFY(chooser.right() < surface.right() + 1);
+        QVERIFY(chooser.top() >= 10);
+    }
+
+    void playingMovesRefusalsTracesAndUndo()
+    {
+        StartPlay901();
+        QCOMPARE(EnabledMask(), 32);
+        QVERIFY(Form().Timer().isActive());
+        TGame& g = Form().Game();
+
+        Click(Qt::LeftButton, ElemPixel(1, 2));
+        QCOMPARE(g.Board(1, 2).EdgeState(), esLine);
+        QVERIFY(Ui().ButtonUndo->isEnabled());
+        QVERIFY(Form().Modified());
+
+        QTest::mousePress(Form().Image(), Qt::LeftButton, {}, ElemPixel(1, 2)); // on a line: a trace only
+        QCOMPARE(g.TraceCount, 2);
+        QCOMPARE(g.LineColor, clRed);
+        QCOMPARE(g.HistoryCount, 1);
+        QTest::mouseRelease(Form().Image(), Qt::LeftButton, {}, ElemPixel(1, 2));
+        QCOMPARE(g.TraceCount, 0);
+
+        Click(Qt::LeftButton, ElemPixel(2, 1));
+        QCOMPARE(g.MetCount, 1);
+        Click(Qt::LeftButton, ElemPixel(3, 2)); // beside the met clue: refused
+        QCOMPARE(g.HistoryCount, 2);
+        QCOMPARE(g.Board(3, 2).EdgeState(), esBlank);
+        Click(Qt::RightButton, ElemPixel(3, 2));
+        Click(Qt::RightButton, ElemPixel(3, 2)); // already crossed: nothing
+        QCOMPARE(g.HistoryCount, 3);
+        QCOMPARE(g.Board(3, 2).EdgeState(), esCrossed);
+
+        Click(Qt::MiddleButton, ElemPixel(4, 5));
+        QCOMPARE(g.HistoryCount, 3 + 9);
+        Ui().ButtonUndo->click();
+        QCOMPARE(g.HistoryCount, 11);
+        QCOMPARE(g.Board(5, 4).EdgeState(), esBlank); // the last one crossed
+
+        Ui().ButtonPause->click();
+        QCOMPARE(EnabledMask(), 459);
+        QCOMPARE(Form().Mode(), mdIdle);
+        Click(Qt::LeftButton, ElemPixel(5, 4)); // paused: no move
+        QCOMPARE(g.HistoryCount, 11);
+        Ui().ButtonContinue->click();
+        QCOMPARE(EnabledMask(), 32 | 16);
+        QCOMPARE(Form().Mode(), mdPlay);
+    }
+
+    void theClockRunsPausesAndGoesOnFromItsBase()
+    {
+        StartPlay901();
+        QTRY_COMPARE_WITH_TIMEOUT(Ui().PanelTime->text(), QStringLiteral("   0分 1秒"), 3000);
+        Ui().ButtonPause->click();
+        QCOMPARE(Form().Game().BaseSeconds, Form().Game().ElapsedSeconds);
+        const int paused = Form().Game().BaseSeconds;
+        QVERIFY(paused >= 1);
+        Click(Qt::LeftButton, ElemPixel(1, 2)); // paused: no move, so Start asks nothing
+        Ui().ButtonStart->click();
+        QVERIFY(dialogs_->questions.isEmpty());
+        QCOMPARE(Form().Game().ElapsedSeconds, paused);
+    }
+
+    void startAsksBeforeDiscardingUnsavedMoves()
+    {
+        StartPlay901();
+        Click(Qt::LeftButton, ElemPixel(1, 2));
+        Ui().ButtonStart->click(); // Start is disabled while playing
+        Ui().ButtonPause->click();
+        Ui().ButtonStart->click(); // Cancel
+        QCOMPARE(dialogs_->questions, QStringList {QStringLiteral("最初からやり直しますか ? ")});
+        QCOMPARE(Form().Game().HistoryCount, 1);
+        dialogs_->answers = {true};
+        Ui().ButtonStart->click();
+        QCOMPARE(Form().Game().HistoryCount, 0);
+        QCOMPARE(Form().Game().Board(1, 2).EdgeState(), esBlank);
+    }
+
+    void solvingTheExampleByMouseWritesRecordAndAnswer()
+    {
+        StartPlay901();
+        QCOMPARE(Form().windowTitle(), kCaptionPrefix + QStringLiteral("Quarvel901     60000分 0秒"));
+        const std::array<QPoint, 8> outline {QPoint(1, 2), QPoint(1, 4), QPoint(2, 5), QPoint(4, 5),
+            QPoint(5, 4), QPoint(5, 2), QPoint(4, 1), QPoint(2, 1)};
+        for (QPoint e : outline)
+            Click(Qt::LeftButton, ElemPixel(e.x(), e.y()));
+        QCOMPARE(dialogs_->messages, QStringList {QStringLiteral("　　お　め　で　と　う　　")});
+        QCOMPARE(Form().Mode(), mdIdle);
+        QCOMPARE(EnabledMask(), 395);
+        QVERIFY(!Form().Timer().isActive());
+        QVERIFY(!Form().Modified());
+        QCOMPARE(Form().Game().LineColor, clRed); // the solved loop stays traced
+
+        const QByteArray date
+            = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toUtf8();
+        const QByteArray record = "Quarvel901" + QByteArray(10, ' ') + QByteArray(9, ' ') + "0"
+            + QByteArray(20 - date.size(), ' ') + date;
+        QCOMPARE(ReadAll(InDir("RecQuarvel.txt")), record + "\r\n");
+        QCOMPARE(ReadAll(InDir("Quarvel901_Kotae.txt")),
+            kPuzzle901
+                + "  12 0\r\n   1   2   0\r\n   1   4   0\r\n   2   5   0\r\n   4   5   0\r\n   5   4   0\r\n"
+                  "   5   2   0\r\n   4   1   0\r\n   2   1   0\r\n   2   3   1\r\n   4   3   1\r\n   3   2  "
+                  " 1\r\n"
+                  "   3   4   1\r\n");
+    }
+
+    void aSavedGameComesBackAsItWasSaved()
+    {
+        StartPlay901();
+        for (QPoint e : {QPoint(1, 2), QPoint(2, 1), QPoint(3, 2)})
+            Click(e == QPoint(3, 2) ? Qt::RightButton : Qt::LeftButton, ElemPixel(e.x(), e.y()));
+        Ui().ButtonPause->click();
+        const TLattice board = Form().Game().Board;
+        dialogs_->paths.push_back(InDir("Quarvel901_.txt"));
+        Ui().ButtonSaveAll->click();
+        QCOMPARE(dialogs_->requests.back().fileName, QStringLiteral("Quarvel901_"));
+        QVERIFY(!Form().Modified());
+        const int seconds = Form().Game().ElapsedSeconds;
+        QCOMPARE(ReadAll(InDir("Quarvel901_.txt")),
+            kPuzzle901 + QByteArray("   3 ") + QByteArray::number(seconds)
+                + "\r\n   1   2   0\r\n   2   1   0\r\n   3   2   1\r\n");
+
+        Ui().MenuItems->button(0)->click();
+        Ui().ButtonNew->click();
+        Ui().SizeItems->button(1)->click(); // another board in between
+        Ui().MenuItems->button(1)->click();
+        OpenInPlay(InDir("Quarvel901_.txt"));
+        QVERIFY(dialogs_->questions.isEmpty());
+        QVERIFY(SamePuzzle(Form().Game().Board, board, 2, 2));
+        QCOMPARE(Form().Game().HistoryCount, 3);
+        QCOMPARE(EnabledMask(), 331);
+        QCOMPARE(Form().Game().BaseSeconds, seconds);
+        Ui().ButtonContinue->click();
+        QVERIFY(Ui().ButtonUndo->isEnabled());
+        Ui().ButtonUndo->click();
+        QCOMPARE(Form().Game().Board(3, 2).EdgeState(), esBlank);
+    }
+
+    void theViewFitsScrollsAndDrags()
+    {
+        Form().showNormal();
+        Form().resize(700 + 52 + 134, 440 + 19);
+        QTRY_COMPARE(Form().Image()->size(), QSize(700, 440));
+        WriteAll(InDir("Quarvel000.txt"), QByteArray::fromStdString(SampleText()));
+        Ui().MenuItems->button(0)->click();
+        dialogs_->paths.push_back(InDir("Quarvel000.txt"));
+        Ui().ButtonOpen->click();
+        QCOMPARE(Ui().TrackBarUnit->value(), 12);
+        QCOMPARE(Form().Image()->Unit, 12);
+        QCOMPARE(Form().Image()->ToScreen(0, 0), (TPixel {350, 220}));
+
+        QTest::keyClick(&Form(), Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(Form().View().ViewCenterX, 20.0);
+        QTest::keyClick(&Form(), Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(Form().View().ViewCenterX, 25.0); // clamped to the outer dots
+        QCOMPARE(Ui().ScrollBarYoko->value(), 25);
+        QTest::keyClick(&Form(), Qt::Key_Up);
+        QCOMPARE(Form().View().ViewCenterY, -2.0);
+
+        Ui().ScrollBarTate->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(Form().View().ViewCenterY, -1.0);
+
+        Ui().TrackBarUnit->setValue(30);
+        QCOMPARE(Form().Image()->Unit, 30);
+        QCOMPARE(Form().View().ViewCenterX, 25.0); // the centre stays where it was
+
+        QSignalSpy pressed(Ui().ButtonSetsumei, &QPushButton::pressed);
+        Ui().ButtonSetsumei->setFocus();
+        QTest::keyClick(Ui().ButtonSetsumei, Qt::Key_Space); // no key reaches a control
+        QCOMPARE(pressed.count(), 0);
+    }
+
+    void aCtrlDragPansAndMakesNoMove()
+    {
+        StartPlay901();
+        const double before = Form().View().ViewCenterX;
+        const QPoint from = ElemPixel(1, 2);
+        QTest::mousePress(Form().Image(), Qt::LeftButton, Qt::ControlModifier, from);
+        QTest::mouseMove(Form().Image(), from + QPoint(-Form().Image()->Unit, 0));
+        QTest::mouseRelease(Form().Image(), Qt::LeftButton, {}, from + QPoint(-Form().Image()->Unit, 0));
+        QCOMPARE(Form().Game().HistoryCount, 0);
+        QCOMPARE(Form().View().ViewCenterX, before + 1);
+        QVERIFY(!Form().View().Panning);
+    }
+
+    void aBrokenFileIsReportedAndChangesNothing()
+    {
+        WriteAll(InDir("QuarvelBad.txt"), "   2   2\r\n2\r\n.2\r\n");
+        Ui().MenuItems->button(0)->click();
+        Click(Qt::LeftButton, CellPixel(1, 1)); // an unsaved change
+        dialogs_->answers = {true};
+        dialogs_->paths.push_back(InDir("QuarvelBad.txt"));
+        Ui().ButtonOpen->click();
+        QCOMPARE(errors_.size(), 1);
+        QVERIFY2(errors_[0].contains("QuarvelBad.txt") && errors_[0].contains('2'), qPrintable(errors_[0]));
+        errors_.clear();
+        QCOMPARE(Form().Game().RowCount, 15);
+        QVERIFY(Form().Modified());
+        QCOMPARE(Form().windowTitle(), QStringLiteral("ゾルテパズル　クォーベルワ"));
+    }
+
+    void quittingAsksOnlyWithUnsavedChanges()
+    {
+        Ui().MenuItems->button(0)->click();
+        Click(Qt::LeftButton, CellPixel(1, 1));
+        Ui().ButtonClose->click(); // Cancel
+        QVERIFY(Form().isVisible());
+        Form().close(); // the title bar asks too
+        QVERIFY(Form().isVisible());
+        QCOMPARE(dialogs_->questions.size(), 2);
+        QCOMPARE(dialogs_->questions[0], QStringLiteral("保存してませんが，終了しますか"));
+        dialogs_->answers = {true};
+        Ui().ButtonClose->click();
+        QVERIFY(!Form().isVisible());
+        QCOMPARE(dialogs_->questions.size(), 3);
+    }
+};
+
+QTEST_MAIN(FormTest)
+#include "form_test.moc"

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/dialogs.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <vector>
+
+namespace quarvel::test {
+
+// Answers the window's dialogs from a script and writes down what was asked.
+struct ScriptedDialogs : TDialogs {
+    std::deque<bool> answers; // Yes is true; an empty script answers Cancel
+    std::deque<QString> paths; // chosen files; an empty script cancels the dialog
+    QStringList questions;
+    QStringList messages;
+    std::vector<FileRequest> requests;
+
+    bool AskYesCancel(QWidget*, const QString& question) override
+    {
+        questions << question;
+        if (answers.empty()) return false;
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
+    }
+    void ShowMessage(QWidget*, const QString& text) override { messages << text; }
+    std::optional<QString> OpenFile(QWidget*, const FileRequest& request) override { return Next(request); }
+    std::optional<QString> SaveFile(QWidget*, const FileRequest& request) override { return Next(request); }
+
+private:
+    std::optional<QString> Next(const FileRequest& request)
+    {
+        requests.push_back(request);
+        if (paths.empty()) return std::nullopt;
+        const QString path = paths.front();
+        paths.pop_front();
+        return path;
+    }
+};
+
+} // namespace quarvel::test
