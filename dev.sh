@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-ipafont-gothic libgtest-dev)
+PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-ipafont-gothic libgtest-dev
+    desktop-file-utils appstream dpkg-dev fakeroot)
 BUILD_DIR=${QUARVEL_BUILD_DIR:-build}
 
 install_missing() {
