@@ -41,6 +41,20 @@ int WriteAll(int fd, const std::string& bytes)
     return 0;
 }
 
+// The rename is an entry of the folder, and until the folder is on disk a power cut may
+// still bring back the old name. Only a best effort: by now the new content is in place
+// and readable, so a folder that cannot be synced (some file systems refuse) is no
+// failure of the save.
+void SyncFolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
 } // namespace
 
 void WriteFileAtomically(const std::string& path, const std::string& bytes)
@@ -60,6 +74,7 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes)
         unlink(name.data());
         Fail(path, error);
     }
+    SyncFolderOf(path);
 }
 
 } // namespace quarvel

@@ -1,20 +1,24 @@
 #include "record_lines.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <limits>
 
 namespace quarvel {
 
 namespace {
 
-template <typename... Args> std::string Format(const char* format, Args... args)
+constexpr int kDateWidth = 20;
+
+// Padding by hand rather than with printf's "%s": a name is bytes, and a zero byte in it must
+// not end it early, or the line written would belong to another name.
+std::string LeftAligned(const std::string& text, int width)
 {
-    const int size = std::snprintf(nullptr, 0, format, args...);
-    std::string text(static_cast<size_t>(size) + 1, '\0');
-    std::snprintf(text.data(), text.size(), format, args...);
-    text.pop_back();
-    return text;
+    return text.size() >= static_cast<size_t>(width) ? text : text + std::string(width - text.size(), ' ');
+}
+
+std::string RightAligned(const std::string& text, int width)
+{
+    return text.size() >= static_cast<size_t>(width) ? text : std::string(width - text.size(), ' ') + text;
 }
 
 bool IsWholeTimeField(std::string_view field)
@@ -47,12 +51,12 @@ bool BeginsWithName(const std::string& line, const std::string& name)
 
 std::string FormatRecordLine(const std::string& name, int32_t seconds, const std::string& date)
 {
-    return Format("%-20s%10d%20s", name.c_str(), seconds, date.c_str());
+    return FormatPlaceholderLine(name, seconds) + RightAligned(date, kDateWidth);
 }
 
 std::string FormatPlaceholderLine(const std::string& name, int32_t seconds)
 {
-    return Format("%-20s%10d", name.c_str(), seconds);
+    return LeftAligned(name, kNameWidth) + RightAligned(std::to_string(seconds), kSecondsWidth);
 }
 
 bool ParseWholeNumber(std::string_view text, int32_t& value)

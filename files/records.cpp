@@ -73,6 +73,10 @@ std::string TRecords::SetPuzzleName(TGame& game, const std::string& path)
 {
     const std::string name = NameFromPath(path);
     Utf8ToCp932(name); // a name without a Shift-JIS form cannot key a record: refuse it now
+    // The name starts its record line; a line break in it would split that line in the file,
+    // and the record written would never be found again.
+    if (name.find_first_of("\r\n") != std::string::npos)
+        throw ConvertError("Cannot name a puzzle after \"" + path + "\": its name holds a line break");
 
     PuzzleName = name;
     game.BestSeconds = kNoRecordSeconds;

@@ -17,7 +17,8 @@ class TRecords {
 public:
     // Names the puzzle after the file at `path` (folders cut at "/" and "\", then the rest
     // from the first "_", or else from the first "."), looks up its record and returns the
-    // window caption. A name that cannot be derived or has no Shift-JIS form changes nothing.
+    // window caption. A name that cannot be derived, has no Shift-JIS form or holds a line
+    // break changes nothing.
     std::string SetPuzzleName(TGame& game, const std::string& path);
 
     // Finds the line of PuzzleName, or inserts a placeholder for it at its sorted place, and
