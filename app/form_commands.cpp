@@ -77,6 +77,7 @@ void TFormMain::RadioGroupSizeClick(int item)
     SetCaption(records_.SetPuzzleName(*game_, std::string("Quarvel") + size.letter));
     saveFilterIndex_ = item + 1;
     ui_.RadioGroupSize->hide();
+    CheckAnswers();
 }
 
 void TFormMain::ButtonSaveClick(int tag)
@@ -110,6 +111,7 @@ void TFormMain::ButtonOpenClick(int tag)
     SetCaption(records_.SetPuzzleName(*game_, path->toStdString()));
     modified_ = false;
     ui_.RadioGroupNumber->hide();
+    CheckAnswers();
 }
 
 // The count of clues is taken afresh, so a puzzle edited and then played is judged by its

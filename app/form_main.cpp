@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
 
@@ -81,6 +82,9 @@ void TFormMain::ConnectControls()
     OnClick(ui_.ButtonContinue, &TFormMain::ButtonContinueClick);
     OnClick(ui_.ButtonUndo, &TFormMain::ButtonUndoClick);
     OnClick(ui_.ButtonClose, &TFormMain::ButtonCloseClick);
+    OnClick(ui_.ButtonChigai, &TFormMain::ButtonChigaiClick);
+    connect(&solutionWatch_, &TSolutionWatch::Finished, this,
+        [this](const TSolveResult& result) { Guarded([&] { AnswersFound(result); }); });
     connect(&timer_, &QTimer::timeout, this, [this] { Guarded([this] { TimerTimer(); }); });
     ui_.ButtonSetsumei->installEventFilter(this);
     qApp->installEventFilter(this);
@@ -140,6 +144,7 @@ void TFormMain::CreateSurface()
     records_.LoadRecords();
     LoadSample(*game_, memoMondai_, records_, *this);
     modified_ = false;
+    CheckAnswers();
 }
 
 void TFormMain::DrawElem(int row, int col)
@@ -165,10 +170,17 @@ void TFormMain::ResetView()
 }
 
 // A long replay stays visible and the window repaints, but clicks and keys wait until the
-// game is rebuilt.
+// game is rebuilt. Messages run at most once per frame of the screen: the moves between
+// two frames are drawn into the canvas and reach the screen together, since a pass of the
+// event loop after each of tens of thousands of moves would cost far more than the moves.
 void TFormMain::ProcessMessages()
 {
+    if (messagePace_.isValid() && messagePace_.nsecsElapsed() < framePeriodNs_) return;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const QScreen* shownOn = screen();
+    const qreal hertz = shownOn ? shownOn->refreshRate() : 0;
+    framePeriodNs_ = hertz >= 1 ? static_cast<qint64>(1e9 / hertz) : kDefaultFramePeriodNs;
+    messagePace_.start();
 }
 
 void TFormMain::SetCaption(const std::string& caption)

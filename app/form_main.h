@@ -6,6 +6,7 @@
 #include "files/puzzle_host.h"
 #include "files/records.h"
 #include "main_controls.h"
+#include "solution_watch.h"
 #include "view/board_renderer.h"
 #include "view/view_navigator.h"
 
@@ -60,6 +61,7 @@ public:
     bool Modified() const { return modified_; }
     const QTimer& Timer() const { return timer_; }
     int SaveFilterIndex() const { return saveFilterIndex_; }
+    const TSolutionWatch& SolutionWatch() const { return solutionWatch_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,6 +102,12 @@ private:
     void RadioGroupNumberClick(int item);
     void CheckSolved();
 
+    // The answer count of the clues being edited
+    void CheckAnswers();
+    void AnswersFound(const TSolveResult& result);
+    void ButtonChigaiClick();
+    void HideDifference();
+
     void SetCaption(const std::string& caption);
 
     std::unique_ptr<TDialogs> dialogs_;
@@ -121,6 +129,15 @@ private:
     int editCol_ = 0;
     QTimer timer_;
     QElapsedTimer startTime_; // monotonic: a change of the system clock leaves play time alone
+
+    TSolutionWatch solutionWatch_;
+    TSolveResult answers_;
+    bool showingDifference_ = false;
+
+    // Pacing of ProcessMessages during a read: one pass of the event loop per screen frame
+    static constexpr qint64 kDefaultFramePeriodNs = 16'666'667; // 60 Hz, when the screen does not say
+    QElapsedTimer messagePace_; // since the last pass; invalid before the first
+    qint64 framePeriodNs_ = kDefaultFramePeriodNs;
 };
 
 } // namespace quarvel

@@ -21,6 +21,7 @@ namespace quarvel {
 
 void TFormMain::ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
+    HideDifference();
     if (shift & Qt::ControlModifier) {
         view_.PanStart(x, y);
         return;
@@ -109,6 +110,7 @@ void TFormMain::RadioGroupNumberClick(int item)
     const TPixel next = image_->ToScreen(2 * editCol_ + 1 - C, 2 * editRow_ - 1 - R);
     QCursor::setPos(image_->mapToGlobal(QPoint(next.X, next.Y)));
     ui_.RadioGroupNumber->hide();
+    CheckAnswers();
 }
 
 void TFormMain::CheckSolved()

@@ -136,26 +136,37 @@ void BuildBoardPanel(TMainControls& c, QWidget* form)
     c.RadioGroupNumber->hide();
 }
 
+// A mode's panel of command buttons, headed by its name.
+QFrame* MakeModePanel(QWidget* parent, int height, const QString& title, QLabel** heading)
+{
+    QFrame* panel = MakePanel(parent, height, &kInactiveCaption);
+    *heading = new QLabel(title, panel);
+    (*heading)->setGeometry(1, 1, 130, 27);
+    (*heading)->setAlignment(Qt::AlignCenter);
+    SetFont(*heading, kFixed, 16, kWindowText, true);
+    panel->hide();
+    return panel;
+}
+
 void BuildEditingPanel(TMainControls& c)
 {
-    c.PanelMondai = MakePanel(c.PanelMain, 143, &kInactiveCaption);
-    c.LabelMondai = new QLabel(QStringLiteral("問題編集"), c.PanelMondai);
-    c.LabelMondai->setGeometry(1, 1, 130, 27);
-    c.LabelMondai->setAlignment(Qt::AlignCenter);
-    SetFont(c.LabelMondai, kFixed, 16, kWindowText, true);
+    c.PanelMondai = MakeModePanel(c.PanelMain, 195, QStringLiteral("問題編集"), &c.LabelMondai);
     c.ButtonOpen = MakeButton(c.PanelMondai, QStringLiteral("開く"), {8, 26, 120, 29}, 1);
     c.ButtonNew = MakeButton(c.PanelMondai, QStringLiteral("新規"), {8, 60, 120, 29});
     c.ButtonSave = MakeButton(c.PanelMondai, QStringLiteral("保存"), {8, 94, 120, 29}, 1);
-    c.PanelMondai->hide();
+    // Below the buttons: the answer count of the clues, checked while the author types.
+    c.LabelKai = MakePanelLabel(c.PanelMondai, QString(), {8, 128, 120, 26});
+    SetFont(c.LabelKai, kFixed, 14, kWindowText, true);
+    c.ButtonChigai = MakeButton(c.PanelMondai, QStringLiteral("違いを表示"), {8, 158, 120, 29});
+    QFont chigaiFont(kFixed);
+    chigaiFont.setPixelSize(14);
+    chigaiFont.setBold(true);
+    c.ButtonChigai->setFont(chigaiFont);
 }
 
 void BuildPlayingPanel(TMainControls& c)
 {
-    c.PanelPuzzle = MakePanel(c.PanelMain, 315, &kInactiveCaption);
-    c.LabelPuzzle = new QLabel(QStringLiteral("パズル実行"), c.PanelPuzzle);
-    c.LabelPuzzle->setGeometry(1, 1, 130, 27);
-    c.LabelPuzzle->setAlignment(Qt::AlignCenter);
-    SetFont(c.LabelPuzzle, kFixed, 16, kWindowText, true);
+    c.PanelPuzzle = MakeModePanel(c.PanelMain, 315, QStringLiteral("パズル実行"), &c.LabelPuzzle);
     c.ButtonOpenAll = MakeButton(c.PanelPuzzle, QStringLiteral("開く"), {8, 31, 120, 28}, 2);
     c.ButtonStart = MakeButton(c.PanelPuzzle, QStringLiteral("開始"), {8, 64, 120, 28});
     c.ButtonContinue = MakeButton(c.PanelPuzzle, QStringLiteral("続行"), {8, 98, 120, 28});
@@ -166,7 +177,6 @@ void BuildPlayingPanel(TMainControls& c)
     SetFont(c.PanelMasu, kFixed, 13, kPurple, true);
     c.PanelTime = MakePanelLabel(c.PanelPuzzle, QStringLiteral("  00分00秒"), {7, 265, 120, 28});
     SetFont(c.PanelTime, kFixed, 16, kRed, true);
-    c.PanelPuzzle->hide();
 }
 
 void BuildClosePanel(TMainControls& c)

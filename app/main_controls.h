@@ -51,6 +51,8 @@ struct TMainControls {
     QPushButton* ButtonOpen = nullptr;
     QPushButton* ButtonNew = nullptr;
     QPushButton* ButtonSave = nullptr;
+    QLabel* LabelKai = nullptr;         // how many answers the clues have
+    QPushButton* ButtonChigai = nullptr; // shows where two answers differ
     QGroupBox* RadioGroupSize = nullptr;
     QButtonGroup* SizeItems = nullptr;
     QFrame* PanelPuzzle = nullptr;

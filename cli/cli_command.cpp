@@ -4,6 +4,9 @@
 #include "files/line_list.h"
 #include "files/puzzle_host.h"
 #include "files/puzzle_text.h"
+#include "solver/clue_grid.h"
+#include "solver/solution_game.h"
+#include "solver/solver.h"
 
 #include <memory>
 #include <ostream>
@@ -13,6 +16,8 @@ namespace quarvel {
 namespace {
 
 const char* const kHelp = R"(Usage: quarvel-cli check FILE
+       quarvel-cli count FILE
+       quarvel-cli solve FILE -o OUT
        quarvel-cli --help
 
 Checks a Quarvel puzzle, saved game or answer file the way the playing panel's Open
@@ -29,6 +34,21 @@ rules (moves the rules refuse are left out, as in the program). Then it prints:
 
 Exit status: 0 solved, 1 not solved, 2 the file cannot be read (the reason goes to
 standard error) or the command line is wrong.
+
+count reads the clues of FILE (a puzzle, or the puzzle of a saved game; its moves are
+not looked at) and counts the single loops that meet them, up to two:
+
+  solutions: 0     no loop meets the clues
+  solutions: 1     exactly one does: the puzzle is sound
+  solutions: 2+    two or more do: a clue is missing somewhere
+
+Exit status: 0 for exactly one, 1 for none or several, 2 as for check.
+
+solve does the same count and writes an answer to OUT as a saved game in the program's
+own layout: every line of the loop raised, then every other edge crossed (vertical edges
+first), with 0 seconds. The playing panel's Open shows it solved, and "check OUT" says
+"solved: yes". With several answers it writes one of them and says so; with none it
+writes nothing. Exit status as for count; 2 also when OUT cannot be written.
 )";
 
 int Check(const std::string& path, std::ostream& out)
@@ -50,6 +70,73 @@ int Check(const std::string& path, std::ostream& out)
     return solved ? kExitSolved : kExitNotSolved;
 }
 
+// The puzzle of `path`, read as the editing panel's Open reads it: clues only.
+std::unique_ptr<TGame> ReadPuzzle(const std::string& path)
+{
+    TLineList memo;
+    memo.LoadFromFile(path);
+    auto game = std::make_unique<TGame>();
+    NullPuzzleHost host;
+    LoadFromMemo(*game, memo, false, host);
+    return game;
+}
+
+const char* CountText(TSolutionCount count)
+{
+    return count == scNone ? "0" : count == scOne ? "1" : "2+";
+}
+
+int ExitFor(TSolutionCount count)
+{
+    return count == scOne ? kExitSolved : kExitNotSolved;
+}
+
+int Count(const std::string& path, std::ostream& out)
+{
+    const TSolveResult result = CountSolutions(CluesOf(*ReadPuzzle(path)));
+    out << "solutions: " << CountText(result.Count) << "\n";
+    return ExitFor(result.Count);
+}
+
+int Solve(const std::string& path, const std::string& outPath, std::ostream& out)
+{
+    const std::unique_ptr<TGame> game = ReadPuzzle(path);
+    const TSolveResult result = CountSolutions(CluesOf(*game));
+    out << "solutions: " << CountText(result.Count) << "\n";
+    if (result.Count == scNone) {
+        out << "nothing written: no loop meets the clues\n";
+        return kExitNotSolved;
+    }
+    PlaceSolution(*game, result.Solutions.front());
+    game->ElapsedSeconds = 0;
+    SaveToFile(*game, outPath, true);
+    if (result.Count == scSeveral)
+        out << "written: " << outPath << " (one of several answers)\n";
+    else
+        out << "written: " << outPath << "\n";
+    return ExitFor(result.Count);
+}
+
+// The command words after the program's name, or an empty command when they do not fit.
+struct TCommand {
+    std::string name;
+    std::string file;
+    std::string output;
+};
+
+TCommand ParseCommand(const std::vector<std::string>& args)
+{
+    if (args.size() == 2 && (args[0] == "check" || args[0] == "count"))
+        return {args[0], args[1], ""};
+    if (args.size() == 4 && args[0] == "solve") {
+        if (args[2] == "-o")
+            return {"solve", args[1], args[3]};
+        if (args[1] == "-o")
+            return {"solve", args[3], args[2]};
+    }
+    return {};
+}
+
 } // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -58,12 +145,17 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         out << kHelp;
         return 0;
     }
-    if (args.size() != 2 || args[0] != "check") {
-        err << "quarvel-cli: expected \"check FILE\" or \"--help\"\n";
+    const TCommand command = ParseCommand(args);
+    if (command.name.empty()) {
+        err << "quarvel-cli: expected \"check FILE\", \"count FILE\", \"solve FILE -o OUT\" or \"--help\"\n";
         return kExitUnreadable;
     }
     try {
-        return Check(args[1], out);
+        if (command.name == "count")
+            return Count(command.file, out);
+        if (command.name == "solve")
+            return Solve(command.file, command.output, out);
+        return Check(command.file, out);
     } catch (const std::exception& error) {
         err << "quarvel-cli: " << error.what() << "\n";
         return kExitUnreadable;

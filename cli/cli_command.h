@@ -6,6 +6,7 @@
 
 namespace quarvel {
 
+// check: solved / not solved; count and solve: exactly one answer / none or several.
 constexpr int kExitSolved = 0;
 constexpr int kExitNotSolved = 1;
 constexpr int kExitUnreadable = 2;

@@ -13,6 +13,7 @@ QRect TFloodFill::Fill(QImage& image, QPoint seed, QRgb colour)
     auto rowAt = [bits, stride](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
 
     const QRgb target = rowAt(seed.y())[seed.x()];
+    runs_.clear();
     if (target == colour) return {};
 
     int minX = seed.x(), maxX = seed.x(), minY = seed.y(), maxY = seed.y();
@@ -29,6 +30,7 @@ QRect TFloodFill::Fill(QImage& image, QPoint seed, QRgb colour)
         while (right + 1 < width && row[right + 1] == target)
             ++right;
         std::fill(row + left, row + right + 1, colour);
+        runs_.push_back(QRect(QPoint(left, p.y()), QPoint(right, p.y())));
         minX = std::min(minX, left);
         maxX = std::max(maxX, right);
         minY = std::min(minY, p.y());

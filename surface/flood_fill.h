@@ -19,10 +19,15 @@ public:
     // must lie on the image.
     QRect Fill(QImage& image, QPoint seed, QRgb colour);
 
+    // The runs of one row each that the last Fill changed: the fill around a board's frame
+    // spans the whole canvas, yet leaves what the frame encloses alone.
+    const std::vector<QRect>& FilledRuns() const { return runs_; }
+
 private:
     void PushRuns(const QRgb* row, int y, int left, int right, QRgb target);
 
     std::vector<QPoint> stack_;
+    std::vector<QRect> runs_;
 };
 
 } // namespace quarvel

@@ -1,6 +1,7 @@
 #include "my_image2.h"
 
 #include "board/errors.h"
+#include "canvas_memory.h"
 #include "pen_raster.h"
 #include "text_placement.h"
 
@@ -118,7 +119,8 @@ void TMyImage2::Clear(TColor color)
     SyncCanvas();
     if (image_.isNull()) return;
     image_.fill(ToRgb(color));
-    MarkDirty(image_.rect());
+    Changed(image_.rect());
+    known_.Reset(image_.size(), ToRgb(color));
 }
 
 void TMyImage2::MoveTo(double x, double y)
@@ -151,12 +153,13 @@ void TMyImage2::StrokeTo(TPixel to)
     penPos_ = to;
     SyncCanvas();
     if (image_.isNull()) return;
-    const int width = std::max(1, penWidth_);
-    const QRgb colour = ToRgb(penColor_);
-    if (IsAxisStroke(from, to, width))
-        MarkDirty(StrokeAxisSegment(image_, from, to, width, colour));
-    else
-        MarkDirty(StrokeWithQt(from, to, width, colour));
+    Changed(Stroke(from, to, std::max(1, penWidth_), ToRgb(penColor_)));
+}
+
+QRect TMyImage2::Stroke(TPixel from, TPixel to, int width, QRgb colour)
+{
+    if (IsAxisStroke(from, to, width)) return StrokeAxisSegment(image_, from, to, width, colour);
+    return StrokeWithQt(from, to, width, colour);
 }
 
 QRect TMyImage2::StrokeWithQt(TPixel from, TPixel to, int width, QRgb colour)
@@ -183,7 +186,11 @@ void TMyImage2::FillAt(double x, double y)
     SyncCanvas();
     // A clear brush has no colour to fill with.
     if (brushStyle_ == bsClear || !image_.rect().contains(seed.X, seed.Y)) return;
-    MarkDirty(fill_.Fill(image_, QPoint(seed.X, seed.Y), ToRgb(brushColor_)));
+    const QRect filled = fill_.Fill(image_, QPoint(seed.X, seed.Y), ToRgb(brushColor_));
+    for (const QRect& run : fill_.FilledRuns())
+        known_.Forget(run);
+    wipedBox_ = QRect();
+    MarkDirty(filled);
 }
 
 void TMyImage2::TextAt(char horz, char vert, double x, double y, int32_t dx, int32_t dy, QStringView text)
@@ -204,20 +211,86 @@ void TMyImage2::DrawTextBox(TPixel topLeft, TTextCache::Entry& text)
     SyncCanvas();
     if (image_.isNull()) return;
     const long long left = topLeft.X, top = topLeft.Y;
-    QRect touched;
-    if (brushStyle_ == bsSolid)
-        touched
-            = FillPixels(image_, left, top, left + text.Width - 1, top + text.Height - 1, ToRgb(brushColor_));
+    if (brushStyle_ == bsSolid) WipeTextBox(left, top, text);
     const bool blank = text.Blank && !(fontStyles_ & (fsUnderline | fsStrikeOut));
     const long long inkLeft = left + text.Ink.left(), inkTop = top + text.Ink.top();
     const bool onCanvas = inkLeft + text.Ink.width() > 0 && inkTop + text.Ink.height() > 0
         && inkLeft < image_.width() && inkTop < image_.height();
-    if (!blank && onCanvas) {
-        const QPoint at(static_cast<int>(inkLeft), static_cast<int>(inkTop));
-        Painter()->drawImage(at, texts_.SpriteOf(text, ToRgb(fontColor_)));
-        touched |= QRect(at, text.Ink.size()) & image_.rect();
+    if (!blank && onCanvas)
+        DrawSprite(QPoint(static_cast<int>(inkLeft), static_cast<int>(inkTop)),
+            texts_.SpriteOf(text, ToRgb(fontColor_)));
+}
+
+void TMyImage2::MarkUntouched()
+{
+    SyncCanvas();
+    known_.MarkUntouched();
+}
+
+bool TMyImage2::Untouched(const QRect& pixels) const
+{
+    return canvasSize_ == size() && known_.Untouched(pixels);
+}
+
+void TMyImage2::FillOwnPixels(std::span<const TPixelFill> fills)
+{
+    SyncCanvas();
+    if (image_.isNull()) return;
+    const TPixelMemory memory {image_.bits(), image_.bytesPerLine(), image_.size()};
+    QRect filled;
+    for (const TPixelFill& fill : fills) {
+        const QRect& p = fill.Pixels;
+        filled |= FillPixels(memory, p.left(), p.top(), p.right(), p.bottom(), ToRgb(fill.Color));
     }
-    MarkDirty(touched);
+    known_.ForgetColour(filled);
+    wipedBox_ = QRect();
+    MarkDirty(filled);
+}
+
+// Only the parts of the box whose tiles may hold another colour are written.
+void TMyImage2::WipeTextBox(long long left, long long top, const TTextCache::Entry& text)
+{
+    const QRgb colour = ToRgb(brushColor_);
+    const long long right = left + text.Width - 1, bottom = top + text.Height - 1;
+    if (right < 0 || bottom < 0 || left >= image_.width() || top >= image_.height() || right < left
+        || bottom < top)
+        return;
+    const QRect box(QPoint(static_cast<int>(std::max(left, 0LL)), static_cast<int>(std::max(top, 0LL))),
+        QPoint(static_cast<int>(std::min<long long>(right, image_.width() - 1)),
+            static_cast<int>(std::min<long long>(bottom, image_.height() - 1))));
+    if (plain_) {
+        Changed(FillPixels(image_, box.left(), box.top(), box.right(), box.bottom(), colour));
+    } else {
+        QRect changed;
+        known_.ForEachUnknownPart(box, colour, [&](const QRect& part) {
+            changed |= FillPixels(image_, part.left(), part.top(), part.right(), part.bottom(), colour);
+        });
+        Changed(changed);
+        known_.Learn(box, colour);
+    }
+    wipedBox_ = box;
+    wipedColour_ = colour;
+}
+
+// Blending a transparent pixel leaves the canvas as it was, so only the inked part of the
+// sprite is blended; onto one known colour the blend is a copy of the overlay's runs.
+void TMyImage2::DrawSprite(QPoint at, TTextCache::Sprite& sprite)
+{
+    if (plain_) {
+        Painter()->drawImage(at, sprite.Image);
+        Changed(QRect(at, sprite.Image.size()) & image_.rect());
+        return;
+    }
+    const QRect inked = sprite.Inked.translated(at) & image_.rect();
+    if (inked.isEmpty()) return;
+    const bool onWiped = wipedBox_.contains(inked);
+    if (onWiped || known_.Holds(inked, ToRgb(background_))) {
+        const QRgb under = onWiped ? wipedColour_ : ToRgb(background_);
+        Changed(texts_.OverlayOf(sprite, under).CopyTo(image_, at));
+        return;
+    }
+    Painter()->drawImage(inked.topLeft(), sprite.Image, inked.translated(-at));
+    Changed(inked);
 }
 
 int32_t TMyImage2::TextWidth(QStringView text)
@@ -242,16 +315,14 @@ TColor TMyImage2::PixelColor(int32_t x, int32_t y)
     return FromRgb(image_.pixel(x, y));
 }
 
-// The canvas follows the widget's size lazily as well as on resize events: a widget that
-// has not been shown gets no resize events, yet tests and start-up draw on it.
-void TMyImage2::SyncCanvas()
+// The new canvas keeps what the old one showed; area gained is in the last Clear colour.
+void TMyImage2::ResizeCanvas()
 {
     const QSize wanted = size();
-    if (image_.size() == wanted) return;
     if (painter_.isActive()) painter_.end();
     QImage canvas;
     if (!wanted.isEmpty()) {
-        canvas = QImage(wanted, QImage::Format_RGB32);
+        canvas = NewCanvasImage(wanted);
         canvas.fill(ToRgb(background_));
         if (!image_.isNull()) {
             QPainter copy(&canvas);
@@ -259,6 +330,9 @@ void TMyImage2::SyncCanvas()
         }
     }
     image_ = std::move(canvas);
+    canvasSize_ = image_.size();
+    known_.ForgetAll(image_.size());
+    wipedBox_ = QRect();
     MarkDirty(image_.rect());
 }
 
@@ -273,11 +347,23 @@ QPainter* TMyImage2::Painter()
     return &painter_;
 }
 
+// Every change of the canvas's pixels comes through here, so that what is known about them
+// never outlives them.
+void TMyImage2::Changed(const QRect& touched)
+{
+    known_.Forget(touched);
+    wipedBox_ = QRect();
+    MarkDirty(touched);
+}
+
 // Each call passes the whole pending rectangle, so Qt's own dirty region stays one
 // rectangle however many small strokes a redraw makes.
 void TMyImage2::MarkDirty(const QRect& touched)
 {
-    if (touched.isEmpty() || dirty_.contains(touched)) return;
+    if (touched.isEmpty()) return;
+    const bool inside = !dirty_.isEmpty() && touched.left() >= dirty_.left() && touched.right() <= dirty_.right()
+        && touched.top() >= dirty_.top() && touched.bottom() <= dirty_.bottom();
+    if (inside) return; // the usual case, said without a call
     dirty_ |= touched;
     update(dirty_);
 }

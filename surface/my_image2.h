@@ -2,6 +2,7 @@
 
 #include "canvas_types.h"
 #include "flood_fill.h"
+#include "known_colour.h"
 #include "plane_map.h"
 #include "text_cache.h"
 
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <span>
 
 namespace quarvel {
 
@@ -23,6 +25,11 @@ namespace quarvel {
 // Pixels are exact: lines and fills are drawn without antialiasing, a line includes both
 // of its end pixels, and pens wider than one pixel have round caps. Only text is smoothed.
 // Every drawing call marks the pixels it touched, and a repaint copies no more than those.
+//
+// Drawing leaves out work that cannot change a pixel: a wipe of a text box with the colour
+// the canvas is known to hold there (TKnownColour), the transparent parts of text, and
+// blends of text onto a known uniform colour, which become copies (TSpriteOverlay). The
+// plain way of drawing stays available, and gives the same pixels.
 class TMyImage2 : public QWidget, public TPlaneMap {
     Q_OBJECT
 
@@ -72,6 +79,24 @@ public:
     // Pixels changed since the last paint, not yet on screen
     QRect PendingUpdate() const { return dirty_; }
 
+    // With `plain` every drawing writes all it covers, as it is specified, without the
+    // short cuts; the two ways give the same pixels.
+    void SetPlainDrawing(bool plain) { plain_ = plain; }
+    bool PlainDrawing() const { return plain_; }
+
+    // For a caller that works out pixels itself and knows what it drew: from MarkUntouched
+    // on, the surface notes (by tiles of a few pixels) what gets drawn, and Untouched tells
+    // whether any of `pixels` may have changed since; false when it cannot tell.
+    // FillOwnPixels fills pixels (clipped to the canvas) with a colour without counting
+    // against Untouched: for pixels whose state the caller keeps track of itself.
+    struct TPixelFill {
+        QRect Pixels;
+        TColor Color = 0;
+    };
+    void MarkUntouched();
+    bool Untouched(const QRect& pixels) const;
+    void FillOwnPixels(std::span<const TPixelFill> fills); // in order
+
 signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);
     void MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
@@ -86,18 +111,35 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void SyncCanvas();
+    // The canvas follows the widget's size lazily as well as on resize events: a widget that
+    // has not been shown gets no resize events, yet tests and start-up draw on it.
+    void SyncCanvas()
+    {
+        if (canvasSize_ != size()) ResizeCanvas();
+    }
+    void ResizeCanvas();
     QPainter* Painter();
     void StrokeTo(TPixel to);
+    QRect Stroke(TPixel from, TPixel to, int width, QRgb colour); // returns what it touched
     QRect StrokeWithQt(TPixel from, TPixel to, int width, QRgb colour);
     void DrawTextBox(TPixel topLeft, TTextCache::Entry& text);
+    void WipeTextBox(long long left, long long top, const TTextCache::Entry& text);
+    void DrawSprite(QPoint at, TTextCache::Sprite& sprite);
     void FontChanged();
+    void Changed(const QRect& touched);
     void MarkDirty(const QRect& touched);
 
     QImage image_;
+    QSize canvasSize_ {0, 0}; // image_'s size, kept to hand: every drawing call compares it
     QPainter painter_; // stays open on image_ between calls; reopened when the image changes
     QRect dirty_;
     TColor background_ = clWhite; // last Clear colour, for canvas area gained by growing
+    bool plain_ = false;
+    TKnownColour known_;
+    // The last text box wiped, as long as nothing else has been drawn since: it holds the
+    // brush colour in every pixel, whatever the tiles of known_ say.
+    QRect wipedBox_;
+    QRgb wipedColour_ = 0;
 
     TColor penColor_ = clBlack;
     int32_t penWidth_ = 1;

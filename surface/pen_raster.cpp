@@ -19,6 +19,28 @@ long long CapReach(int width, int d)
     return e;
 }
 
+constexpr size_t kNarrow = 8; // pixels; rows up to this wide are stored pixel by pixel
+
+// Vertical strokes and grid lines: a call per row would cost more than the row, and the
+// pens the board uses are 1 and 3 pixels wide.
+void FillColumn(QRgb* top, qsizetype stride, size_t rows, size_t count, QRgb colour)
+{
+    uchar* at = reinterpret_cast<uchar*>(top);
+    const uchar* const end = at + static_cast<qsizetype>(rows) * stride;
+    if (count == 1) {
+        for (; at != end; at += stride)
+            *reinterpret_cast<QRgb*>(at) = colour;
+    } else if (count == 3) {
+        for (; at != end; at += stride) {
+            QRgb* pixel = reinterpret_cast<QRgb*>(at);
+            pixel[0] = pixel[1] = pixel[2] = colour;
+        }
+    } else {
+        for (; at != end; at += stride)
+            std::fill_n(reinterpret_cast<QRgb*>(at), count, colour);
+    }
+}
+
 // A row filled by doubling copies: memcpy is vectorised where a plain loop over 32-bit
 // pixels is not, and the board's wipes and label boxes are mostly such short rows.
 void FillRow(QRgb* row, size_t count, QRgb colour)
@@ -36,18 +58,30 @@ void FillRow(QRgb* row, size_t count, QRgb colour)
 
 QRect FillPixels(QImage& image, long long left, long long top, long long right, long long bottom, QRgb colour)
 {
-    left = std::max(left, 0LL);
-    top = std::max(top, 0LL);
     right = std::min(right, static_cast<long long>(image.width()) - 1);
     bottom = std::min(bottom, static_cast<long long>(image.height()) - 1);
+    if (std::max(left, 0LL) > right || std::max(top, 0LL) > bottom) return {};
+    return FillPixels(TPixelMemory {image.bits(), image.bytesPerLine(), image.size()}, left, top, right, bottom, colour);
+}
+
+QRect FillPixels(const TPixelMemory& memory, long long left, long long top, long long right, long long bottom, QRgb colour)
+{
+    left = std::max(left, 0LL);
+    top = std::max(top, 0LL);
+    right = std::min(right, static_cast<long long>(memory.Size.width()) - 1);
+    bottom = std::min(bottom, static_cast<long long>(memory.Size.height()) - 1);
     if (left > right || top > bottom) return {};
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
+    uchar* const bits = memory.Bits;
+    const qsizetype stride = memory.Stride;
     QRgb* const first = reinterpret_cast<QRgb*>(bits + top * stride) + left;
-    FillRow(first, static_cast<size_t>(right - left + 1), colour);
-    const size_t bytes = static_cast<size_t>(right - left + 1) * sizeof(QRgb);
-    for (long long y = top + 1; y <= bottom; ++y)
-        std::memcpy(bits + y * stride + left * sizeof(QRgb), first, bytes);
+    const size_t count = static_cast<size_t>(right - left + 1);
+    if (count <= kNarrow) {
+        FillColumn(first, stride, static_cast<size_t>(bottom - top + 1), count, colour);
+    } else {
+        FillRow(first, count, colour);
+        for (long long y = top + 1; y <= bottom; ++y)
+            std::memcpy(bits + y * stride + left * sizeof(QRgb), first, count * sizeof(QRgb));
+    }
     return QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
 }
 

@@ -17,6 +17,15 @@ constexpr int kMaxAxisPen = 7;
 QRect FillPixels(
     QImage& image, long long left, long long top, long long right, long long bottom, QRgb colour);
 
+// The memory of a 32-bit image, looked up once for many small fills.
+struct TPixelMemory {
+    uchar* Bits = nullptr;
+    qsizetype Stride = 0;
+    QSize Size;
+};
+QRect FillPixels(
+    const TPixelMemory& memory, long long left, long long top, long long right, long long bottom, QRgb colour);
+
 // Whether StrokeAxisSegment draws this stroke: a horizontal or vertical segment (or a
 // single point) with an odd pen width up to kMaxAxisPen.
 bool IsAxisStroke(TPixel a, TPixel b, int width);

@@ -23,13 +23,6 @@ void TPlaneMap::ScaleAxes(double sx, double sy)
         m *= sy;
 }
 
-TPixel TPlaneMap::ToScreen(double x, double y) const
-{
-    const double u = Matrix[0][0] * x + Matrix[0][1] * y + Matrix[0][2];
-    const double v = Matrix[1][0] * x + Matrix[1][1] * y + Matrix[1][2];
-    return {RoundToInt32(Unit * u + Origin.X, "ToScreen x"), RoundToInt32(Origin.Y - Unit * v, "ToScreen y")};
-}
-
 TWorldPoint TPlaneMap::ToWorld(int32_t sx, int32_t sy) const
 {
     const double det = Matrix[0][0] * Matrix[1][1] - Matrix[0][1] * Matrix[1][0];

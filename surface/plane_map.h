@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pixel_math.h"
+
 #include <array>
 #include <cstdint>
 
@@ -17,6 +19,7 @@ struct TWorldPoint {
     double Y = 0;
     friend bool operator==(const TWorldPoint&, const TWorldPoint&) = default;
 };
+
 
 // Row 0 gives the horizontal output u, row 1 the vertical output v (growing upward):
 // u = M[0][0] X + M[0][1] Y + M[0][2], v = M[1][0] X + M[1][1] Y + M[1][2].
@@ -39,8 +42,16 @@ public:
     void ResetMatrix() { Matrix = kIdentityMatrix; }
     void ScaleAxes(double sx, double sy);
 
-    TPixel ToScreen(double x, double y) const; // RangeError beyond 32 bits
+    TPixel ToScreen(double x, double y) const; // RangeError beyond 32 bits; inline, below
     TWorldPoint ToWorld(int32_t sx, int32_t sy) const; // MathError for Unit 0 or a singular matrix
 };
+
+// Every point drawn passes here, several times per lattice element.
+inline TPixel TPlaneMap::ToScreen(double x, double y) const
+{
+    const double u = Matrix[0][0] * x + Matrix[0][1] * y + Matrix[0][2];
+    const double v = Matrix[1][0] * x + Matrix[1][1] * y + Matrix[1][2];
+    return {RoundToInt32(Unit * u + Origin.X, "ToScreen x"), RoundToInt32(Origin.Y - Unit * v, "ToScreen y")};
+}
 
 } // namespace quarvel

@@ -13,6 +13,17 @@ bool IsBlank(QStringView text)
     return std::all_of(text.begin(), text.end(), [](QChar ch) { return ch == u' ' || ch == u'\u3000'; });
 }
 
+QRect InkedPart(const QImage& sprite)
+{
+    QRect inked;
+    for (int y = 0; y < sprite.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(sprite.constScanLine(y));
+        for (int x = 0; x < sprite.width(); ++x)
+            if (row[x] != 0) inked |= QRect(x, y, 1, 1); // premultiplied: 0 is transparent
+    }
+    return inked;
+}
+
 } // namespace
 
 TTextCache::TTextCache()
@@ -27,10 +38,13 @@ void TTextCache::SetFont(const QFont& font)
     entries_.clear();
 }
 
+// The board asks for the same two or three texts in turn, thousands of times a redraw:
+// they are compared character by character here rather than through a library call.
 TTextCache::Entry& TTextCache::Get(QStringView text)
 {
     for (Entry& entry : entries_)
-        if (entry.Text == text) return entry;
+        if (entry.Text.size() == text.size() && std::equal(text.begin(), text.end(), entry.Text.cbegin()))
+            return entry;
     if (entries_.size() >= kMaxEntries) entries_.clear();
 
     Entry entry;
@@ -46,10 +60,10 @@ TTextCache::Entry& TTextCache::Get(QStringView text)
     return entries_.back();
 }
 
-const QImage& TTextCache::SpriteOf(Entry& entry, QRgb colour)
+TTextCache::Sprite& TTextCache::SpriteOf(Entry& entry, QRgb colour)
 {
-    for (const Sprite& sprite : entry.Sprites)
-        if (sprite.Colour == colour) return sprite.Image;
+    for (Sprite& sprite : entry.Sprites)
+        if (sprite.Colour == colour) return sprite;
     if (entry.Sprites.size() >= kMaxSprites) entry.Sprites.clear();
 
     QImage image(entry.Ink.size(), QImage::Format_ARGB32_Premultiplied);
@@ -60,8 +74,18 @@ const QImage& TTextCache::SpriteOf(Entry& entry, QRgb colour)
     painter.setPen(QColor::fromRgb(colour));
     painter.drawText(QPoint(-entry.Ink.left(), metrics_.ascent() - entry.Ink.top()), entry.Text);
     painter.end();
-    entry.Sprites.push_back({colour, std::move(image)});
-    return entry.Sprites.back().Image;
+    const QRect inked = InkedPart(image);
+    entry.Sprites.push_back({colour, std::move(image), inked, {}});
+    return entry.Sprites.back();
+}
+
+const TSpriteOverlay& TTextCache::OverlayOf(Sprite& sprite, QRgb background)
+{
+    for (const TSpriteOverlay& overlay : sprite.Overlays)
+        if (overlay.Background() == background) return overlay;
+    if (sprite.Overlays.size() >= kMaxOverlays) sprite.Overlays.clear();
+    sprite.Overlays.emplace_back(sprite.Image, background);
+    return sprite.Overlays.back();
 }
 
 } // namespace quarvel

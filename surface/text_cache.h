@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sprite_overlay.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -22,6 +24,8 @@ public:
     struct Sprite {
         QRgb Colour = 0;
         QImage Image; // premultiplied ARGB covering Ink
+        QRect Inked; // the part of Image that is not wholly transparent
+        std::vector<TSpriteOverlay> Overlays; // by background colour
     };
 
     struct Entry {
@@ -36,11 +40,13 @@ public:
     TTextCache();
     void SetFont(const QFont& font); // forgets every entry
     Entry& Get(QStringView text); // valid until the next Get or SetFont
-    const QImage& SpriteOf(Entry& entry, QRgb colour);
+    Sprite& SpriteOf(Entry& entry, QRgb colour); // valid until the next SpriteOf, Get or SetFont
+    const TSpriteOverlay& OverlayOf(Sprite& sprite, QRgb background);
 
 private:
     static constexpr size_t kMaxEntries = 64;
     static constexpr size_t kMaxSprites = 4;
+    static constexpr size_t kMaxOverlays = 4;
 
     QFont font_;
     QFontMetrics metrics_;

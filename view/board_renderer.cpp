@@ -5,6 +5,7 @@
 #include "surface/my_image2.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 
@@ -15,6 +16,8 @@ namespace {
 constexpr uint8_t kWipeWidth = 3; // wider than any edge drawn, so a wipe removes it whole
 constexpr uint8_t kLineWidth = 3;
 constexpr uint8_t kGridWidth = 1;
+
+constexpr TMatrix23 kBoardMatrix {{{1, 0, 0}, {0, -1, 0}}};
 
 } // namespace
 
@@ -54,31 +57,113 @@ void TBoardRenderer::DrawCell(const TGridElem& cell, const TWorldPoint& at)
 
 void TBoardRenderer::DrawEdge(int row, int col, const TGridElem& edge)
 {
-    const auto draw = edge.Kind == gkYoko ? &TBoardRenderer::DrawHorzEdge : &TBoardRenderer::DrawVertEdge;
-    (this->*draw)(row, col, clGreen, kWipeWidth);
+    const TWorldPoint at = TBoardGeometry(game_).ElemPoint(row, col);
+    const bool horizontal = edge.Kind == gkYoko;
     const int8_t state = edge.EdgeState();
+    if (GridStillShown()) {
+        DrawEdgeOnGrid(row, col, at, horizontal, state);
+        return;
+    }
+    StrokeEdge(at, horizontal, clGreen, kWipeWidth);
     if (state == esBlank)
-        (this->*draw)(row, col, clLime, kGridWidth);
+        StrokeEdge(at, horizontal, clLime, kGridWidth);
     else if (state > 0)
-        (this->*draw)(row, col, game_.LineColor, kLineWidth);
+        StrokeEdge(at, horizontal, game_.LineColor, kLineWidth);
+}
+
+// The pixels of an edge's strokes, written as three parts: a 3 x 3 block around each dot,
+// which the strokes of the edges meeting there share, and the middle between them, which
+// belongs to this edge alone. The wipe and a line cover all three parts, the grid line the
+// middle row of each. A blank edge leaves its middle as DrawFrame drew it, the grid line
+// with green on either side, and `frameLike_` keeps track of which middles still look so:
+// one that nothing else has been drawn on since need not be wiped and redrawn, and most
+// edges of a board drawn whole are blank or crossed. The canvas settings end as the
+// strokes leave them.
+void TBoardRenderer::DrawEdgeOnGrid(int row, int col, const TWorldPoint& at, bool horizontal, int8_t state)
+{
+    TMyImage2& s = *surface_;
+    const TWorldPoint end = horizontal ? TWorldPoint {at.X + 1, at.Y} : TWorldPoint {at.X, at.Y + 1};
+    const QPoint a = horizontal ? PixelOf(at.X - 1, at.Y) : PixelOf(at.X, at.Y - 1), b = PixelOf(end.X, end.Y);
+    const QPoint along = horizontal ? QPoint(1, 0) : QPoint(0, 1), across = horizontal ? QPoint(0, 1) : QPoint(1, 0);
+    const QPoint corner(1, 1);
+    uint8_t& frameLike = frameLike_[FrameLikeIndex(row, col)];
+    const bool asFramed
+        = state <= 0 && frameLike && s.Untouched(QRect(a + 2 * along - across, b - 2 * along + across));
+    const TColor colour = state > 0 ? game_.LineColor : clGreen;
+
+    std::array<TMyImage2::TPixelFill, 5> fills;
+    size_t count = 0;
+    if (asFramed) { // only around the dots, and the grid line of a crossed edge
+        fills[count++] = {QRect(a - corner, a + corner), colour};
+        fills[count++] = {QRect(b - corner, b + corner), colour};
+        if (state < 0) fills[count++] = {QRect(a + 2 * along, b - 2 * along), clGreen};
+    } else {
+        fills[count++] = {QRect(a - corner, b + corner), colour}; // the wipe, or the line
+    }
+    if (state == esBlank) {
+        if (asFramed) {
+            fills[count++] = {QRect(a, a + along), clLime};
+            fills[count++] = {QRect(b - along, b), clLime};
+        } else {
+            fills[count++] = {QRect(a, b), clLime};
+        }
+    }
+    s.FillOwnPixels(std::span(fills.data(), count));
+    frameLike = state == esBlank;
+
+    s.SetPenColor(state == esBlank ? clLime : colour);
+    s.SetPenWidth(state == esBlank ? kGridWidth : kWipeWidth);
+    s.MoveTo(end.X, end.Y);
+}
+
+// Whether the canvas still shows, where nothing else was drawn, the frame and grid that
+// DrawFrame drew for this board and view. From 3 pixels per unit on, the grid keeps clear
+// of the frame's stroke and the fill outside it, and the dots lie far enough apart for an
+// edge's middle to keep clear of every other edge's strokes.
+bool TBoardRenderer::GridStillShown() const
+{
+    const TMyImage2& s = *surface_;
+    return grid_.Marked && !s.PlainDrawing() && s.Unit == grid_.Unit && s.Origin == grid_.Origin
+        && s.Matrix == kBoardMatrix && game_.RowCount == grid_.Rows && game_.ColCount == grid_.Cols;
+}
+
+// ToScreen for the whole-numbered points of the lattice under the board's matrix, where
+// nothing needs rounding.
+QPoint TBoardRenderer::PixelOf(double x, double y) const
+{
+    const TMyImage2& s = *surface_;
+    const long long px = s.Origin.X + static_cast<long long>(s.Unit) * static_cast<long long>(x);
+    const long long py = s.Origin.Y + static_cast<long long>(s.Unit) * static_cast<long long>(y);
+    if (px < INT32_MIN || px > INT32_MAX || py < INT32_MIN || py > INT32_MAX) {
+        const TPixel p = s.ToScreen(x, y); // raises the range error
+        return {p.X, p.Y};
+    }
+    return {static_cast<int>(px), static_cast<int>(py)};
+}
+
+size_t TBoardRenderer::FrameLikeIndex(int row, int col) const
+{
+    return static_cast<size_t>(row) * (2 * grid_.Cols + 3) + static_cast<size_t>(col);
 }
 
 void TBoardRenderer::DrawHorzEdge(int row, int col, TColor color, uint8_t width)
 {
-    if (!surface_) return;
-    const TWorldPoint at = TBoardGeometry(game_).ElemPoint(row, col);
-    surface_->SetPenColor(color);
-    surface_->SetPenWidth(width);
-    surface_->Line(at.X - 1, at.Y, at.X + 1, at.Y);
+    if (surface_) StrokeEdge(TBoardGeometry(game_).ElemPoint(row, col), true, color, width);
 }
 
 void TBoardRenderer::DrawVertEdge(int row, int col, TColor color, uint8_t width)
 {
-    if (!surface_) return;
-    const TWorldPoint at = TBoardGeometry(game_).ElemPoint(row, col);
+    if (surface_) StrokeEdge(TBoardGeometry(game_).ElemPoint(row, col), false, color, width);
+}
+
+void TBoardRenderer::StrokeEdge(const TWorldPoint& at, bool horizontal, TColor color, uint8_t width)
+{
     surface_->SetPenColor(color);
     surface_->SetPenWidth(width);
-    surface_->Line(at.X, at.Y - 1, at.X, at.Y + 1);
+    if (horizontal)
+        surface_->Line(at.X - 1, at.Y, at.X + 1, at.Y);
+    else
+        surface_->Line(at.X, at.Y - 1, at.X, at.Y + 1);
 }
 
 void TBoardRenderer::DrawFrame()
@@ -99,6 +184,12 @@ void TBoardRenderer::DrawFrame()
         s.Line(-C, 2 * i - R, C, 2 * i - R);
     for (int j = 0; j <= C; ++j)
         s.Line(2 * j - C, -R, 2 * j - C, R);
+    grid_ = {};
+    if (!s.PlainDrawing() && s.Unit >= 3 && s.Matrix == kBoardMatrix) {
+        s.MarkUntouched();
+        grid_ = {true, s.Unit, s.Origin, R, C};
+        frameLike_.assign(static_cast<size_t>(2 * R + 3) * (2 * C + 3), 1);
+    }
 }
 
 void TBoardRenderer::DrawBoard()

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "board/colors.h"
+#include "surface/plane_map.h"
 
+#include <QPoint>
 #include <QStringView>
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace quarvel {
 
@@ -43,14 +46,30 @@ private:
         int First = 0;
         int Last = -1;
     };
+    // The board and view DrawFrame last drew its grid for, when the surface keeps track of
+    // what was drawn over it since.
+    struct TGridShown {
+        bool Marked = false;
+        int32_t Unit = 0;
+        TPixel Origin;
+        int Rows = 0;
+        int Cols = 0;
+    };
 
     void DrawCell(const TGridElem& cell, const TWorldPoint& at);
     void DrawEdge(int row, int col, const TGridElem& edge);
+    void StrokeEdge(const TWorldPoint& at, bool horizontal, TColor color, uint8_t width);
+    void DrawEdgeOnGrid(int row, int col, const TWorldPoint& at, bool horizontal, int8_t state);
+    bool GridStillShown() const;
+    size_t FrameLikeIndex(int row, int col) const;
+    QPoint PixelOf(double x, double y) const;
     void NarrowToCanvas(TSpan& rows, TSpan& cols);
     int DrawingReach();
 
     const TGame& game_;
     TMyImage2* surface_;
+    TGridShown grid_;
+    std::vector<uint8_t> frameLike_; // by lattice position: 1 where an edge's middle looks as framed
 };
 
 } // namespace quarvel

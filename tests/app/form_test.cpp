@@ -413,6 +413,49 @@ private slots:
         QCOMPARE(Form().windowTitle(), QStringLiteral("ゾルテパズル　クォーベルワ"));
     }
 
+    void theEditingPanelTellsHowManyAnswersTheCluesHave()
+    {
+        Ui().MenuItems->button(0)->click();
+        struct Case {
+            QByteArray text;
+            QString status;
+        };
+        for (const Case& c : {Case {"   1   1\r\n.\r\n", QStringLiteral("解：一意")},
+                 Case {"   1   1\r\n3\r\n", QStringLiteral("解：なし")},
+                 Case {kPuzzle901, QStringLiteral("解：複数")}}) {
+            WriteAll(InDir("QuarvelA.txt"), c.text);
+            dialogs_->paths.push_back(InDir("QuarvelA.txt"));
+            Ui().ButtonOpen->click();
+            QCOMPARE(Ui().LabelKai->text(), QStringLiteral("解：調査中…"));
+            QVERIFY(!Ui().ButtonChigai->isEnabled());
+            QTRY_COMPARE(Ui().LabelKai->text(), c.status);
+            QCOMPARE(Ui().ButtonChigai->isEnabled(), c.status == QStringLiteral("解：複数"));
+        }
+
+        const auto fuchsiaPixels = [this] {
+            const QImage& image = Form().Image()->Image();
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    count += image.pixel(x, y) == qRgb(255, 0, 255);
+            return count;
+        };
+        QCOMPARE(fuchsiaPixels(), 0);
+        Ui().ButtonChigai->click();
+        QVERIFY(fuchsiaPixels() > 0);
+        Click(Qt::LeftButton, CellPixel(1, 2)); // the next click on the board puts the board back
+        QCOMPARE(fuchsiaPixels(), 0);
+
+        Ui().NumberItems->button(0)->click(); // a 0 beside both 2s leaves no loop
+        QCOMPARE(Ui().LabelKai->text(), QStringLiteral("解：調査中…"));
+        QTRY_COMPARE(Ui().LabelKai->text(), QStringLiteral("解：なし"));
+        QCOMPARE(EnabledMask(), 267 | 4); // Open's mask and Save from the cell click: nothing more
+
+        Ui().ButtonNew->click();
+        Ui().SizeItems->button(0)->click();
+        QTRY_COMPARE(Ui().LabelKai->text(), QStringLiteral("解：複数"));
+    }
+
     void quittingAsksOnlyWithUnsavedChanges()
     {
         Ui().MenuItems->button(0)->click();

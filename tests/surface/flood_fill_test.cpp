@@ -54,6 +54,27 @@ QRect ChangedBounds(const QImage& before, const QImage& after)
     return bounds;
 }
 
+// The surface forgets what it knew about exactly these pixels: each run one row high,
+// no pixel in two runs, together every changed pixel and no other.
+::testing::AssertionResult RunsAreTheChangedPixels(
+    const std::vector<QRect>& runs, const QImage& before, const QImage& after)
+{
+    QImage count(before.size(), QImage::Format_Grayscale8);
+    count.fill(0);
+    for (const QRect& run : runs) {
+        if (run.height() != 1) return ::testing::AssertionFailure() << "a run of " << run.height() << " rows";
+        for (int x = run.left(); x <= run.right(); ++x)
+            count.setPixel(x, run.top(), qRgb(1, 1, 1) * (qGray(count.pixel(x, run.top())) + 1));
+    }
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) {
+            const int times = qGray(count.pixel(x, y)), expected = before.pixel(x, y) != after.pixel(x, y);
+            if (times != expected)
+                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") in " << times << " runs";
+        }
+    return ::testing::AssertionSuccess();
+}
+
 // Random walls make regions with every shape a scan-line fill can trip on: runs that split
 // and merge, pockets reached only from below, diagonal gaps that must not leak.
 TEST(FloodFill, FillsExactlyTheFourConnectedRegionOfTheSeedColour)
@@ -68,6 +89,7 @@ TEST(FloodFill, FillsExactlyTheFourConnectedRegionOfTheSeedColour)
         const QRect touched = fill.Fill(actual, start, kPaint);
         ASSERT_TRUE(test::SameImage(actual, expected)) << "seed " << seed;
         EXPECT_EQ(touched, ChangedBounds(maze, expected)) << "seed " << seed;
+        EXPECT_TRUE(RunsAreTheChangedPixels(fill.FilledRuns(), maze, expected)) << "seed " << seed;
     }
 }
 

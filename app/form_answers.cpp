@@ -1,0 +1,62 @@
+// The answer count of the clues on the board, kept up to date while a puzzle is edited:
+// a worker thread counts on a copy of the clues, so the window never waits for it.
+#include "form_main.h"
+
+#include "surface/myimageu.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace quarvel {
+
+namespace {
+constexpr TColor clFuchsia = RGBColor(255, 0, 255); // apart from every colour of the board
+}
+
+void TFormMain::CheckAnswers()
+{
+    HideDifference();
+    answers_ = {};
+    ui_.ButtonChigai->setEnabled(false);
+    ui_.LabelKai->setText(QStringLiteral("解：調査中…"));
+    solutionWatch_.Restart(CluesOf(*game_));
+}
+
+void TFormMain::AnswersFound(const TSolveResult& result)
+{
+    answers_ = result;
+    switch (result.Count) {
+    case scNone:
+        ui_.LabelKai->setText(QStringLiteral("解：なし"));
+        break;
+    case scOne:
+        ui_.LabelKai->setText(QStringLiteral("解：一意"));
+        break;
+    case scSeveral:
+        ui_.LabelKai->setText(QStringLiteral("解：複数"));
+        break;
+    }
+    ui_.ButtonChigai->setEnabled(result.Count == scSeveral && result.Solutions.size() == 2);
+}
+
+// Until the next click on the board, the edges on which two answers differ stand out.
+void TFormMain::ButtonChigaiClick()
+{
+    if (answers_.Solutions.size() != 2) return;
+    for (const TEdgePos& edge : DifferingEdges(answers_.Solutions[0], answers_.Solutions[1])) {
+        if (edge.Row % 2 == 1)
+            renderer_.DrawHorzEdge(edge.Row, edge.Col, clFuchsia, 3);
+        else
+            renderer_.DrawVertEdge(edge.Row, edge.Col, clFuchsia, 3);
+    }
+    showingDifference_ = true;
+}
+
+void TFormMain::HideDifference()
+{
+    if (!showingDifference_) return;
+    showingDifference_ = false;
+    DrawBoard();
+}
+
+} // namespace quarvel

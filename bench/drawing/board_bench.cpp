@@ -1,0 +1,89 @@
+// Whole-board redraws against the floor of one full-surface fill, and single moves with
+// their 3 x 3 redraw on boards of every size.
+#include "drawn_board.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+namespace quarvel::bench {
+namespace {
+
+void Clear(benchmark::State& state)
+{
+    TMyImage surface(nullptr, kScreen);
+    for (auto _ : state)
+        surface.Clear(clGreen);
+}
+BENCHMARK(Clear)->Name("Clear/1920x1080");
+
+// A 50 x 64 game well into play at zoom `unit`, 0 for the zoom that fits the board.
+void DrawBoard(benchmark::State& state, int unit)
+{
+    TDrawnBoard board(50, 64, unit);
+    PlayMostOfTheLoop(*board.Game);
+    for (auto _ : state)
+        board.Renderer.DrawBoard();
+    state.counters["unit"] = board.Surface.Unit;
+}
+BENCHMARK_CAPTURE(DrawBoard, 50x64_zoom40, 40);
+BENCHMARK_CAPTURE(DrawBoard, 50x64_fit, 0);
+
+// The frame and grid alone, as each step of a view move draws them.
+void DrawFrame(benchmark::State& state, int unit)
+{
+    TDrawnBoard board(50, 64, unit);
+    for (auto _ : state)
+        board.Renderer.DrawFrame();
+}
+BENCHMARK_CAPTURE(DrawFrame, 50x64_zoom40, 40);
+
+bool TakesALine(TGame& game, int row, int col)
+{
+    if (game.Board(row, col).EdgeState() != esBlank) return false;
+    game.RaiseEdge(row, col);
+    if (game.Board(row, col).EdgeState() != esLine) return false;
+    game.LowerEdge(row, col);
+    return true;
+}
+
+// The blank edge nearest to the board's middle that a line may take; (0, 0) for none.
+TEdgePos FreeEdgeNearMiddle(TGame& game)
+{
+    const int midRow = game.RowCount + 1, midCol = game.ColCount + 1;
+    TEdgePos best;
+    int bestDistance = 1 << 30;
+    for (int r = 1; r <= 2 * game.RowCount + 1; ++r)
+        for (int c = 1 + r % 2; c <= 2 * game.ColCount + 1; c += 2) {
+            const int distance = std::abs(r - midRow) + std::abs(c - midCol);
+            if (distance < bestDistance && TakesALine(game, r, c)) {
+                best = {r, c};
+                bestDistance = distance;
+            }
+        }
+    return best;
+}
+
+// One raise and one lower of an edge in the middle of the view, each with its redraw.
+void RaiseLower(benchmark::State& state, int rows, int cols)
+{
+    TDrawnBoard board(rows, cols, 40);
+    TGame& game = *board.Game;
+    PlayMostOfTheLoop(game);
+    board.Renderer.DrawBoard();
+    const TEdgePos edge = FreeEdgeNearMiddle(game);
+    if (edge.Row == 0) state.SkipWithError("no edge near the middle takes a line");
+    for (auto _ : state) {
+        if (game.HistoryCount > kHistoryCapacity - 2) game.HistoryCount = 0; // once in 30,000 rounds
+        game.RaiseEdge(edge.Row, edge.Col);
+        game.LowerEdge(edge.Row, edge.Col);
+    }
+    if (board.Refusals > 0) state.SkipWithError("a move was refused");
+    state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK_CAPTURE(RaiseLower, 10x10_zoom40, 10, 10);
+BENCHMARK_CAPTURE(RaiseLower, 50x64_zoom40, 50, 64);
+BENCHMARK_CAPTURE(RaiseLower, 125x125_zoom40, 125, 125);
+
+} // namespace
+} // namespace quarvel::bench

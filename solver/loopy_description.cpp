@@ -1,0 +1,91 @@
+#include "loopy_description.h"
+
+#include "board/errors.h"
+
+#include <charconv>
+
+namespace quarvel {
+
+namespace {
+
+int ReadNumber(std::string_view text, size_t& at, std::string_view whole)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), value);
+    if (error != std::errc())
+        throw ConvertError("Loopy puzzle \"" + std::string(whole) + "\": a number is missing in its size");
+    at = static_cast<size_t>(end - text.data());
+    return value;
+}
+
+} // namespace
+
+TClueGrid ReadLoopyDescription(std::string_view text)
+{
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos)
+        throw ConvertError("Loopy puzzle \"" + std::string(text) + "\": no \"WxHt0:\" before the clues");
+    const std::string_view size = text.substr(0, colon);
+    size_t at = 0;
+    const int cols = ReadNumber(size, at, text);
+    if (at >= size.size() || size[at] != 'x')
+        throw ConvertError("Loopy puzzle \"" + std::string(text) + "\": the size is not \"WxH\"");
+    ++at;
+    const int rows = ReadNumber(size, at, text);
+    if (size.substr(at) != "t0")
+        throw ConvertError("Loopy puzzle \"" + std::string(text) + "\": not a square grid (\"t0\")");
+    return ReadLoopyDescription(text.substr(colon + 1), rows, cols);
+}
+
+TClueGrid ReadLoopyDescription(std::string_view desc, int rows, int cols)
+{
+    TClueGrid clues(rows, cols);
+    const long long cells = static_cast<long long>(rows) * cols;
+    long long cell = 0;
+    for (const char ch : desc) {
+        int run = 0;
+        if (ch >= '0' && ch <= '3') {
+            if (cell < cells)
+                clues.SetClue(static_cast<int>(cell / cols) + 1, static_cast<int>(cell % cols) + 1,
+                    static_cast<uint8_t>(ch - '0'));
+            run = 1;
+        } else if (ch >= 'a' && ch <= 'z') {
+            run = ch - 'a' + 1;
+        } else if (ch == '\r' || ch == '\n') {
+            continue;
+        } else {
+            throw ConvertError("Loopy puzzle: unexpected character '" + std::string(1, ch) + "' in the clues");
+        }
+        cell += run;
+    }
+    if (cell != cells)
+        throw ConvertError("Loopy puzzle: the clues cover " + std::to_string(cell) + " cells, not "
+            + std::to_string(cells));
+    return clues;
+}
+
+std::string LoopyDescription(const TClueGrid& clues)
+{
+    std::string text = std::to_string(clues.Cols()) + "x" + std::to_string(clues.Rows()) + "t0:";
+    int run = 0;
+    for (int i = 1; i <= clues.Rows(); ++i) {
+        for (int j = 1; j <= clues.Cols(); ++j) {
+            const uint8_t clue = clues.Clue(i, j);
+            if (clue != kNoClue && run > 0) {
+                text += static_cast<char>('a' + run - 1);
+                run = 0;
+            }
+            if (clue != kNoClue) {
+                text += static_cast<char>('0' + clue);
+            } else if (++run == 26) {
+                text += 'z';
+                run = 0;
+            }
+        }
+    }
+    if (run > 0)
+        text += static_cast<char>('a' + run - 1);
+    return text;
+}
+
+} // namespace quarvel

@@ -1,0 +1,239 @@
+#include "search_state.h"
+
+#include <algorithm>
+
+namespace quarvel {
+
+TSearchState::TSearchState(const TClueGrid& clues)
+    : rows_(clues.Rows())
+    , cols_(clues.Cols())
+    , width_(2 * clues.Cols() + 3)
+    , colors_(static_cast<size_t>(2 * clues.Rows() + 3) * static_cast<size_t>(2 * clues.Cols() + 3))
+{
+    Layout(clues);
+}
+
+void TSearchState::Layout(const TClueGrid& clues)
+{
+    const size_t size = static_cast<size_t>(2 * rows_ + 3) * static_cast<size_t>(width_);
+    state_.assign(size, kOff);
+    on_.assign(size, 0);
+    open_.assign(size, 0);
+    clue_.assign(size, kNoClue);
+    horizontal_.assign(size, 0);
+    mate_.assign(size, -1);
+    corner_.assign(4 * size, 15);
+    inside_.assign(size, 0);
+    queued_.assign(size, 0);
+    for (int i = 1; i <= rows_; ++i) {
+        for (int j = 1; j <= cols_; ++j) {
+            const int cell = Pos(2 * i, 2 * j);
+            clue_[cell] = clues.Clue(i, j);
+            inside_[cell] = 1;
+            if (clue_[cell] >= 1 && clue_[cell] <= 3) {
+                clueCells_.push_back(cell);
+                ++unmet_;
+            }
+        }
+    }
+    // Vertical edges first, row by row, then the horizontal ones: CrossAllBlank's order.
+    for (int i = 1; i <= rows_; ++i)
+        for (int j = 0; j <= cols_; ++j)
+            edges_.push_back(Pos(2 * i, 2 * j + 1));
+    for (int i = 0; i <= rows_; ++i)
+        for (int j = 1; j <= cols_; ++j)
+            edges_.push_back(Pos(2 * i + 1, 2 * j));
+    openEdges_ = static_cast<int>(edges_.size());
+    for (const int e : edges_) {
+        state_[e] = kOpen;
+        horizontal_[e] = RowOf(e) % 2 == 1;
+        if (!inside_[e - Across(e)] || !inside_[e + Across(e)])
+            borderEdges_.push_back(e);
+        for (const int p : {e - Along(e), e + Along(e), e - Across(e), e + Across(e)})
+            ++open_[p];
+    }
+    for (int i = 0; i <= rows_; ++i)
+        for (int j = 0; j <= cols_; ++j)
+            dots_.push_back(Pos(2 * i + 1, 2 * j + 1));
+    for (const int d : dots_)
+        Enqueue(d);
+    for (int i = 1; i <= rows_; ++i)
+        for (int j = 1; j <= cols_; ++j)
+            if (clue_[Pos(2 * i, 2 * j)] != kNoClue)
+                Enqueue(Pos(2 * i, 2 * j));
+}
+
+void TSearchState::Enqueue(int p)
+{
+    if (!queued_[p]) {
+        queued_[p] = 1;
+        queue_.push_back(p);
+    }
+}
+
+void TSearchState::ClearQueue()
+{
+    for (size_t k = queueHead_; k < queue_.size(); ++k)
+        queued_[queue_[k]] = 0;
+    queue_.clear();
+    queueHead_ = 0;
+}
+
+void TSearchState::CountLineAtCell(int cell, int step)
+{
+    const int clue = clue_[cell];
+    if (step > 0) {
+        const int now = ++on_[cell];
+        if (clue == kNoClue)
+            return;
+        if (now == clue)
+            --unmet_;
+        else if (now == clue + 1)
+            ++over_;
+    } else {
+        const int was = on_[cell]--;
+        if (clue == kNoClue)
+            return;
+        if (was == clue && clue > 0)
+            ++unmet_;
+        else if (was == clue + 1)
+            --over_;
+    }
+}
+
+bool TSearchState::Assign(int e, int8_t value)
+{
+    if (state_[e] != kOpen)
+        return state_[e] == value;
+    ++assignCount_;
+    --openEdges_;
+    state_[e] = value;
+    edgeTrail_.push_back(e);
+    const int along = Along(e);
+    const int across = Across(e);
+    const int a = e - along;
+    const int b = e + along;
+    for (const int p : {a, b, e - across, e + across}) {
+        --open_[p];
+        Enqueue(p);
+    }
+    if (value != kOn)
+        return Relate(e - across, e + across, 0);
+    ++lineCount_;
+    ++on_[a];
+    ++on_[b];
+    CountLineAtCell(e - across, 1);
+    CountLineAtCell(e + across, 1);
+    return Join(a, b) && Relate(e - across, e + across, 1);
+}
+
+void TSearchState::SetMate(int dot, int mate)
+{
+    mateTrail_.emplace_back(dot, mate_[dot]);
+    mate_[dot] = mate;
+}
+
+// A new line from a to b (their counts already include it) joins the paths that end there.
+bool TSearchState::Join(int a, int b)
+{
+    const int degreeA = on_[a] - 1;
+    const int degreeB = on_[b] - 1;
+    if (degreeA > 1 || degreeB > 1)
+        return false; // a branch; the mates would no longer describe the paths
+    if (degreeA == 1 && degreeB == 1 && mate_[a] == b) {
+        if (paths_ != 1 || unmet_ != 0 || over_ != 0) {
+            conflictAt_ = a;
+            return false;
+        }
+        paths_ = 0;
+        closed_ = true;
+        return true;
+    }
+    const int endA = degreeA == 0 ? a : mate_[a];
+    const int endB = degreeB == 0 ? b : mate_[b];
+    paths_ += 1 - degreeA - degreeB;
+    SetMate(endA, endB);
+    SetMate(endB, endA);
+    // The edge between the two new ends, if there is one, may only close the whole answer.
+    const int gap = std::abs(endA - endB);
+    if (gap == 2 || gap == 2 * width_) {
+        const int x = (endA + endB) / 2;
+        if (state_[x] == kOpen && !ClosingIsAnswer(x))
+            return Assign(x, kOff);
+    }
+    return true;
+}
+
+bool TSearchState::ClosingIsAnswer(int x) const
+{
+    if (paths_ != 1 || over_ != 0)
+        return false;
+    int gained = 0;
+    for (const int cell : {x - Across(x), x + Across(x)}) {
+        const int clue = clue_[cell];
+        if (clue == kNoClue)
+            continue;
+        if (on_[cell] + 1 != clue)
+            return false;
+        ++gained;
+    }
+    return unmet_ == gained;
+}
+
+void TSearchState::UndoEdge(int e)
+{
+    const int8_t value = state_[e];
+    state_[e] = kOpen;
+    ++openEdges_;
+    const int along = Along(e);
+    const int across = Across(e);
+    for (const int p : {e - along, e + along, e - across, e + across})
+        ++open_[p];
+    if (value != kOn)
+        return;
+    --lineCount_;
+    --on_[e - along];
+    --on_[e + along];
+    CountLineAtCell(e - across, -1);
+    CountLineAtCell(e + across, -1);
+}
+
+void TSearchState::UndoTo(const TMark& mark)
+{
+    ClearQueue();
+    while (edgeTrail_.size() > mark.edges) {
+        UndoEdge(edgeTrail_.back());
+        edgeTrail_.pop_back();
+    }
+    colors_.UndoTo(mark.colors);
+    while (cornerTrail_.size() > mark.corners) {
+        corner_[cornerTrail_.back().first] = cornerTrail_.back().second;
+        cornerTrail_.pop_back();
+    }
+    while (mateTrail_.size() > mark.mates) {
+        mate_[mateTrail_.back().first] = mateTrail_.back().second;
+        mateTrail_.pop_back();
+    }
+    paths_ = mark.paths;
+    closed_ = mark.closed;
+}
+
+bool TSearchState::Propagate()
+{
+    while (queueHead_ < queue_.size()) {
+        if (closed_)
+            break; // every other edge is off; nothing can contradict an answer
+        const int p = queue_[queueHead_++];
+        queued_[p] = 0;
+        const bool dot = RowOf(p) % 2 == 1;
+        if (!(dot ? CheckDot(p) : !inside_[p] || CheckCell(p))) {
+            conflictAt_ = p;
+            ClearQueue();
+            return false;
+        }
+    }
+    ClearQueue();
+    return true;
+}
+
+} // namespace quarvel

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "clue_grid.h"
+#include "color_classes.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace quarvel {
+
+constexpr int8_t kOff = -1;
+constexpr int8_t kOpen = 0;
+constexpr int8_t kOn = 1;
+
+struct TWayTables; // the local rules' masks, in local_rules.cpp
+
+// The solver's working board. Positions are those of the board's lattice (rows 0..2R+2,
+// columns 0..2C+2, one int p = row * Width() + column), so that a dot, a cell and an edge
+// all reach their neighbours by p +- 1 and p +- Width(). The ring around the puzzle holds
+// the outer "cells" and the edges that would leave the puzzle, which stay off for good, so
+// no rule needs a case for the outline.
+//
+// Every change is recorded on a trail; UndoTo takes the board back to a mark without
+// copying it. The path ends carry their partner ("mate"), so that closing a loop too early
+// is seen in O(1).
+class TSearchState {
+public:
+    explicit TSearchState(const TClueGrid& clues);
+
+    struct TMark {
+        size_t edges = 0;
+        size_t mates = 0;
+        size_t corners = 0;
+        size_t colors = 0;
+        int paths = 0;
+        bool closed = false;
+    };
+    TMark Mark() const
+    {
+        return {edgeTrail_.size(), mateTrail_.size(), cornerTrail_.size(), colors_.Mark(), paths_, closed_};
+    }
+    void UndoTo(const TMark& mark);
+
+    // Decides edge `e` and queues what must be looked at again. False when the edge is
+    // already decided the other way or when the line would close a loop that cannot be
+    // the whole answer.
+    bool Assign(int e, int8_t value);
+
+    // Draws the local conclusions until nothing changes: clue counts, dot degree 0 or 2, no
+    // early loop, the corner pairs and the colour parities (see local_rules.cpp and
+    // color_rules.cpp). False on a contradiction; the queue is then empty.
+    bool Propagate();
+
+    int Width() const { return width_; }
+    int Rows() const { return rows_; }
+    int Cols() const { return cols_; }
+    int Pos(int row, int col) const { return row * width_ + col; }
+    int RowOf(int p) const { return p / width_; }
+    int ColOf(int p) const { return p % width_; }
+    // The step from an edge to its end dots; the step across it reaches its two cells.
+    int Along(int e) const { return horizontal_[e] ? 1 : width_; }
+    int Across(int e) const { return horizontal_[e] ? width_ : 1; }
+
+    int8_t State(int e) const { return state_[e]; }
+    int Lines(int p) const { return on_[p]; } // lines at a dot or around a cell
+    int Open(int p) const { return open_[p]; } // undecided edges at a dot or around a cell
+    int Clue(int cell) const { return clue_[cell]; } // kNoClue outside the puzzle
+    int Mate(int dot) const { return mate_[dot]; } // the other end of a path end's path
+    int LineCount() const { return lineCount_; }
+    int OpenEdgeCount() const { return openEdges_; }
+    int PathCount() const { return paths_; }
+    // A loop has been closed that meets every clue and holds every line: an answer.
+    bool Closed() const { return closed_; }
+
+    const std::vector<int>& Dots() const { return dots_; }
+    const std::vector<int>& Edges() const { return edges_; } // vertical edges first, as CrossAllBlank
+    const std::vector<int>& ClueCells() const { return clueCells_; } // clues 1..3: cells on the loop
+
+    // Would a line on the open edge `x`, whose end dots are the two ends of one path,
+    // close the loop that is the whole answer?
+    bool ClosingIsAnswer(int x) const;
+
+    size_t AssignCount() const { return assignCount_; } // for the benchmark
+    // Where the latest contradiction was found: a dot, a cell or an edge.
+    int ConflictAt() const { return conflictAt_; }
+
+private:
+    void Layout(const TClueGrid& clues);
+    void Enqueue(int p);
+    void ClearQueue();
+    bool Join(int a, int b);
+    void SetMate(int dot, int mate);
+    void CountLineAtCell(int cell, int step);
+    void UndoEdge(int e);
+    bool CheckDot(int d);
+    bool CheckCell(int c);
+    uint16_t FittingWays(const TWayTables& tables, const int (&edges)[4], const int (&nodes)[4], int& known) const;
+    bool Conclude(const TWayTables& tables, uint16_t ways, const int (&edges)[4], const int (&nodes)[4],
+        const int (&corners)[4], int relatable);
+    int Node(int cell) const { return inside_[cell] ? cell : 0; } // the ring is one outside cell
+    bool Relate(int a, int b, int parity);
+    bool DecideWithin(int member, int root);
+    void SetCorner(int index, uint8_t mask);
+
+    int rows_ = 0;
+    int cols_ = 0;
+    int width_ = 0;
+    std::vector<int8_t> state_;
+    std::vector<uint8_t> on_;
+    std::vector<uint8_t> open_;
+    std::vector<uint8_t> clue_;
+    std::vector<uint8_t> horizontal_;
+    std::vector<int> mate_;
+    // What is still possible for the two edges of a cell that meet at one of its corners:
+    // bit 2 * (horizontal edge on) + (vertical edge on), four corners a cell, top-left,
+    // top-right, bottom-left, bottom-right. The cells and the dots both read and narrow
+    // these, which carries "at most one", "at least one", "both or neither" and "exactly
+    // one" from a cell across a dot to the next cell: the chains of 2s and the 3s at
+    // their ends that a human solver follows diagonally.
+    std::vector<uint8_t> corner_;
+    std::vector<uint8_t> inside_; // a cell of the puzzle, not of the ring
+    TColorClasses colors_;
+    std::vector<int> members_; // scratch: the cells of a class being merged
+    std::vector<int> borderEdges_;
+    std::vector<int> dots_;
+    std::vector<int> edges_;
+    std::vector<int> clueCells_;
+
+    int lineCount_ = 0;
+    int openEdges_ = 0;
+    int unmet_ = 0; // clue cells with fewer lines than their clue
+    int over_ = 0; // clue cells with more lines than their clue
+    int paths_ = 0; // open paths of lines
+    bool closed_ = false;
+
+    std::vector<int> edgeTrail_;
+    std::vector<std::pair<int, int>> mateTrail_;
+    std::vector<std::pair<int, uint8_t>> cornerTrail_;
+    std::vector<int> queue_;
+    size_t queueHead_ = 0;
+    std::vector<uint8_t> queued_;
+    size_t assignCount_ = 0;
+    int conflictAt_ = 0;
+};
+
+} // namespace quarvel

@@ -1,0 +1,40 @@
+#include "solver.h"
+
+#include "search.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace quarvel {
+
+TSolveResult CountSolutions(const TClueGrid& clues, std::stop_token stop)
+{
+    auto search = std::make_unique<TSearch>(clues, std::move(stop));
+    return search->Run();
+}
+
+namespace {
+// Vertical edges (even rows) before horizontal ones, then row by row: TLoopEdges' order.
+bool InLoopOrder(const TEdgePos& a, const TEdgePos& b)
+{
+    const bool aHorizontal = a.Row % 2 == 1;
+    const bool bHorizontal = b.Row % 2 == 1;
+    if (aHorizontal != bHorizontal)
+        return bHorizontal;
+    return a < b;
+}
+} // namespace
+
+std::vector<TEdgePos> DifferingEdges(const TLoopEdges& a, const TLoopEdges& b)
+{
+    TLoopEdges left = a;
+    TLoopEdges right = b;
+    std::sort(left.begin(), left.end(), InLoopOrder);
+    std::sort(right.begin(), right.end(), InLoopOrder);
+    std::vector<TEdgePos> differ;
+    std::set_symmetric_difference(
+        left.begin(), left.end(), right.begin(), right.end(), std::back_inserter(differ), InLoopOrder);
+    return differ;
+}
+
+} // namespace quarvel

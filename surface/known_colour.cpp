@@ -1,0 +1,174 @@
+#include "known_colour.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace quarvel {
+
+namespace {
+
+using TWord = uint64_t;
+
+// Bits first..last (0..63, first <= last) of a word.
+TWord BitRange(int first, int last)
+{
+    const TWord upTo = last == 63 ? ~TWord(0) : (TWord(1) << (last + 1)) - 1;
+    return upTo & ~((TWord(1) << first) - 1);
+}
+
+} // namespace
+
+void TKnownColour::Reset(QSize canvas, QRgb colour)
+{
+    canvas_ = canvas;
+    cols_ = (canvas.width() + kTile - 1) >> kTileShift;
+    rows_ = (canvas.height() + kTile - 1) >> kTileShift;
+    words_ = (cols_ + 63) >> kWordShift;
+    colour_ = colour;
+    known_.assign(static_cast<size_t>(words_) * rows_, ~TWord(0)); // bits beyond the last column too
+    untouched_.assign(known_.size(), TWord(0));
+    anyKnown_ = !known_.empty();
+    anyUntouched_ = false;
+}
+
+void TKnownColour::ForgetAll(QSize canvas)
+{
+    Reset(canvas, colour_);
+    std::fill(known_.begin(), known_.end(), TWord(0));
+    anyKnown_ = false;
+}
+
+TKnownColour::TTiles TKnownColour::Meeting(const QRect& area) const
+{
+    const int left = std::max(area.left(), 0), right = std::min(area.right(), canvas_.width() - 1);
+    const int top = std::max(area.top(), 0), bottom = std::min(area.bottom(), canvas_.height() - 1);
+    if (left > right || top > bottom) return {};
+    return {left >> kTileShift, top >> kTileShift, right >> kTileShift, bottom >> kTileShift};
+}
+
+TKnownColour::TWordSpan::TWordSpan(const TTiles& tiles)
+    : First(tiles.Left >> kWordShift)
+    , Last(tiles.Right >> kWordShift)
+{
+    if (First > Last) return;
+    const int left = tiles.Left & 63, right = tiles.Right & 63;
+    FirstBits = BitRange(left, First == Last ? right : 63);
+    LastBits = BitRange(First == Last ? left : 0, right);
+}
+
+// Word by word down the rows: a stroke's tiles mostly lie in one word.
+template <typename Change> void TKnownColour::ForEachWord(const TTiles& tiles, Change change)
+{
+    if (tiles.Top > tiles.Bottom) return;
+    const TWordSpan span(tiles);
+    const size_t top = static_cast<size_t>(tiles.Top) * words_;
+    const size_t end = top + static_cast<size_t>(tiles.Bottom - tiles.Top + 1) * words_;
+    for (int w = span.First; w <= span.Last; ++w) {
+        const TWord bits = span.Bits(w);
+        for (size_t at = top + w; at < end; at += words_)
+            change(at, bits);
+    }
+}
+
+// Called for every stroke: a word or two per row of tiles.
+void TKnownColour::Forget(const QRect& touched)
+{
+    if (anyKnown_ && anyUntouched_)
+        ForEachWord(Meeting(touched), [this](size_t at, TWord bits) {
+            known_[at] &= ~bits;
+            untouched_[at] &= ~bits;
+        });
+    else if (anyKnown_)
+        ForEachWord(Meeting(touched), [this](size_t at, TWord bits) { known_[at] &= ~bits; });
+    else if (anyUntouched_)
+        ForEachWord(Meeting(touched), [this](size_t at, TWord bits) { untouched_[at] &= ~bits; });
+}
+
+void TKnownColour::ForgetColour(const QRect& touched)
+{
+    if (anyKnown_) ForEachWord(Meeting(touched), [this](size_t at, TWord bits) { known_[at] &= ~bits; });
+}
+
+// Only tiles lying wholly inside the fill are learnt; the canvas's last row and column of
+// tiles may be cut short by its edge, and then count as whole where the canvas ends.
+void TKnownColour::Learn(const QRect& filled, QRgb colour)
+{
+    const QRect clipped = filled & QRect(QPoint(0, 0), canvas_);
+    if (colour != colour_ || clipped.isEmpty()) return;
+    TTiles whole;
+    whole.Left = (clipped.left() + kTile - 1) >> kTileShift;
+    whole.Top = (clipped.top() + kTile - 1) >> kTileShift;
+    whole.Right = clipped.right() == canvas_.width() - 1 ? cols_ - 1 : ((clipped.right() + 1) >> kTileShift) - 1;
+    whole.Bottom
+        = clipped.bottom() == canvas_.height() - 1 ? rows_ - 1 : ((clipped.bottom() + 1) >> kTileShift) - 1;
+    if (whole.Left > whole.Right || whole.Top > whole.Bottom) return;
+    ForEachWord(whole, [this](size_t at, TWord bits) { known_[at] |= bits; });
+    anyKnown_ = true;
+}
+
+void TKnownColour::MarkUntouched()
+{
+    std::fill(untouched_.begin(), untouched_.end(), ~TWord(0));
+    anyUntouched_ = !untouched_.empty();
+}
+
+bool TKnownColour::AllSet(const std::vector<TWord>& set, size_t rowStart, const TWordSpan& span)
+{
+    for (int w = span.First; w <= span.Last; ++w)
+        if (~set[rowStart + w] & span.Bits(w)) return false;
+    return true;
+}
+
+// Over the whole of `area`, which must lie on the canvas.
+bool TKnownColour::AllSet(const std::vector<TWord>& set, const TTiles& tiles) const
+{
+    const TWordSpan span(tiles);
+    if (span.First == span.Last) { // the usual case: one word down the rows
+        const TWord* word = set.data() + static_cast<size_t>(tiles.Top) * words_ + span.First;
+        for (int ty = tiles.Top; ty <= tiles.Bottom; ++ty, word += words_)
+            if (~*word & span.FirstBits) return false;
+        return true;
+    }
+    for (int ty = tiles.Top; ty <= tiles.Bottom; ++ty)
+        if (!AllSet(set, static_cast<size_t>(ty) * words_, span)) return false;
+    return true;
+}
+
+bool TKnownColour::Holds(const QRect& area, QRgb colour) const
+{
+    if (!anyKnown_ || colour != colour_ || area.isEmpty() || area != (area & QRect(QPoint(0, 0), canvas_)))
+        return false;
+    return AllSet(known_, Meeting(area));
+}
+
+bool TKnownColour::Untouched(const QRect& area) const
+{
+    if (!anyUntouched_ || area.isEmpty() || area != (area & QRect(QPoint(0, 0), canvas_))) return false;
+    return AllSet(untouched_, Meeting(area));
+}
+
+int TKnownColour::FirstUnknown(int tileRow, int left, int right) const
+{
+    const TWord* row = known_.data() + static_cast<size_t>(tileRow) * words_;
+    for (int w = left >> kWordShift; w <= right >> kWordShift; ++w) {
+        const int first = std::max(left - (w << kWordShift), 0);
+        const int last = std::min(right - (w << kWordShift), 63);
+        const TWord unknown = ~row[w] & BitRange(first, last);
+        if (unknown) return (w << kWordShift) + std::countr_zero(unknown);
+    }
+    return right + 1;
+}
+
+int TKnownColour::FirstKnown(int tileRow, int left, int right) const
+{
+    const TWord* row = known_.data() + static_cast<size_t>(tileRow) * words_;
+    for (int w = left >> kWordShift; w <= right >> kWordShift; ++w) {
+        const int first = std::max(left - (w << kWordShift), 0);
+        const int last = std::min(right - (w << kWordShift), 63);
+        const TWord known = row[w] & BitRange(first, last);
+        if (known) return (w << kWordShift) + std::countr_zero(known);
+    }
+    return right + 1;
+}
+
+} // namespace quarvel

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QRect>
+#include <QRgb>
+#include <QSize>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace quarvel {
+
+// What is known about the canvas, in square tiles, so that drawing can leave out work
+// that cannot change a pixel. Knowledge is never guessed: every drawing reports the pixels
+// it touched, and a tile is known only when every drawing that reached it is accounted for.
+//
+// Two things are kept per tile. Whether it holds the clear colour: right after a Clear
+// every tile does, and again once an opaque fill of that colour has covered it whole; a
+// label box wiped in the background colour where the canvas holds it already changes
+// nothing. And whether it is untouched since a mark that the board sets once its frame and
+// grid are drawn: where nothing has been drawn since, the caller knows what the canvas
+// shows without looking.
+class TKnownColour {
+public:
+    static constexpr int kTileShift = 2;
+    static constexpr int kTile = 1 << kTileShift; // pixels per side of a tile
+
+    void Reset(QSize canvas, QRgb colour); // every tile holds `colour`, none untouched
+    void ForgetAll(QSize canvas); // a canvas of that size, nothing known
+    void Forget(const QRect& touched); // the tiles that meet `touched` become unknown
+    void ForgetColour(const QRect& touched); // the same, but they stay untouched
+    void Learn(const QRect& filled, QRgb colour); // `filled` was filled opaque with `colour`
+    bool Holds(const QRect& area, QRgb colour) const; // every pixel of `area` is `colour`
+    void MarkUntouched(); // every tile, from now on
+    bool Untouched(const QRect& area) const; // no tile of `area` touched since the mark
+
+    // Calls visit(QRect) for parts of `area` that together hold every pixel of it not known
+    // to be `colour`: what an opaque fill of `area` with `colour` has to write.
+    template <typename Visit> void ForEachUnknownPart(const QRect& area, QRgb colour, Visit visit) const;
+
+private:
+    // One bit per tile, a row of tiles in words_ words; drawing touches a tile or a few
+    // at a time, and a box of tiles is a word per row.
+    using TWord = uint64_t;
+    static constexpr int kWordShift = 6;
+
+    struct TTiles { // whole tiles, inclusive
+        int Left = 0;
+        int Top = 0;
+        int Right = -1;
+        int Bottom = -1;
+    };
+    // The words and bits of a row that hold tile columns Left..Right: the same for every row,
+    // so worked out once per call.
+    struct TWordSpan {
+        int First = 0;
+        int Last = -1;
+        TWord FirstBits = 0;
+        TWord LastBits = 0;
+        explicit TWordSpan(const TTiles& tiles);
+        TWord Bits(int word) const { return word == First ? FirstBits : word == Last ? LastBits : ~TWord(0); }
+    };
+    TTiles Meeting(const QRect& area) const; // tiles that share a pixel with area on the canvas
+    template <typename Change> void ForEachWord(const TTiles& tiles, Change change);
+    static bool AllSet(const std::vector<TWord>& set, size_t rowStart, const TWordSpan& span);
+    bool AllSet(const std::vector<TWord>& set, const TTiles& tiles) const;
+    int FirstUnknown(int tileRow, int left, int right) const; // right + 1 when none
+    int FirstKnown(int tileRow, int left, int right) const; // right + 1 when none
+
+    QSize canvas_;
+    int cols_ = 0;
+    int rows_ = 0;
+    int words_ = 0;
+    QRgb colour_ = 0;
+    bool anyKnown_ = false; // false when no tile is known: most calls stop there
+    bool anyUntouched_ = false;
+    std::vector<TWord> known_; // bit set where the tile holds colour_
+    std::vector<TWord> untouched_; // bit set where nothing was drawn since MarkUntouched
+};
+
+template <typename Visit> void TKnownColour::ForEachUnknownPart(const QRect& area, QRgb colour, Visit visit) const
+{
+    const TTiles tiles = Meeting(area);
+    if (!anyKnown_ || colour != colour_ || tiles.Left > tiles.Right || tiles.Top > tiles.Bottom) {
+        if (!area.isEmpty()) visit(area);
+        return;
+    }
+    const QRect clipped = area & QRect(QPoint(0, 0), canvas_);
+    const TWordSpan span(tiles);
+    for (int ty = tiles.Top; ty <= tiles.Bottom; ++ty) {
+        if (AllSet(known_, static_cast<size_t>(ty) * words_, span)) continue;
+        const int top = std::max(clipped.top(), ty << kTileShift);
+        const int bottom = std::min(clipped.bottom(), ((ty + 1) << kTileShift) - 1);
+        for (int tx = FirstUnknown(ty, tiles.Left, tiles.Right); tx <= tiles.Right;) {
+            const int end = FirstKnown(ty, tx, tiles.Right);
+            const int left = std::max(clipped.left(), tx << kTileShift);
+            const int right = std::min(clipped.right(), (end << kTileShift) - 1);
+            visit(QRect(QPoint(left, top), QPoint(right, bottom)));
+            tx = end > tiles.Right ? end : FirstUnknown(ty, end, tiles.Right);
+        }
+    }
+}
+
+} // namespace quarvel

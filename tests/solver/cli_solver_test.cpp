@@ -1,0 +1,156 @@
+// quarvel-cli count and solve: what a script sees of the solver.
+#include "cli/cli_command.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <sys/wait.h>
+
+namespace quarvel::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test in a fresh folder of its own.
+class CliSolver : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previous_ = fs::current_path();
+        std::string pattern = (fs::temp_directory_path() / "quarvel-solver-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        fs::current_path(folder_);
+    }
+    void TearDown() override
+    {
+        fs::current_path(previous_);
+        std::error_code ignored;
+        fs::remove_all(folder_, ignored);
+    }
+
+    struct Run {
+        int status;
+        std::string out, err;
+    };
+    static Run Tool(const std::vector<std::string>& args)
+    {
+        std::ostringstream out, err;
+        const int status = RunCli(args, out, err);
+        return {status, out.str(), err.str()};
+    }
+    static void Write(const std::string& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Read(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path previous_;
+    std::string folder_;
+};
+
+// A 7 x 7 puzzle by the generator (one answer), the same with a clue less (two), and with
+// a 0 beside a 3 in the corner (none).
+const char* const kUnique = "   7   7\r\n..3.23.\r\n222.3..\r\n2....12\r\n3....03\r\n.2...23\r\n..2..22\r\n3.22...\r\n";
+const char* const kSeveral = "   2   2\r\n2.\r\n.2\r\n";
+const char* const kNone = "   2   2\r\n30\r\n..\r\n";
+
+TEST_F(CliSolver, CountSaysHowManyAnswersAndExitsWithZeroOnlyForOne)
+{
+    struct Case {
+        const char* text;
+        const char* out;
+        int status;
+    };
+    for (const Case c : {Case {kUnique, "solutions: 1\n", 0}, Case {kSeveral, "solutions: 2+\n", 1},
+             Case {kNone, "solutions: 0\n", 1}}) {
+        Write("puzzle.txt", c.text);
+        const Run run = Tool({"count", "puzzle.txt"});
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST_F(CliSolver, CountReadsTheCluesOfASavedGameAndIgnoresItsMoves)
+{
+    Write("game.txt", std::string(kSeveral) + "   2 75\r\n   1   2   0\r\n   3   2   1\r\n");
+    EXPECT_EQ(Tool({"count", "game.txt"}).out, "solutions: 2+\n");
+}
+
+TEST_F(CliSolver, SolveWritesAGameThatCheckJudgesSolved)
+{
+    Write("puzzle.txt", kUnique);
+    const Run solve = Tool({"solve", "puzzle.txt", "-o", "answer.txt"});
+    EXPECT_EQ(solve.status, 0);
+    EXPECT_EQ(solve.out, "solutions: 1\nwritten: answer.txt\n");
+    const std::string answer = Read("answer.txt");
+    EXPECT_THAT(answer, ::testing::StartsWith(kUnique)); // the puzzle, then the moves
+    const Run check = Tool({"check", "answer.txt"});
+    EXPECT_EQ(check.status, 0);
+    EXPECT_THAT(check.out, ::testing::HasSubstr("seconds: 0\n"));
+    EXPECT_THAT(check.out, ::testing::HasSubstr("solved: yes\n"));
+    // "-o OUT" may come first as well.
+    EXPECT_EQ(Tool({"solve", "-o", "again.txt", "puzzle.txt"}).status, 0);
+    EXPECT_EQ(Read("again.txt"), answer);
+}
+
+TEST_F(CliSolver, SolveWithSeveralAnswersWritesOneAndSaysSo)
+{
+    Write("puzzle.txt", kSeveral);
+    const Run run = Tool({"solve", "puzzle.txt", "-o", "answer.txt"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "solutions: 2+\nwritten: answer.txt (one of several answers)\n");
+    EXPECT_THAT(Tool({"check", "answer.txt"}).out, ::testing::HasSubstr("solved: yes\n"));
+}
+
+TEST_F(CliSolver, SolveWithoutAnswerWritesNothing)
+{
+    Write("puzzle.txt", kNone);
+    const Run run = Tool({"solve", "puzzle.txt", "-o", "answer.txt"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "solutions: 0\nnothing written: no loop meets the clues\n");
+    EXPECT_FALSE(fs::exists("answer.txt"));
+}
+
+TEST_F(CliSolver, ReadAndWriteFaultsExitWithTwoAndNameTheFile)
+{
+    Write("short.txt", "   2   2\r\n2.\r\n");
+    Write("puzzle.txt", kUnique);
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    for (const Case& c : {Case {{"count", "missing.txt"}, "Cannot read \"missing.txt\""},
+             Case {{"solve", "short.txt", "-o", "a.txt"}, "\"short.txt\", line 3: row 2 is missing"},
+             Case {{"solve", "puzzle.txt", "-o", "no-such-folder/a.txt"}, "\"no-such-folder/a.txt\""},
+             Case {{"solve", "puzzle.txt"}, "solve FILE -o OUT"}, Case {{"count"}, "count FILE"}}) {
+        const Run run = Tool(c.args);
+        EXPECT_EQ(run.status, 2) << c.args[0];
+        EXPECT_THAT(run.err, ::testing::HasSubstr(c.message));
+    }
+}
+
+TEST_F(CliSolver, TheProgramExitsWithTheCountsStatus)
+{
+    Write("unique.txt", kUnique);
+    Write("several.txt", kSeveral);
+    for (const auto& [file, expected] : {std::pair {"unique.txt", 0}, std::pair {"several.txt", 1}}) {
+        const std::string command = std::string("'") + QUARVEL_CLI_PATH + "' count " + file + " > /dev/null";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), expected) << file;
+    }
+}
+
+} // namespace
+} // namespace quarvel::test
