@@ -126,13 +126,10 @@ struct TCommand {
 
 TCommand ParseCommand(const std::vector<std::string>& args)
 {
-    if (args.size() == 2 && (args[0] == "check" || args[0] == "count"))
-        return {args[0], args[1], ""};
+    if (args.size() == 2 && (args[0] == "check" || args[0] == "count")) return {args[0], args[1], ""};
     if (args.size() == 4 && args[0] == "solve") {
-        if (args[2] == "-o")
-            return {"solve", args[1], args[3]};
-        if (args[1] == "-o")
-            return {"solve", args[3], args[2]};
+        if (args[2] == "-o") return {"solve", args[1], args[3]};
+        if (args[1] == "-o") return {"solve", args[3], args[2]};
     }
     return {};
 }
@@ -151,10 +148,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return kExitUnreadable;
     }
     try {
-        if (command.name == "count")
-            return Count(command.file, out);
-        if (command.name == "solve")
-            return Solve(command.file, command.output, out);
+        if (command.name == "count") return Count(command.file, out);
+        if (command.name == "solve") return Solve(command.file, command.output, out);
         return Check(command.file, out);
     } catch (const std::exception& error) {
         err << "quarvel-cli: " << error.what() << "\n";

@@ -32,19 +32,17 @@ void TBlockCheck::Restart()
 
 int TBlockCheck::Run(TSearchState& state)
 {
-    if (time_ > std::numeric_limits<uint32_t>::max() / 2 || nextBlock_ > std::numeric_limits<uint32_t>::max() / 2)
+    if (time_ > std::numeric_limits<uint32_t>::max() / 2
+        || nextBlock_ > std::numeric_limits<uint32_t>::max() / 2)
         Restart();
     timeBase_ = time_;
     blockBase_ = nextBlock_;
     blockPaths_.clear();
     visitedOpen_.clear();
-    if (!ExploreFromLines(state) && !ExploreFromClues(state))
-        return 0;
+    if (!ExploreFromLines(state) && !ExploreFromClues(state)) return 0;
     const int target = state.LineCount() > 0 ? PickBlock(state) : PickBlockWithoutLines(state);
-    if (target == kConflict)
-        return -1;
-    if (target == kNoTarget)
-        return 0;
+    if (target == kConflict) return -1;
+    if (target == kNoTarget) return 0;
     const uint32_t id = blockBase_ + 1 + static_cast<uint32_t>(target);
     int forced = 0;
     for (const int e : visitedOpen_) {
@@ -75,8 +73,7 @@ uint32_t TBlockCheck::BlockOf(int edgeId) const
 // their component needs exploring.
 bool TBlockCheck::ExploreFromLines(const TSearchState& state)
 {
-    if (state.LineCount() == 0)
-        return false;
+    if (state.LineCount() == 0) return false;
     for (const int d : state.Dots()) {
         if (state.Lines(d) == 1) {
             Explore(state, d);
@@ -113,16 +110,13 @@ void TBlockCheck::Explore(const TSearchState& state, int root)
     disc_[root] = low_[root] = ++time_;
     frames_.push_back({root, std::numeric_limits<int>::max(), 0});
     while (!frames_.empty()) {
-        if (Step(state, frames_.back()))
-            continue;
+        if (Step(state, frames_.back())) continue;
         const TFrame done = frames_.back();
         frames_.pop_back();
-        if (frames_.empty())
-            break;
+        if (frames_.empty()) break;
         const int parent = frames_.back().dot;
         low_[parent] = std::min(low_[parent], low_[done.dot]);
-        if (low_[done.dot] >= disc_[parent])
-            CloseBlock(state, done.parentEdge);
+        if (low_[done.dot] >= disc_[parent]) CloseBlock(state, done.parentEdge);
     }
 }
 
@@ -134,17 +128,14 @@ bool TBlockCheck::Step(const TSearchState& state, TFrame& frame)
         int id, next;
         if (dir < 4) {
             id = frame.dot + dirs_[dir];
-            if (state.State(id) != kOpen)
-                continue;
+            if (state.State(id) != kOpen) continue;
             next = id + dirs_[dir];
         } else {
-            if (state.Lines(frame.dot) != 1)
-                continue;
+            if (state.Lines(frame.dot) != 1) continue;
             next = state.Mate(frame.dot);
             id = PathId(frame.dot, next);
         }
-        if (id == frame.parentEdge)
-            continue;
+        if (id == frame.parentEdge) continue;
         if (disc_[next] <= timeBase_) {
             edgeStack_.push_back(id);
             disc_[next] = low_[next] = ++time_;
@@ -172,8 +163,7 @@ void TBlockCheck::CloseBlock(const TSearchState& state, int parentEdge)
         edgeStack_.pop_back();
         block_[static_cast<size_t>(e >= 0 ? e : -1 - e)] = id;
         paths += e < 0;
-        if (e >= 0)
-            visitedOpen_.push_back(e);
+        if (e >= 0) visitedOpen_.push_back(e);
     } while (e != parentEdge);
     blockPaths_.push_back(paths);
 }
@@ -182,8 +172,7 @@ bool TBlockCheck::CellInBlock(const TSearchState& state, int cell, uint32_t id, 
 {
     for (const int dir : dirs_) {
         const int8_t s = state.State(cell + dir);
-        if ((s == kOpen || (!openOnly && s == kOn)) && block_[cell + dir] == id)
-            return true;
+        if ((s == kOpen || (!openOnly && s == kOn)) && block_[cell + dir] == id) return true;
     }
     return false;
 }
@@ -193,39 +182,33 @@ bool TBlockCheck::CellInBlock(const TSearchState& state, int cell, uint32_t id, 
 int TBlockCheck::PickBlock(const TSearchState& state)
 {
     const auto it = std::find(blockPaths_.begin(), blockPaths_.end(), state.PathCount());
-    if (it == blockPaths_.end())
-        return kConflict;
+    if (it == blockPaths_.end()) return kConflict;
     const int target = static_cast<int>(it - blockPaths_.begin());
     const uint32_t id = blockBase_ + 1 + static_cast<uint32_t>(target);
     for (const int cell : state.ClueCells())
-        if (state.Lines(cell) < state.Clue(cell) && !CellInBlock(state, cell, id, true))
-            return kConflict;
+        if (state.Lines(cell) < state.Clue(cell) && !CellInBlock(state, cell, id, true)) return kConflict;
     return target;
 }
 
 // Without lines: the only block that touches every clue cell, if there is just one.
 int TBlockCheck::PickBlockWithoutLines(const TSearchState& state)
 {
-    if (state.ClueCells().empty())
-        return kNoTarget;
+    if (state.ClueCells().empty()) return kNoTarget;
     blockCells_.assign(blockPaths_.size(), 0);
     for (const int cell : state.ClueCells()) {
         uint32_t seen[4];
         int count = 0;
         for (const int dir : dirs_) {
             const uint32_t id = state.State(cell + dir) == kOpen ? BlockOf(cell + dir) : 0;
-            if (id == 0 || std::find(seen, seen + count, id) != seen + count)
-                continue;
+            if (id == 0 || std::find(seen, seen + count, id) != seen + count) continue;
             seen[count++] = id;
             ++blockCells_[id - blockBase_ - 1];
         }
     }
     const int cells = static_cast<int>(state.ClueCells().size());
     const int candidates = static_cast<int>(std::count(blockCells_.begin(), blockCells_.end(), cells));
-    if (candidates == 0)
-        return kConflict;
-    if (candidates > 1)
-        return kNoTarget;
+    if (candidates == 0) return kConflict;
+    if (candidates > 1) return kNoTarget;
     return static_cast<int>(std::find(blockCells_.begin(), blockCells_.end(), cells) - blockCells_.begin());
 }
 

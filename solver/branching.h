@@ -15,9 +15,8 @@ namespace quarvel {
 // The end with the fewest ways on comes first. Among equals, the one whose neighbourhood
 // has failed most often comes first: dead ends are counted where they were found, so after
 // a restart the search settles the troubled spot before it commits elsewhere, instead of
-// re-deciding, below an unlucky early choice, every independent spot in between. Each end
-// then tries first the way it took last time (its saved phase), which keeps what earlier
-// runs got right. What is left is broken by a hash of the run number, so that runs differ.
+// re-deciding, below an unlucky early choice, every independent spot in between. What is
+// left is broken by a hash of the run number, so that runs differ.
 class TBranching {
 public:
     explicit TBranching(const TSearchState& state);
@@ -29,15 +28,11 @@ public:
     struct TBranch {
         TChoice choices[3];
         int count = 0;
-        int end = -1; // the path end the choices go on from, or -1
     };
 
-    // The next decision on the current board; false when no edge is open. `first`, when it
-    // is still a path end, is taken before any other.
-    bool Choose(const TSearchState& state, int run, int first, TBranch& branch) const;
+    // The next decision on the current board; false when no edge is open.
+    bool Choose(const TSearchState& state, int run, TBranch& branch) const;
 
-    // The search took choice `taken` of `branch`.
-    void NoteTaken(const TBranch& branch, int taken);
     // A contradiction was found at this lattice position.
     void NoteConflict(int position);
 
@@ -47,11 +42,11 @@ private:
     bool ChooseStart(const TSearchState& state, TBranch& branch) const;
     uint64_t Trouble(int dot) const;
 
+    static constexpr int kReach = 6; // lattice steps: three cells
+
     int width_;
-    int pad_; // the squares reach two rows beyond the lattice on either side
-    std::vector<uint64_t> trouble_; // dead ends found near each position
-    double bump_ = 1;
-    std::vector<uint8_t> phase_; // 1 where the edge was the way taken when last decided
+    int pad_; // the squares reach kReach rows beyond the lattice on either side
+    std::vector<uint32_t> trouble_; // dead ends found near each position
 };
 
 } // namespace quarvel

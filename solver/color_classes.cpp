@@ -29,12 +29,10 @@ int TColorClasses::Join(int a, int b, int parity)
 {
     const TRoot ra = Find(a);
     const TRoot rb = Find(b);
-    if (ra.root == rb.root)
-        return (ra.parity ^ rb.parity) == parity ? kAlreadyJoined : kContradiction;
+    if (ra.root == rb.root) return (ra.parity ^ rb.parity) == parity ? kAlreadyJoined : kContradiction;
     int small = ra.root;
     int big = rb.root;
-    if (size_[static_cast<size_t>(small)] > size_[static_cast<size_t>(big)])
-        std::swap(small, big);
+    if (size_[static_cast<size_t>(small)] > size_[static_cast<size_t>(big)]) std::swap(small, big);
     parent_[static_cast<size_t>(small)] = big;
     parity_[static_cast<size_t>(small)] = static_cast<uint8_t>(ra.parity ^ rb.parity ^ parity);
     size_[static_cast<size_t>(big)] += size_[static_cast<size_t>(small)];

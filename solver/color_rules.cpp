@@ -12,8 +12,7 @@ bool TSearchState::Relate(int a, int b, int parity)
         conflictAt_ = a;
         return false;
     }
-    if (merged == TColorClasses::kAlreadyJoined)
-        return true;
+    if (merged == TColorClasses::kAlreadyJoined) return true;
     const int root = colors_.Parent(merged);
     // Taken out first: deciding edges below may join further classes and relink the rings.
     const size_t first = members_.size();
@@ -36,8 +35,7 @@ bool TSearchState::DecideWithin(int member, int root)
     if (member == 0) {
         for (const int e : borderEdges_) {
             const int cell = inside_[e - Across(e)] ? e - Across(e) : e + Across(e);
-            if (state_[e] != kOpen)
-                continue;
+            if (state_[e] != kOpen) continue;
             const TColorClasses::TRoot found = colors_.Find(cell);
             if (found.root == root && !Assign(e, found.parity ^ colors_.Find(0).parity ? kOn : kOff))
                 return false;
@@ -49,13 +47,10 @@ bool TSearchState::DecideWithin(int member, int root)
         Enqueue(member + corner);
     for (const int dir : {-width_, width_, -1, 1}) {
         const int other = member + 2 * dir;
-        if (inside_[other])
-            Enqueue(other);
-        if (state_[member + dir] != kOpen)
-            continue;
+        if (inside_[other]) Enqueue(other);
+        if (state_[member + dir] != kOpen) continue;
         const TColorClasses::TRoot found = colors_.Find(Node(other));
-        if (found.root == root && !Assign(member + dir, (found.parity ^ parity) ? kOn : kOff))
-            return false;
+        if (found.root == root && !Assign(member + dir, (found.parity ^ parity) ? kOn : kOff)) return false;
     }
     Enqueue(member);
     return true;

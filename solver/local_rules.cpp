@@ -43,8 +43,7 @@ constexpr TWayTables MakeTables(bool dot)
             const int value = 2 * e[corner[0]] + e[corner[1]];
             t.cornerValue[k][value] |= bit;
             for (int set = 0; set < 16; ++set)
-                if (set >> value & 1)
-                    t.cornerSet[k][set] |= bit;
+                if (set >> value & 1) t.cornerSet[k][set] |= bit;
         }
         // Colours relative to the first cell: around a cell each neighbour differs from the
         // cell by the edge between; around a dot the up-right cell differs from the up-left
@@ -71,8 +70,7 @@ uint16_t TSearchState::FittingWays(
 {
     uint16_t ways = kAllWays;
     for (int k = 0; k < 4; ++k)
-        if (state_[edges[k]] != kOpen)
-            ways &= tables.edge[k][state_[edges[k]] == kOn];
+        if (state_[edges[k]] != kOpen) ways &= tables.edge[k][state_[edges[k]] == kOn];
     TColorClasses::TRoot roots[4];
     for (int k = 0; k < 4; ++k)
         roots[k] = colors_.Find(nodes[k]);
@@ -93,31 +91,24 @@ uint16_t TSearchState::FittingWays(
 bool TSearchState::Conclude(const TWayTables& tables, uint16_t ways, const int (&edges)[4],
     const int (&nodes)[4], const int (&corners)[4], int relatable)
 {
-    if (ways == 0)
-        return false;
+    if (ways == 0) return false;
     for (int k = 0; k < 4; ++k) {
-        if (corners[k] < 0)
-            continue;
+        if (corners[k] < 0) continue;
         uint8_t values = 0;
         for (int v = 0; v < 4; ++v)
-            if (ways & tables.cornerValue[k][v])
-                values |= static_cast<uint8_t>(1 << v);
-        if (values != corner_[static_cast<size_t>(corners[k])])
-            SetCorner(corners[k], values);
+            if (ways & tables.cornerValue[k][v]) values |= static_cast<uint8_t>(1 << v);
+        if (values != corner_[static_cast<size_t>(corners[k])]) SetCorner(corners[k], values);
     }
     for (int k = 0; k < 4; ++k) {
         const bool off = ways & tables.edge[k][0];
         const bool on = ways & tables.edge[k][1];
-        if (off != on && state_[edges[k]] == kOpen && !Assign(edges[k], on ? kOn : kOff))
-            return false;
+        if (off != on && state_[edges[k]] == kOpen && !Assign(edges[k], on ? kOn : kOff)) return false;
     }
     for (int k = 0; k < 6; ++k) {
-        if (!(relatable >> k & 1))
-            continue;
+        if (!(relatable >> k & 1)) continue;
         const bool same = ways & tables.pair[k][0];
         const bool differ = ways & tables.pair[k][1];
-        if (same != differ && !Relate(nodes[kPairs[k][0]], nodes[kPairs[k][1]], differ))
-            return false;
+        if (same != differ && !Relate(nodes[kPairs[k][0]], nodes[kPairs[k][1]], differ)) return false;
     }
     return true;
 }
@@ -133,8 +124,7 @@ bool TSearchState::CheckCell(int c)
     const int corners[4] = {4 * c, 4 * c + 1, 4 * c + 2, 4 * c + 3};
     int known;
     uint16_t ways = FittingWays(kCell, edges, nodes, known);
-    if (clue_[c] != kNoClue)
-        ways &= kCell.lines[clue_[c]];
+    if (clue_[c] != kNoClue) ways &= kCell.lines[clue_[c]];
     for (int k = 0; k < 4; ++k)
         ways &= kCell.cornerSet[k][corner_[static_cast<size_t>(corners[k])]];
     return Conclude(kCell, ways, edges, nodes, corners, 63 & ~known);
@@ -143,8 +133,7 @@ bool TSearchState::CheckCell(int c)
 // A dot: degree 0 or 2, the corners of the four cells around it and their parities.
 bool TSearchState::CheckDot(int d)
 {
-    if (open_[d] == 0)
-        return on_[d] == 0 || on_[d] == 2;
+    if (open_[d] == 0) return on_[d] == 0 || on_[d] == 2;
     const int edges[4] = {d - width_, d + width_, d - 1, d + 1};
     const int cells[4] = {d - width_ - 1, d - width_ + 1, d + width_ - 1, d + width_ + 1};
     const int nodes[4] = {Node(cells[0]), Node(cells[1]), Node(cells[2]), Node(cells[3])};
@@ -154,8 +143,7 @@ bool TSearchState::CheckDot(int d)
     uint16_t ways = FittingWays(kDot, edges, nodes, known) & (kDot.lines[0] | kDot.lines[2]);
     for (int k = 0; k < 4; ++k) {
         corners[k] = inside_[cells[k]] ? 4 * cells[k] + 3 - k : -1;
-        if (corners[k] >= 0)
-            ways &= kDot.cornerSet[k][corner_[static_cast<size_t>(corners[k])]];
+        if (corners[k] >= 0) ways &= kDot.cornerSet[k][corner_[static_cast<size_t>(corners[k])]];
     }
     // Only the two diagonals: the other pairs are neighbours, related through their edge.
     return Conclude(kDot, ways, edges, nodes, corners, (1 << 2 | 1 << 3) & ~known);

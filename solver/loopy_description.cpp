@@ -54,13 +54,14 @@ TClueGrid ReadLoopyDescription(std::string_view desc, int rows, int cols)
         } else if (ch == '\r' || ch == '\n') {
             continue;
         } else {
-            throw ConvertError("Loopy puzzle: unexpected character '" + std::string(1, ch) + "' in the clues");
+            throw ConvertError(
+                "Loopy puzzle: unexpected character '" + std::string(1, ch) + "' in the clues");
         }
         cell += run;
     }
     if (cell != cells)
-        throw ConvertError("Loopy puzzle: the clues cover " + std::to_string(cell) + " cells, not "
-            + std::to_string(cells));
+        throw ConvertError(
+            "Loopy puzzle: the clues cover " + std::to_string(cell) + " cells, not " + std::to_string(cells));
     return clues;
 }
 
@@ -83,8 +84,7 @@ std::string LoopyDescription(const TClueGrid& clues)
             }
         }
     }
-    if (run > 0)
-        text += static_cast<char>('a' + run - 1);
+    if (run > 0) text += static_cast<char>('a' + run - 1);
     return text;
 }
 

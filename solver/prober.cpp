@@ -7,19 +7,16 @@ TProber::TOutcome TProber::Sweep(TSearchState& state, const std::stop_token& sto
     bool changed = false;
     int sinceCheck = 0;
     for (const int e : state.Edges()) {
-        if (state.State(e) != kOpen)
-            continue;
+        if (state.State(e) != kOpen) continue;
         if (++sinceCheck == 64) {
             sinceCheck = 0;
-            if (stop.stop_requested())
-                return poStopped;
+            if (stop.stop_requested()) return poStopped;
         }
         const TOutcome outcome = Probe(state, e);
-        if (outcome == poContradiction)
-            return poContradiction;
+        if (state.Stopped()) return poStopped;
+        if (outcome == poContradiction) return poContradiction;
         changed = changed || outcome == poChanged;
-        if (state.Closed())
-            return poChanged;
+        if (state.Closed()) return poChanged;
     }
     return changed ? poChanged : poUnchanged;
 }
@@ -31,8 +28,8 @@ TProber::TOutcome TProber::Probe(TSearchState& state, int e)
         const bool fits = state.Assign(e, value) && state.Propagate();
         const bool answer = fits && state.Closed();
         state.UndoTo(mark);
-        if (answer)
-            return poUnchanged; // a whole answer fits: nothing to conclude for either value
+        if (state.Stopped()) return poUnchanged;
+        if (answer) return poUnchanged; // a whole answer fits: nothing to conclude for either value
         if (!fits) {
             const int8_t other = value == kOn ? kOff : kOn;
             return state.Assign(e, other) && state.Propagate() ? poChanged : poContradiction;

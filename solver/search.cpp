@@ -3,8 +3,6 @@
 #include "prober.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 namespace quarvel {
 
@@ -18,8 +16,7 @@ uint64_t Luby(uint64_t i)
         uint64_t k = 1;
         while ((uint64_t(1) << k) - 1 < i)
             ++k;
-        if ((uint64_t(1) << k) - 1 == i)
-            return uint64_t(1) << (k - 1);
+        if ((uint64_t(1) << k) - 1 == i) return uint64_t(1) << (k - 1);
         i -= (uint64_t(1) << (k - 1)) - 1;
     }
 }
@@ -32,6 +29,7 @@ TSearch::TSearch(const TClueGrid& clues, std::stop_token stop)
     , branching_(state_)
     , stop_(std::move(stop))
 {
+    state_.WatchStop(&stop_);
 }
 
 TSolveResult TSearch::Run()
@@ -42,15 +40,15 @@ TSolveResult TSearch::Run()
             state_.Edges().begin(), state_.Edges().end(), [&](int e) { return state_.State(e) == kOpen; });
         // About as many decisions as it takes to reach one answer, so that the first run
         // can get there.
-        static int div = getenv("DIV") ? atoi(getenv("DIV")) : 2;
-        const uint64_t base = std::max<uint64_t>(100, static_cast<uint64_t>(open) / div);
-        if (getenv("OPEN")) fprintf(stderr, "open at root %ld of %zu\n", (long)open, state_.Edges().size());
+        const uint64_t base = std::max<uint64_t>(100, static_cast<uint64_t>(open) / 2);
         for (run_ = 0; RunOnce(base * Luby(static_cast<uint64_t>(run_) + 1)) == reOutOfBudget; ++run_) {
             state_.UndoTo(root);
             decisions_.clear();
         }
     }
-    if (!result_.Cancelled) {
+    if (result_.Cancelled) {
+        result_.Solutions.clear();
+    } else {
         const size_t found = result_.Solutions.size();
         result_.Count = found == 0 ? scNone : found == 1 ? scOne : scSeveral;
     }
@@ -59,8 +57,7 @@ TSolveResult TSearch::Run()
 
 bool TSearch::Stopped()
 {
-    if (stop_.stop_requested())
-        result_.Cancelled = true;
+    if (state_.Stopped() || stop_.stop_requested()) result_.Cancelled = true;
     return result_.Cancelled;
 }
 
@@ -69,19 +66,18 @@ bool TSearch::Stopped()
 bool TSearch::SettleRoot()
 {
     for (;;) {
-        if (!Settle())
+        if (!Settle()) {
+            Stopped(); // a failure for a stop request is no proof of anything
             return false;
-        if (state_.Closed())
-            return true;
+        }
+        if (state_.Closed()) return true;
         const TProber::TOutcome outcome = TProber::Sweep(state_, stop_);
         if (outcome == TProber::poStopped) {
             result_.Cancelled = true;
             return false;
         }
-        if (outcome == TProber::poContradiction)
-            return false;
-        if (outcome == TProber::poUnchanged || state_.Closed())
-            return true;
+        if (outcome == TProber::poContradiction) return false;
+        if (outcome == TProber::poUnchanged || state_.Closed()) return true;
     }
 }
 
@@ -89,17 +85,14 @@ bool TSearch::SettleRoot()
 bool TSearch::Settle()
 {
     for (;;) {
-        if (!state_.Propagate())
-            return false;
-        if (state_.Closed())
-            return true;
+        if (!state_.Propagate()) return false;
+        if (state_.Closed()) return true;
         const int forced = blocks_.Run(state_);
         if (forced < 0) {
             blockFailed_ = true;
             return false;
         }
-        if (forced == 0)
-            return true;
+        if (forced == 0) return true;
     }
 }
 
@@ -110,16 +103,13 @@ TSearch::TRunEnd TSearch::RunOnce(uint64_t budget)
     const uint64_t end = result_.Nodes + budget;
     while (!Stopped()) {
         if (!alive) {
-            if (!Backtrack())
-                return result_.Cancelled ? reStopped : reFinished;
+            if (!Backtrack()) return result_.Cancelled ? reStopped : reFinished;
         } else if (state_.Closed()) {
-            if (!Record() || !Backtrack())
-                return result_.Cancelled ? reStopped : reFinished;
+            if (!Record() || !Backtrack()) return result_.Cancelled ? reStopped : reFinished;
         } else {
-            if (result_.Nodes >= end)
-                return reOutOfBudget;
+            if (result_.Nodes >= end) return reOutOfBudget;
             TDecision decision;
-            if (!branching_.Choose(state_, run_, -1, decision.branch)) {
+            if (!branching_.Choose(state_, run_, decision.branch)) {
                 alive = false; // every edge decided and no loop: a dead end
                 continue;
             }
@@ -139,10 +129,8 @@ bool TSearch::TryNext(TDecision& decision)
     ++result_.Nodes;
     const int taken = decision.next++;
     const TBranching::TChoice choice = decision.branch.choices[taken];
-    branching_.NoteTaken(decision.branch, taken);
     blockFailed_ = false;
-    if (state_.Assign(choice.edge, choice.value) && Settle())
-        return true;
+    if (state_.Assign(choice.edge, choice.value) && Settle()) return true;
     // The block check sees the whole board and names no place: charge the decision's edge.
     branching_.NoteConflict(blockFailed_ ? choice.edge : state_.ConflictAt());
     return false;
@@ -159,8 +147,7 @@ bool TSearch::Backtrack()
             decisions_.pop_back();
             continue;
         }
-        if (TryNext(decision))
-            return true;
+        if (TryNext(decision)) return true;
     }
     return false;
 }

@@ -47,8 +47,7 @@ void TSearchState::Layout(const TClueGrid& clues)
     for (const int e : edges_) {
         state_[e] = kOpen;
         horizontal_[e] = RowOf(e) % 2 == 1;
-        if (!inside_[e - Across(e)] || !inside_[e + Across(e)])
-            borderEdges_.push_back(e);
+        if (!inside_[e - Across(e)] || !inside_[e + Across(e)]) borderEdges_.push_back(e);
         for (const int p : {e - Along(e), e + Along(e), e - Across(e), e + Across(e)})
             ++open_[p];
     }
@@ -59,8 +58,7 @@ void TSearchState::Layout(const TClueGrid& clues)
         Enqueue(d);
     for (int i = 1; i <= rows_; ++i)
         for (int j = 1; j <= cols_; ++j)
-            if (clue_[Pos(2 * i, 2 * j)] != kNoClue)
-                Enqueue(Pos(2 * i, 2 * j));
+            if (clue_[Pos(2 * i, 2 * j)] != kNoClue) Enqueue(Pos(2 * i, 2 * j));
 }
 
 void TSearchState::Enqueue(int p)
@@ -84,16 +82,14 @@ void TSearchState::CountLineAtCell(int cell, int step)
     const int clue = clue_[cell];
     if (step > 0) {
         const int now = ++on_[cell];
-        if (clue == kNoClue)
-            return;
+        if (clue == kNoClue) return;
         if (now == clue)
             --unmet_;
         else if (now == clue + 1)
             ++over_;
     } else {
         const int was = on_[cell]--;
-        if (clue == kNoClue)
-            return;
+        if (clue == kNoClue) return;
         if (was == clue && clue > 0)
             ++unmet_;
         else if (was == clue + 1)
@@ -103,8 +99,7 @@ void TSearchState::CountLineAtCell(int cell, int step)
 
 bool TSearchState::Assign(int e, int8_t value)
 {
-    if (state_[e] != kOpen)
-        return state_[e] == value;
+    if (state_[e] != kOpen) return state_[e] == value;
     ++assignCount_;
     --openEdges_;
     state_[e] = value;
@@ -117,8 +112,7 @@ bool TSearchState::Assign(int e, int8_t value)
         --open_[p];
         Enqueue(p);
     }
-    if (value != kOn)
-        return Relate(e - across, e + across, 0);
+    if (value != kOn) return Relate(e - across, e + across, 0);
     ++lineCount_;
     ++on_[a];
     ++on_[b];
@@ -138,8 +132,7 @@ bool TSearchState::Join(int a, int b)
 {
     const int degreeA = on_[a] - 1;
     const int degreeB = on_[b] - 1;
-    if (degreeA > 1 || degreeB > 1)
-        return false; // a branch; the mates would no longer describe the paths
+    if (degreeA > 1 || degreeB > 1) return false; // a branch; the mates would no longer describe the paths
     if (degreeA == 1 && degreeB == 1 && mate_[a] == b) {
         if (paths_ != 1 || unmet_ != 0 || over_ != 0) {
             conflictAt_ = a;
@@ -158,23 +151,19 @@ bool TSearchState::Join(int a, int b)
     const int gap = std::abs(endA - endB);
     if (gap == 2 || gap == 2 * width_) {
         const int x = (endA + endB) / 2;
-        if (state_[x] == kOpen && !ClosingIsAnswer(x))
-            return Assign(x, kOff);
+        if (state_[x] == kOpen && !ClosingIsAnswer(x)) return Assign(x, kOff);
     }
     return true;
 }
 
 bool TSearchState::ClosingIsAnswer(int x) const
 {
-    if (paths_ != 1 || over_ != 0)
-        return false;
+    if (paths_ != 1 || over_ != 0) return false;
     int gained = 0;
     for (const int cell : {x - Across(x), x + Across(x)}) {
         const int clue = clue_[cell];
-        if (clue == kNoClue)
-            continue;
-        if (on_[cell] + 1 != clue)
-            return false;
+        if (clue == kNoClue) continue;
+        if (on_[cell] + 1 != clue) return false;
         ++gained;
     }
     return unmet_ == gained;
@@ -189,8 +178,7 @@ void TSearchState::UndoEdge(int e)
     const int across = Across(e);
     for (const int p : {e - along, e + along, e - across, e + across})
         ++open_[p];
-    if (value != kOn)
-        return;
+    if (value != kOn) return;
     --lineCount_;
     --on_[e - along];
     --on_[e + along];
@@ -221,8 +209,13 @@ void TSearchState::UndoTo(const TMark& mark)
 bool TSearchState::Propagate()
 {
     while (queueHead_ < queue_.size()) {
-        if (closed_)
-            break; // every other edge is off; nothing can contradict an answer
+        if (closed_) break; // every other edge is off; nothing can contradict an answer
+        // A whole board of 125 x 125 cells takes a while; a stop request must not wait.
+        if (stop_ != nullptr && (queueHead_ & 1023) == 1023 && stop_->stop_requested()) {
+            stopped_ = true;
+            ClearQueue();
+            return false;
+        }
         const int p = queue_[queueHead_++];
         queued_[p] = 0;
         const bool dot = RowOf(p) % 2 == 1;

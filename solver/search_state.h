@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <stop_token>
 #include <utility>
 #include <vector>
 
@@ -50,8 +51,14 @@ public:
 
     // Draws the local conclusions until nothing changes: clue counts, dot degree 0 or 2, no
     // early loop, the corner pairs and the colour parities (see local_rules.cpp and
-    // color_rules.cpp). False on a contradiction; the queue is then empty.
+    // color_rules.cpp). False on a contradiction, or when a stop was requested (Stopped());
+    // the queue is then empty.
     bool Propagate();
+
+    // Propagate looks at `stop` now and then; the token must outlive the state.
+    void WatchStop(const std::stop_token* stop) { stop_ = stop; }
+    // Propagate gave up for a stop request; nothing it said since counts.
+    bool Stopped() const { return stopped_; }
 
     int Width() const { return width_; }
     int Rows() const { return rows_; }
@@ -96,7 +103,8 @@ private:
     void UndoEdge(int e);
     bool CheckDot(int d);
     bool CheckCell(int c);
-    uint16_t FittingWays(const TWayTables& tables, const int (&edges)[4], const int (&nodes)[4], int& known) const;
+    uint16_t FittingWays(
+        const TWayTables& tables, const int (&edges)[4], const int (&nodes)[4], int& known) const;
     bool Conclude(const TWayTables& tables, uint16_t ways, const int (&edges)[4], const int (&nodes)[4],
         const int (&corners)[4], int relatable);
     int Node(int cell) const { return inside_[cell] ? cell : 0; } // the ring is one outside cell
@@ -143,6 +151,8 @@ private:
     std::vector<uint8_t> queued_;
     size_t assignCount_ = 0;
     int conflictAt_ = 0;
+    const std::stop_token* stop_ = nullptr;
+    bool stopped_ = false;
 };
 
 } // namespace quarvel

@@ -26,8 +26,8 @@ void PlaceSolution(TGame& game, const TLoopEdges& loop)
         const uint16_t before = game.HistoryCount;
         game.RaiseEdge(edge.Row, edge.Col);
         if (game.HistoryCount == before)
-            throw QuarvelError("The move rules refuse a line of the answer at (" + std::to_string(edge.Row) + ", "
-                + std::to_string(edge.Col) + ")");
+            throw QuarvelError("The move rules refuse a line of the answer at (" + std::to_string(edge.Row)
+                + ", " + std::to_string(edge.Col) + ")");
     }
     game.CrossAllBlank();
 }

@@ -19,8 +19,7 @@ bool InLoopOrder(const TEdgePos& a, const TEdgePos& b)
 {
     const bool aHorizontal = a.Row % 2 == 1;
     const bool bHorizontal = b.Row % 2 == 1;
-    if (aHorizontal != bHorizontal)
-        return bHorizontal;
+    if (aHorizontal != bHorizontal) return bHorizontal;
     return a < b;
 }
 } // namespace

@@ -34,7 +34,7 @@ struct TSolveResult {
     bool Cancelled = false;
     // None for scNone, the answer for scOne, two that differ for scSeveral.
     std::vector<TLoopEdges> Solutions;
-    uint64_t Nodes = 0; // search decisions taken: a measure of the work, for the benchmark
+    uint64_t Nodes = 0; // choices the search tried: a measure of the work, for the benchmark
 };
 
 // Counts the single loops that meet `clues`, up to two, and returns them. Exact: no

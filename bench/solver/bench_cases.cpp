@@ -15,8 +15,7 @@ std::vector<TClueGrid> ReadPuzzleFile(const std::string& path)
     std::vector<TClueGrid> puzzles;
     for (int k = 0; k < lines.Count(); ++k) {
         const std::string& line = lines.Line(k);
-        if (line.empty() || line[0] == '#')
-            continue;
+        if (line.empty() || line[0] == '#') continue;
         try {
             puzzles.push_back(ReadLoopyDescription(line));
         } catch (const std::exception& error) {
@@ -41,8 +40,7 @@ std::vector<std::pair<int, int>> CluedCells(const TClueGrid& clues)
     std::vector<std::pair<int, int>> cells;
     for (int i = 1; i <= clues.Rows(); ++i)
         for (int j = 1; j <= clues.Cols(); ++j)
-            if (clues.Clue(i, j) != kNoClue)
-                cells.emplace_back(i, j);
+            if (clues.Clue(i, j) != kNoClue) cells.emplace_back(i, j);
     return cells;
 }
 
@@ -69,8 +67,8 @@ std::vector<TBenchCase> EditedCases(const std::vector<TClueGrid>& puzzles)
         const std::string name = " #" + std::to_string(k + 1);
         std::mt19937 random(static_cast<unsigned>(1000 + k));
         for (const int percent : {30, 50, 70, 90})
-            cases.push_back({"kept " + std::to_string(percent) + " %", "kept " + std::to_string(percent) + name,
-                KeepShare(full, percent, random)});
+            cases.push_back({"kept " + std::to_string(percent) + " %",
+                "kept " + std::to_string(percent) + name, KeepShare(full, percent, random)});
         const std::vector<std::pair<int, int>> cells = CluedCells(full);
         const auto [i, j] = cells[random() % cells.size()];
         TClueGrid removed = full;

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -21,6 +22,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The goals for grids being edited hold for all of them together, whatever the edit.
+const std::string kAllEdited = "all edited grids";
+
 double MillisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -28,8 +32,16 @@ double MillisecondsSince(Clock::time_point start)
 
 struct TTimed {
     TSolutionCount count;
-    double ms;
+    double ms; // wall clock
+    double cpuMs; // the calling thread's own time: what the solver cost, load or no load
 };
+
+double ThreadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 // Every answer must be a real one: placed on a board it must pass the program's own
 // solved test, and two answers must differ.
@@ -38,8 +50,7 @@ bool AnswersHold(const TBenchCase& c, const TSolveResult& result, TGame& game)
     for (const TLoopEdges& loop : result.Solutions) {
         LayOutClues(game, c.clues);
         PlaceSolution(game, loop);
-        if (game.MetCount < game.ClueCount || !game.IsSingleLoop())
-            return false;
+        if (game.MetCount < game.ClueCount || !game.IsSingleLoop()) return false;
         game.ClearTrace();
     }
     return result.Solutions.size() != 2 || result.Solutions[0] != result.Solutions[1];
@@ -87,7 +98,8 @@ TOptions ParseOptions(int argc, char** argv)
         else if (arg == "--verbose")
             options.verbose = true;
         else
-            throw std::invalid_argument("usage: solver_figures [--data DIR] [--only GROUP] [--limit N] [--verbose]");
+            throw std::invalid_argument(
+                "usage: solver_figures [--data DIR] [--only GROUP] [--limit N] [--verbose]");
     }
     return options;
 }
@@ -111,11 +123,13 @@ std::vector<TBenchCase> AllCases(const TOptions& options)
     const std::vector<TBenchCase> edited = EditedCases(medium);
     cases.insert(cases.end(), edited.begin(), edited.end());
     if (!options.only.empty())
-        std::erase_if(cases, [&](const TBenchCase& c) { return c.group.find(options.only) == std::string::npos; });
+        std::erase_if(
+            cases, [&](const TBenchCase& c) { return c.group.find(options.only) == std::string::npos; });
     return cases;
 }
 
-void PrintTable(const std::vector<std::string>& order, const std::map<std::string, std::vector<TTimed>>& groups)
+void PrintTable(
+    const std::vector<std::string>& order, const std::map<std::string, std::vector<TTimed>>& groups, bool cpu)
 {
     std::printf("| Grids | Cases | none / one / several | median ms | p95 ms | p99 ms | worst ms |\n");
     std::printf("|---|---:|---:|---:|---:|---:|---:|\n");
@@ -124,11 +138,11 @@ void PrintTable(const std::vector<std::string>& order, const std::map<std::strin
         std::vector<double> ms;
         int counts[3] = {0, 0, 0};
         for (const TTimed& run : runs) {
-            ms.push_back(run.ms);
+            ms.push_back(cpu ? run.cpuMs : run.ms);
             ++counts[run.count];
         }
-        std::printf("| %s | %zu | %d / %d / %d | %.1f | %.1f | %.1f | %.1f |\n", name.c_str(), runs.size(), counts[0],
-            counts[1], counts[2], Percentile(ms, 0.5), Percentile(ms, 0.95), Percentile(ms, 0.99),
+        std::printf("| %s | %zu | %d / %d / %d | %.1f | %.1f | %.1f | %.1f |\n", name.c_str(), runs.size(),
+            counts[0], counts[1], counts[2], Percentile(ms, 0.5), Percentile(ms, 0.95), Percentile(ms, 0.99),
             *std::max_element(ms.begin(), ms.end()));
     }
 }
@@ -144,29 +158,38 @@ int Run(const TOptions& options)
     int failures = 0;
     for (const TBenchCase& c : cases) {
         const Clock::time_point start = Clock::now();
+        const double cpuStart = ThreadCpuMs();
         const TSolveResult result = CountSolutions(c.clues);
+        const double cpuMs = ThreadCpuMs() - cpuStart;
         const double ms = MillisecondsSince(start);
         if ((c.mustBeUnique && result.Count != scOne) || !AnswersHold(c, result, *game)) {
             std::fprintf(stderr, "WRONG: %s\n", c.name.c_str());
             ++failures;
         }
-        if (!groups.contains(c.group))
-            order.push_back(c.group);
-        groups[c.group].push_back({result.Count, ms});
+        if (!groups.contains(c.group)) order.push_back(c.group);
+        groups[c.group].push_back({result.Count, ms, cpuMs});
+        if (!c.mustBeUnique) groups[kAllEdited].push_back({result.Count, ms, cpuMs});
         if (options.verbose)
-            std::printf("%-24s %-8s %9.1f ms %8llu decisions\n", c.name.c_str(),
-                result.Count == scNone ? "none" : result.Count == scOne ? "one" : "several", ms,
-                static_cast<unsigned long long>(result.Nodes));
+            std::printf("%-24s %-8s %9.1f ms %9.1f ms cpu %8llu choices\n", c.name.c_str(),
+                result.Count == scNone      ? "none"
+                    : result.Count == scOne ? "one"
+                                            : "several",
+                ms, cpuMs, static_cast<unsigned long long>(result.Nodes));
         std::fflush(stdout);
         if (ms >= 40) {
             worstCancel = std::max(worstCancel, CancelLatency(c, ms));
             ++cancelSamples;
         }
     }
-    PrintTable(order, groups);
+    if (groups.contains(kAllEdited)) order.push_back(kAllEdited);
+    std::printf("Wall clock:\n\n");
+    PrintTable(order, groups, false);
+    std::printf("\nThread CPU time:\n\n");
+    PrintTable(order, groups, true);
     if (cancelSamples > 0)
-        std::printf("\nCancel: %d runs of 40 ms or more stopped halfway; the slowest returned %.1f ms after the "
-                    "request.\n",
+        std::printf(
+            "\nCancel: %d runs of 40 ms or more stopped halfway; the slowest returned %.1f ms after the "
+            "request.\n",
             cancelSamples, worstCancel);
     return failures == 0 ? 0 : 1;
 }

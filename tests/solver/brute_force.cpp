@@ -7,8 +7,7 @@ namespace quarvel::test {
 namespace {
 bool LoopOrder(const TEdgePos& a, const TEdgePos& b)
 {
-    if (a.Row % 2 != b.Row % 2)
-        return a.Row % 2 == 0; // vertical edges (even rows) first
+    if (a.Row % 2 != b.Row % 2) return a.Row % 2 == 0; // vertical edges (even rows) first
     return a.Row != b.Row ? a.Row < b.Row : a.Col < b.Col;
 }
 } // namespace
@@ -38,8 +37,7 @@ void TAllLoops::Walk(int start, int at, std::vector<int>& path, std::vector<bool
     for (const auto& step : steps) {
         const int r = row + step[0];
         const int c = col + step[1];
-        if (r < 0 || r > rows_ || c < 0 || c > cols_)
-            continue;
+        if (r < 0 || r > rows_ || c < 0 || c > cols_) continue;
         const int next = r * (cols_ + 1) + c;
         if (next == start && path.size() >= 4 && path[1] < path.back()) {
             Keep(path);
@@ -68,15 +66,11 @@ void TAllLoops::Keep(const std::vector<int>& path)
         const int i = horizontal ? ra : std::min(ra, rb); // the cell below / right of the edge
         const int j = horizontal ? std::min(ca, cb) : ca;
         if (horizontal) {
-            if (i > 0)
-                ++around[static_cast<size_t>((i - 1) * cols_ + j)];
-            if (i < rows_)
-                ++around[static_cast<size_t>(i * cols_ + j)];
+            if (i > 0) ++around[static_cast<size_t>((i - 1) * cols_ + j)];
+            if (i < rows_) ++around[static_cast<size_t>(i * cols_ + j)];
         } else {
-            if (j > 0)
-                ++around[static_cast<size_t>(i * cols_ + j - 1)];
-            if (j < cols_)
-                ++around[static_cast<size_t>(i * cols_ + j)];
+            if (j > 0) ++around[static_cast<size_t>(i * cols_ + j - 1)];
+            if (j < cols_) ++around[static_cast<size_t>(i * cols_ + j)];
         }
     }
     std::sort(loop.begin(), loop.end(), LoopOrder);
@@ -93,8 +87,7 @@ std::vector<const TLoopEdges*> TAllLoops::Matching(const TClueGrid& clues) const
             for (int j = 1; j <= cols_ && meets; ++j)
                 meets = clues.Clue(i, j) == kNoClue
                     || clues.Clue(i, j) == cellEdges_[k][static_cast<size_t>((i - 1) * cols_ + j - 1)];
-        if (meets)
-            matching.push_back(&loops_[k]);
+        if (meets) matching.push_back(&loops_[k]);
     }
     return matching;
 }

@@ -60,7 +60,8 @@ protected:
 
 // A 7 x 7 puzzle by the generator (one answer), the same with a clue less (two), and with
 // a 0 beside a 3 in the corner (none).
-const char* const kUnique = "   7   7\r\n..3.23.\r\n222.3..\r\n2....12\r\n3....03\r\n.2...23\r\n..2..22\r\n3.22...\r\n";
+const char* const kUnique
+    = "   7   7\r\n..3.23.\r\n222.3..\r\n2....12\r\n3....03\r\n.2...23\r\n..2..22\r\n3.22...\r\n";
 const char* const kSeveral = "   2   2\r\n2.\r\n.2\r\n";
 const char* const kNone = "   2   2\r\n30\r\n..\r\n";
 

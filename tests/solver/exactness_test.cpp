@@ -18,10 +18,9 @@ namespace {
     const TSolveResult result = CountSolutions(clues);
     const size_t expected = std::min<size_t>(matching.size(), 2);
     const auto fail = [&] {
-        return ::testing::AssertionFailure() << LoopyDescription(clues) << ": " << matching.size()
-                                             << " loops meet the clues, the solver says "
-                                             << static_cast<int>(result.Count) << " with "
-                                             << result.Solutions.size() << " answers";
+        return ::testing::AssertionFailure()
+            << LoopyDescription(clues) << ": " << matching.size() << " loops meet the clues, the solver says "
+            << static_cast<int>(result.Count) << " with " << result.Solutions.size() << " answers";
     };
     if (result.Cancelled || static_cast<size_t>(result.Count) != expected
         || result.Solutions.size() != expected)
@@ -77,16 +76,14 @@ TClueGrid RandomClues(const TAllLoops& all, std::mt19937& random)
     if (kind == 3) {
         for (int i = 1; i <= rows; ++i)
             for (int j = 1; j <= cols; ++j)
-                if (percent(random) < keep)
-                    clues.SetClue(i, j, static_cast<uint8_t>(random() % 4));
+                if (percent(random) < keep) clues.SetClue(i, j, static_cast<uint8_t>(random() % 4));
         return clues;
     }
     const TLoopEdges& loop = all.Loops()[random() % all.Loops().size()];
     const TClueGrid full = all.CluesOf(loop);
     for (int i = 1; i <= rows; ++i)
         for (int j = 1; j <= cols; ++j)
-            if (percent(random) < keep)
-                clues.SetClue(i, j, full.Clue(i, j));
+            if (percent(random) < keep) clues.SetClue(i, j, full.Clue(i, j));
     if (kind == 2) {
         const int i = static_cast<int>(random() % rows) + 1;
         const int j = static_cast<int>(random() % cols) + 1;

@@ -37,9 +37,9 @@ TEST(LoopyDescription, AFaultyDescriptionSaysWhatIsWrong)
         const char* message;
     };
     for (const Case c : {Case {"3x2t0:1d", "the clues cover 5 cells, not 6"},
-             Case {"3x2t0:1d00", "the clues cover 7 cells, not 6"}, Case {"3x2t0:1d4", "unexpected character '4'"},
-             Case {"3x2t1:1d0", "not a square grid"}, Case {"1d0", "no \"WxHt0:\""},
-             Case {"3x200t0:a", "Row count out of range"}}) {
+             Case {"3x2t0:1d00", "the clues cover 7 cells, not 6"},
+             Case {"3x2t0:1d4", "unexpected character '4'"}, Case {"3x2t1:1d0", "not a square grid"},
+             Case {"1d0", "no \"WxHt0:\""}, Case {"3x200t0:a", "Row count out of range"}}) {
         try {
             ReadLoopyDescription(c.text);
             ADD_FAILURE() << c.text << " was read";

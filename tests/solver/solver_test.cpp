@@ -63,8 +63,7 @@ TEST(Solver, EditingAGeneratedPuzzleKeepsTheCountConsistent)
     const TLoopEdges answer = CountSolutions(clues).Solutions.at(0);
     for (int i = 1; i <= clues.Rows(); ++i) {
         for (int j = 1; j <= clues.Cols(); ++j) {
-            if (clues.Clue(i, j) == kNoClue)
-                continue;
+            if (clues.Clue(i, j) == kNoClue) continue;
             TClueGrid fewer = clues;
             fewer.SetClue(i, j, kNoClue);
             const TSolveResult loosened = CountSolutions(fewer);

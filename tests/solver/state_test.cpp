@@ -31,7 +31,8 @@ TSnapshot Take(const TSearchState& state)
     }
     for (int i = 1; i <= state.Rows(); ++i)
         for (int j = 1; j <= state.Cols(); ++j)
-            s.values.push_back(state.Open(state.Pos(2 * i, 2 * j)) * 8 + state.Lines(state.Pos(2 * i, 2 * j)));
+            s.values.push_back(
+                state.Open(state.Pos(2 * i, 2 * j)) * 8 + state.Lines(state.Pos(2 * i, 2 * j)));
     s.values.push_back(state.LineCount());
     s.values.push_back(state.PathCount());
     s.values.push_back(state.Closed());
@@ -43,12 +44,12 @@ TEST(SearchState, UndoToAMarkGivesBackExactlyTheMarkedBoard)
     std::mt19937 random(7);
     // A generated puzzle with two clues of three taken out, so that the rules alone leave
     // most edges open.
-    TClueGrid clues = ReadLoopyDescription("10x10t0:3a23a3b20a1a0c12a21122212c2g32a2b2a1a32231a0b2c2a1c132f3a3c1"
-                                           "a2a2b22b3a1322");
+    TClueGrid clues
+        = ReadLoopyDescription("10x10t0:3a23a3b20a1a0c12a21122212c2g32a2b2a1a32231a0b2c2a1c132f3a3c1"
+                               "a2a2b22b3a1322");
     for (int i = 1; i <= 10; ++i)
         for (int j = 1; j <= 10; ++j)
-            if ((i + j) % 3 != 0)
-                clues.SetClue(i, j, kNoClue);
+            if ((i + j) % 3 != 0) clues.SetClue(i, j, kNoClue);
     size_t deepest = 0;
     for (int trial = 0; trial < 40; ++trial) {
         TSearchState state(clues);
@@ -59,19 +60,15 @@ TEST(SearchState, UndoToAMarkGivesBackExactlyTheMarkedBoard)
         for (int step = 0; step < 30; ++step) {
             std::vector<int> open;
             for (const int e : state.Edges())
-                if (state.State(e) == kOpen)
-                    open.push_back(e);
-            if (open.empty() || state.Closed())
-                break;
+                if (state.State(e) == kOpen) open.push_back(e);
+            if (open.empty() || state.Closed()) break;
             marks.emplace_back(state.Mark(), Take(state));
             const int e = open[random() % open.size()];
             const int8_t value = random() % 2 ? kOn : kOff;
-            if (state.Assign(e, value) && state.Propagate())
-                continue;
+            if (state.Assign(e, value) && state.Propagate()) continue;
             state.UndoTo(marks.back().first);
             ASSERT_EQ(Take(state), marks.back().second) << "trial " << trial << ", after a contradiction";
-            if (!state.Assign(e, value == kOn ? kOff : kOn) || !state.Propagate())
-                break;
+            if (!state.Assign(e, value == kOn ? kOff : kOn) || !state.Propagate()) break;
         }
         deepest = std::max(deepest, marks.size());
         for (auto it = marks.rbegin(); it != marks.rend(); ++it) {
