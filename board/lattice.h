@@ -49,6 +49,11 @@ class TLattice {
 public:
     TGridElem& operator()(int row, int col) { return cells_[Offset(row, col)]; }
     const TGridElem& operator()(int row, int col) const { return cells_[Offset(row, col)]; }
+    // For a loop whose own bounds already keep row and col within kGridLow..kGridHigh.
+    const TGridElem& Unchecked(int row, int col) const
+    {
+        return cells_[static_cast<size_t>(row - kGridLow) * kGridSpan + static_cast<size_t>(col - kGridLow)];
+    }
     friend bool operator==(const TLattice&, const TLattice&) = default;
 
 private:

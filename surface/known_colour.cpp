@@ -5,19 +5,6 @@
 
 namespace quarvel {
 
-namespace {
-
-using TWord = uint64_t;
-
-// Bits first..last (0..63, first <= last) of a word.
-TWord BitRange(int first, int last)
-{
-    const TWord upTo = last == 63 ? ~TWord(0) : (TWord(1) << (last + 1)) - 1;
-    return upTo & ~((TWord(1) << first) - 1);
-}
-
-} // namespace
-
 void TKnownColour::Reset(QSize canvas, QRgb colour)
 {
     canvas_ = canvas;
@@ -38,57 +25,6 @@ void TKnownColour::ForgetAll(QSize canvas)
     anyKnown_ = false;
 }
 
-TKnownColour::TTiles TKnownColour::Meeting(const QRect& area) const
-{
-    const int left = std::max(area.left(), 0), right = std::min(area.right(), canvas_.width() - 1);
-    const int top = std::max(area.top(), 0), bottom = std::min(area.bottom(), canvas_.height() - 1);
-    if (left > right || top > bottom) return {};
-    return {left >> kTileShift, top >> kTileShift, right >> kTileShift, bottom >> kTileShift};
-}
-
-TKnownColour::TWordSpan::TWordSpan(const TTiles& tiles)
-    : First(tiles.Left >> kWordShift)
-    , Last(tiles.Right >> kWordShift)
-{
-    if (First > Last) return;
-    const int left = tiles.Left & 63, right = tiles.Right & 63;
-    FirstBits = BitRange(left, First == Last ? right : 63);
-    LastBits = BitRange(First == Last ? left : 0, right);
-}
-
-// Word by word down the rows: a stroke's tiles mostly lie in one word.
-template <typename Change> void TKnownColour::ForEachWord(const TTiles& tiles, Change change)
-{
-    if (tiles.Top > tiles.Bottom) return;
-    const TWordSpan span(tiles);
-    const size_t top = static_cast<size_t>(tiles.Top) * words_;
-    const size_t end = top + static_cast<size_t>(tiles.Bottom - tiles.Top + 1) * words_;
-    for (int w = span.First; w <= span.Last; ++w) {
-        const TWord bits = span.Bits(w);
-        for (size_t at = top + w; at < end; at += words_)
-            change(at, bits);
-    }
-}
-
-// Called for every stroke: a word or two per row of tiles.
-void TKnownColour::Forget(const QRect& touched)
-{
-    if (anyKnown_ && anyUntouched_)
-        ForEachWord(Meeting(touched), [this](size_t at, TWord bits) {
-            known_[at] &= ~bits;
-            untouched_[at] &= ~bits;
-        });
-    else if (anyKnown_)
-        ForEachWord(Meeting(touched), [this](size_t at, TWord bits) { known_[at] &= ~bits; });
-    else if (anyUntouched_)
-        ForEachWord(Meeting(touched), [this](size_t at, TWord bits) { untouched_[at] &= ~bits; });
-}
-
-void TKnownColour::ForgetColour(const QRect& touched)
-{
-    if (anyKnown_) ForEachWord(Meeting(touched), [this](size_t at, TWord bits) { known_[at] &= ~bits; });
-}
-
 // Only tiles lying wholly inside the fill are learnt; the canvas's last row and column of
 // tiles may be cut short by its edge, and then count as whole where the canvas ends.
 void TKnownColour::Learn(const QRect& filled, QRgb colour)
@@ -98,7 +34,8 @@ void TKnownColour::Learn(const QRect& filled, QRgb colour)
     TTiles whole;
     whole.Left = (clipped.left() + kTile - 1) >> kTileShift;
     whole.Top = (clipped.top() + kTile - 1) >> kTileShift;
-    whole.Right = clipped.right() == canvas_.width() - 1 ? cols_ - 1 : ((clipped.right() + 1) >> kTileShift) - 1;
+    whole.Right
+        = clipped.right() == canvas_.width() - 1 ? cols_ - 1 : ((clipped.right() + 1) >> kTileShift) - 1;
     whole.Bottom
         = clipped.bottom() == canvas_.height() - 1 ? rows_ - 1 : ((clipped.bottom() + 1) >> kTileShift) - 1;
     if (whole.Left > whole.Right || whole.Top > whole.Bottom) return;
@@ -136,14 +73,13 @@ bool TKnownColour::AllSet(const std::vector<TWord>& set, const TTiles& tiles) co
 
 bool TKnownColour::Holds(const QRect& area, QRgb colour) const
 {
-    if (!anyKnown_ || colour != colour_ || area.isEmpty() || area != (area & QRect(QPoint(0, 0), canvas_)))
-        return false;
+    if (!anyKnown_ || colour != colour_ || !OnCanvas(area)) return false;
     return AllSet(known_, Meeting(area));
 }
 
 bool TKnownColour::Untouched(const QRect& area) const
 {
-    if (!anyUntouched_ || area.isEmpty() || area != (area & QRect(QPoint(0, 0), canvas_))) return false;
+    if (!anyUntouched_ || !OnCanvas(area)) return false;
     return AllSet(untouched_, Meeting(area));
 }
 

@@ -43,6 +43,7 @@ private:
     // at a time, and a box of tiles is a word per row.
     using TWord = uint64_t;
     static constexpr int kWordShift = 6;
+    static TWord BitRange(int first, int last); // bits first..last (0..63, first <= last) of a word
 
     struct TTiles { // whole tiles, inclusive
         int Left = 0;
@@ -61,6 +62,12 @@ private:
         TWord Bits(int word) const { return word == First ? FirstBits : word == Last ? LastBits : ~TWord(0); }
     };
     TTiles Meeting(const QRect& area) const; // tiles that share a pixel with area on the canvas
+    bool OnCanvas(const QRect& area) const // not empty, and wholly on the canvas
+    {
+        return area.left() >= 0 && area.top() >= 0 && area.left() <= area.right()
+            && area.top() <= area.bottom() && area.right() < canvas_.width()
+            && area.bottom() < canvas_.height();
+    }
     template <typename Change> void ForEachWord(const TTiles& tiles, Change change);
     static bool AllSet(const std::vector<TWord>& set, size_t rowStart, const TWordSpan& span);
     bool AllSet(const std::vector<TWord>& set, const TTiles& tiles) const;
@@ -78,7 +85,8 @@ private:
     std::vector<TWord> untouched_; // bit set where nothing was drawn since MarkUntouched
 };
 
-template <typename Visit> void TKnownColour::ForEachUnknownPart(const QRect& area, QRgb colour, Visit visit) const
+template <typename Visit>
+void TKnownColour::ForEachUnknownPart(const QRect& area, QRgb colour, Visit visit) const
 {
     const TTiles tiles = Meeting(area);
     if (!anyKnown_ || colour != colour_ || tiles.Left > tiles.Right || tiles.Top > tiles.Bottom) {
@@ -99,6 +107,64 @@ template <typename Visit> void TKnownColour::ForEachUnknownPart(const QRect& are
             tx = end > tiles.Right ? end : FirstUnknown(ty, end, tiles.Right);
         }
     }
+}
+
+// Inline: every stroke and fill of a redraw goes through these.
+inline TKnownColour::TWord TKnownColour::BitRange(int first, int last)
+{
+    const TWord upTo = last == 63 ? ~TWord(0) : (TWord(1) << (last + 1)) - 1;
+    return upTo & ~((TWord(1) << first) - 1);
+}
+
+inline TKnownColour::TTiles TKnownColour::Meeting(const QRect& area) const
+{
+    const int left = std::max(area.left(), 0), right = std::min(area.right(), canvas_.width() - 1);
+    const int top = std::max(area.top(), 0), bottom = std::min(area.bottom(), canvas_.height() - 1);
+    if (left > right || top > bottom) return {};
+    return {left >> kTileShift, top >> kTileShift, right >> kTileShift, bottom >> kTileShift};
+}
+
+inline TKnownColour::TWordSpan::TWordSpan(const TTiles& tiles)
+    : First(tiles.Left >> kWordShift)
+    , Last(tiles.Right >> kWordShift)
+{
+    if (First > Last) return;
+    const int left = tiles.Left & 63, right = tiles.Right & 63;
+    FirstBits = BitRange(left, First == Last ? right : 63);
+    LastBits = BitRange(First == Last ? left : 0, right);
+}
+
+// Word by word down the rows: a stroke's tiles mostly lie in one word.
+template <typename Change> inline void TKnownColour::ForEachWord(const TTiles& tiles, Change change)
+{
+    if (tiles.Top > tiles.Bottom) return;
+    const TWordSpan span(tiles);
+    const size_t top = static_cast<size_t>(tiles.Top) * words_;
+    const size_t end = top + static_cast<size_t>(tiles.Bottom - tiles.Top + 1) * words_;
+    for (int w = span.First; w <= span.Last; ++w) {
+        const TWord bits = span.Bits(w);
+        for (size_t at = top + w; at < end; at += words_)
+            change(at, bits);
+    }
+}
+
+// Called for every stroke: a word or two per row of tiles.
+inline void TKnownColour::Forget(const QRect& touched)
+{
+    if (anyKnown_ && anyUntouched_)
+        ForEachWord(Meeting(touched), [this](size_t at, TWord bits) {
+            known_[at] &= ~bits;
+            untouched_[at] &= ~bits;
+        });
+    else if (anyKnown_)
+        ForEachWord(Meeting(touched), [this](size_t at, TWord bits) { known_[at] &= ~bits; });
+    else if (anyUntouched_)
+        ForEachWord(Meeting(touched), [this](size_t at, TWord bits) { untouched_[at] &= ~bits; });
+}
+
+inline void TKnownColour::ForgetColour(const QRect& touched)
+{
+    if (anyKnown_) ForEachWord(Meeting(touched), [this](size_t at, TWord bits) { known_[at] &= ~bits; });
 }
 
 } // namespace quarvel

@@ -11,6 +11,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace quarvel {
@@ -57,30 +58,6 @@ TMyImage2::~TMyImage2()
     if (painter_.isActive()) painter_.end();
 }
 
-void TMyImage2::SetPenColor(TColor color)
-{
-    penColor_ = color;
-}
-void TMyImage2::SetPenWidth(int32_t width)
-{
-    penWidth_ = width;
-}
-
-void TMyImage2::SetBrushColor(TColor color)
-{
-    brushColor_ = color;
-    brushStyle_ = bsSolid;
-}
-
-void TMyImage2::SetBrushStyle(TBrushStyle style)
-{
-    brushStyle_ = style;
-}
-void TMyImage2::SetFontColor(TColor color)
-{
-    fontColor_ = color;
-}
-
 void TMyImage2::SetFontStyle(TFontStyles styles)
 {
     fontStyles_ = styles & (fsBold | fsItalic | fsUnderline | fsStrikeOut);
@@ -118,6 +95,7 @@ void TMyImage2::Clear(TColor color)
     background_ = color;
     SyncCanvas();
     if (image_.isNull()) return;
+    ruled_.Cancel();
     image_.fill(ToRgb(color));
     Changed(image_.rect());
     known_.Reset(image_.size(), ToRgb(color));
@@ -138,6 +116,66 @@ void TMyImage2::Line(double x1, double y1, double x2, double y2)
     LineTo(x2, y2);
 }
 
+void TMyImage2::Lines(std::span<const TWorldSegment> segments)
+{
+    if (segments.empty()) return;
+    SyncCanvas();
+    if (plain_ || image_.isNull() || !ThinLinesInPixels(segments)) {
+        for (const TWorldSegment& s : segments)
+            Line(s.From.X, s.From.Y, s.To.X, s.To.Y);
+        return;
+    }
+    QRect lines;
+    for (const QRect& line : thinLines_)
+        lines |= line;
+    Reveal(lines);
+    const TPixelMemory memory {image_.bits(), image_.bytesPerLine(), image_.size()};
+    const QRect changed = FillRectsByRows(memory, thinLines_, ToRgb(penColor_));
+    for (const QRect& line : thinLines_)
+        known_.Forget(line);
+    wipedBox_ = QRect();
+    MarkDirty(changed);
+    penPos_ = ToScreen(segments.back().To.X, segments.back().To.Y);
+}
+
+void TMyImage2::ClearAndLines(TColor background, std::span<const TWorldSegment> segments)
+{
+    SyncCanvas();
+    if (plain_ || image_.isNull() || segments.empty() || !ThinLinesInPixels(segments)) {
+        Clear(background);
+        Lines(segments);
+        return;
+    }
+    background_ = background;
+    ruled_.Start(image_.size(), ToRgb(background), thinLines_, ToRgb(penColor_));
+    known_.Reset(image_.size(), ToRgb(background));
+    for (const QRect& line : thinLines_)
+        known_.Forget(line);
+    wipedBox_ = QRect();
+    MarkDirty(image_.rect());
+    penPos_ = ToScreen(segments.back().To.X, segments.back().To.Y);
+}
+
+// The pixels of every segment, as a 1-pixel pen covers them, into thinLines_; false when
+// the pen is wider, a segment is not horizontal or vertical, or one lies beyond the pixel
+// range (then the segments are drawn one by one, which raises the error at its line).
+bool TMyImage2::ThinLinesInPixels(std::span<const TWorldSegment> segments)
+{
+    thinLines_.clear();
+    if (penWidth_ > 1) return false;
+    try {
+        for (const TWorldSegment& s : segments) {
+            const TPixel a = ToScreen(s.From.X, s.From.Y), b = ToScreen(s.To.X, s.To.Y);
+            if (!IsAxisStroke(a, b, 1)) return false;
+            thinLines_.push_back(QRect(QPoint(std::min(a.X, b.X), std::min(a.Y, b.Y)),
+                QPoint(std::max(a.X, b.X), std::max(a.Y, b.Y))));
+        }
+    } catch (const QuarvelError&) {
+        return false;
+    }
+    return true;
+}
+
 void TMyImage2::FrameRectangle(double x1, double x2, double y1, double y2)
 {
     MoveTo(x1, y1);
@@ -153,6 +191,9 @@ void TMyImage2::StrokeTo(TPixel to)
     penPos_ = to;
     SyncCanvas();
     if (image_.isNull()) return;
+    const long long reach = std::max(1, penWidth_);
+    Reveal(std::min(from.X, to.X) - reach, std::min(from.Y, to.Y) - reach, std::max(from.X, to.X) + reach,
+        std::max(from.Y, to.Y) + reach);
     Changed(Stroke(from, to, std::max(1, penWidth_), ToRgb(penColor_)));
 }
 
@@ -186,6 +227,7 @@ void TMyImage2::FillAt(double x, double y)
     SyncCanvas();
     // A clear brush has no colour to fill with.
     if (brushStyle_ == bsClear || !image_.rect().contains(seed.X, seed.Y)) return;
+    RevealAll();
     const QRect filled = fill_.Fill(image_, QPoint(seed.X, seed.Y), ToRgb(brushColor_));
     for (const QRect& run : fill_.FilledRuns())
         known_.Forget(run);
@@ -215,7 +257,7 @@ void TMyImage2::DrawTextBox(TPixel topLeft, TTextCache::Entry& text)
     const bool blank = text.Blank && !(fontStyles_ & (fsUnderline | fsStrikeOut));
     const long long inkLeft = left + text.Ink.left(), inkTop = top + text.Ink.top();
     const bool onCanvas = inkLeft + text.Ink.width() > 0 && inkTop + text.Ink.height() > 0
-        && inkLeft < image_.width() && inkTop < image_.height();
+        && inkLeft < canvasSize_.width() && inkTop < canvasSize_.height();
     if (!blank && onCanvas)
         DrawSprite(QPoint(static_cast<int>(inkLeft), static_cast<int>(inkTop)),
             texts_.SpriteOf(text, ToRgb(fontColor_)));
@@ -235,15 +277,33 @@ bool TMyImage2::Untouched(const QRect& pixels) const
 void TMyImage2::FillOwnPixels(std::span<const TPixelFill> fills)
 {
     SyncCanvas();
-    if (image_.isNull()) return;
-    const TPixelMemory memory {image_.bits(), image_.bytesPerLine(), image_.size()};
-    QRect filled;
+    if (image_.isNull() || fills.empty()) return;
+    // The bounds in plain numbers: an edge makes a few fills, thousands of edges a redraw.
+    int left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+    for (const TPixelFill& fill : fills) {
+        if (fill.Pixels.isEmpty()) continue;
+        left = std::min(left, fill.Pixels.left());
+        right = std::max(right, fill.Pixels.right());
+        top = std::min(top, fill.Pixels.top());
+        bottom = std::max(bottom, fill.Pixels.bottom());
+    }
+    if (ruled_.Pending() && left <= right) Reveal(left, top, right, bottom);
+    const TPixelMemory memory {image_.bits(), image_.bytesPerLine(), canvasSize_};
+    left = top = INT_MAX;
+    right = bottom = INT_MIN;
     for (const TPixelFill& fill : fills) {
         const QRect& p = fill.Pixels;
-        filled |= FillPixels(memory, p.left(), p.top(), p.right(), p.bottom(), ToRgb(fill.Color));
+        const QRect done = FillPixels(memory, p.left(), p.top(), p.right(), p.bottom(), ToRgb(fill.Color));
+        if (done.isEmpty()) continue;
+        left = std::min(left, done.left());
+        right = std::max(right, done.right());
+        top = std::min(top, done.top());
+        bottom = std::max(bottom, done.bottom());
     }
-    known_.ForgetColour(filled);
     wipedBox_ = QRect();
+    if (left > right) return;
+    const QRect filled(QPoint(left, top), QPoint(right, bottom));
+    known_.ForgetColour(filled);
     MarkDirty(filled);
 }
 
@@ -252,12 +312,12 @@ void TMyImage2::WipeTextBox(long long left, long long top, const TTextCache::Ent
 {
     const QRgb colour = ToRgb(brushColor_);
     const long long right = left + text.Width - 1, bottom = top + text.Height - 1;
-    if (right < 0 || bottom < 0 || left >= image_.width() || top >= image_.height() || right < left
-        || bottom < top)
-        return;
+    const int width = canvasSize_.width(), height = canvasSize_.height();
+    if (right < 0 || bottom < 0 || left >= width || top >= height || right < left || bottom < top) return;
     const QRect box(QPoint(static_cast<int>(std::max(left, 0LL)), static_cast<int>(std::max(top, 0LL))),
-        QPoint(static_cast<int>(std::min<long long>(right, image_.width() - 1)),
-            static_cast<int>(std::min<long long>(bottom, image_.height() - 1))));
+        QPoint(static_cast<int>(std::min<long long>(right, width - 1)),
+            static_cast<int>(std::min<long long>(bottom, height - 1))));
+    Reveal(box);
     if (plain_) {
         Changed(FillPixels(image_, box.left(), box.top(), box.right(), box.bottom(), colour));
     } else {
@@ -265,8 +325,10 @@ void TMyImage2::WipeTextBox(long long left, long long top, const TTextCache::Ent
         known_.ForEachUnknownPart(box, colour, [&](const QRect& part) {
             changed |= FillPixels(image_, part.left(), part.top(), part.right(), part.bottom(), colour);
         });
-        Changed(changed);
-        known_.Learn(box, colour);
+        if (!changed.isEmpty()) { // else every tile of the box was known already
+            Changed(changed);
+            known_.Learn(box, colour);
+        }
     }
     wipedBox_ = box;
     wipedColour_ = colour;
@@ -281,8 +343,9 @@ void TMyImage2::DrawSprite(QPoint at, TTextCache::Sprite& sprite)
         Changed(QRect(at, sprite.Image.size()) & image_.rect());
         return;
     }
-    const QRect inked = sprite.Inked.translated(at) & image_.rect();
+    const QRect inked = sprite.Inked.translated(at) & QRect(QPoint(0, 0), canvasSize_);
     if (inked.isEmpty()) return;
+    Reveal(inked);
     const bool onWiped = wipedBox_.contains(inked);
     if (onWiped || known_.Holds(inked, ToRgb(background_))) {
         const QRgb under = onWiped ? wipedColour_ : ToRgb(background_);
@@ -305,6 +368,7 @@ int32_t TMyImage2::TextHeight(QStringView text)
 const QImage& TMyImage2::Image()
 {
     SyncCanvas();
+    RevealAll();
     return image_;
 }
 
@@ -312,6 +376,7 @@ TColor TMyImage2::PixelColor(int32_t x, int32_t y)
 {
     SyncCanvas();
     if (!image_.rect().contains(x, y)) return kNoPixel;
+    RevealAll();
     return FromRgb(image_.pixel(x, y));
 }
 
@@ -319,6 +384,7 @@ TColor TMyImage2::PixelColor(int32_t x, int32_t y)
 void TMyImage2::ResizeCanvas()
 {
     const QSize wanted = size();
+    RevealAll(); // of the old canvas, before it is copied
     if (painter_.isActive()) painter_.end();
     QImage canvas;
     if (!wanted.isEmpty()) {
@@ -340,11 +406,23 @@ QPainter* TMyImage2::Painter()
 {
     SyncCanvas();
     if (image_.isNull()) return nullptr;
+    RevealAll(); // what Qt draws is not told apart
     if (!painter_.isActive()) {
         painter_.begin(&image_);
         painter_.setRenderHint(QPainter::Antialiasing, false);
     }
     return &painter_;
+}
+
+void TMyImage2::Reveal(long long left, long long top, long long right, long long bottom)
+{
+    const int width = canvasSize_.width(), height = canvasSize_.height();
+    if (right < 0 || bottom < 0 || left >= width || top >= height || left > right || top > bottom) return;
+    const int first = static_cast<int>(std::max(top, 0LL));
+    const int last = static_cast<int>(std::min<long long>(bottom, height - 1));
+    // Most calls of a redraw find their rows written already; bits() costs a library call.
+    if (ruled_.Owes(first, last))
+        ruled_.Reveal({image_.bits(), image_.bytesPerLine(), canvasSize_}, first, last);
 }
 
 // Every change of the canvas's pixels comes through here, so that what is known about them
@@ -361,8 +439,9 @@ void TMyImage2::Changed(const QRect& touched)
 void TMyImage2::MarkDirty(const QRect& touched)
 {
     if (touched.isEmpty()) return;
-    const bool inside = !dirty_.isEmpty() && touched.left() >= dirty_.left() && touched.right() <= dirty_.right()
-        && touched.top() >= dirty_.top() && touched.bottom() <= dirty_.bottom();
+    const bool inside = !dirty_.isEmpty() && touched.left() >= dirty_.left()
+        && touched.right() <= dirty_.right() && touched.top() >= dirty_.top()
+        && touched.bottom() <= dirty_.bottom();
     if (inside) return; // the usual case, said without a call
     dirty_ |= touched;
     update(dirty_);
@@ -371,6 +450,7 @@ void TMyImage2::MarkDirty(const QRect& touched)
 void TMyImage2::paintEvent(QPaintEvent* event)
 {
     SyncCanvas();
+    RevealAll();
     QPainter screen(this);
     for (const QRect& rect : event->region())
         screen.drawImage(rect.topLeft(), image_, rect);

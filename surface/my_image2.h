@@ -4,6 +4,7 @@
 #include "flood_fill.h"
 #include "known_colour.h"
 #include "plane_map.h"
+#include "ruled_fill.h"
 #include "text_cache.h"
 
 #include <QFont>
@@ -16,6 +17,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace quarvel {
 
@@ -39,19 +41,24 @@ public:
     explicit TMyImage2(QWidget* parent = nullptr, QSize size = QSize());
     ~TMyImage2() override;
 
-    // Canvas settings
-    void SetPenColor(TColor color);
-    void SetPenWidth(int32_t width); // a width below 1 draws 1 pixel wide
-    void SetBrushColor(TColor color); // a clear brush becomes solid
-    void SetBrushStyle(TBrushStyle style);
+    // Canvas settings; the board sets some of them for each of its thousands of elements.
+    void SetPenColor(TColor color) { penColor_ = color; }
+    void SetPenWidth(int32_t width) { penWidth_ = width; } // a width below 1 draws 1 pixel wide
+    void SetBrushColor(TColor color) // a clear brush becomes solid
+    {
+        brushColor_ = color;
+        brushStyle_ = bsSolid;
+    }
+    void SetBrushStyle(TBrushStyle style) { brushStyle_ = style; }
     void SetFontStyle(TFontStyles styles);
     void SetFontSize(int32_t points); // RangeError outside 1..1000
-    void SetFontColor(TColor color);
+    void SetFontColor(TColor color) { fontColor_ = color; }
     void SetFontPitch(TFontPitch pitch);
 
     TColor PenColor() const { return penColor_; }
     int32_t PenWidth() const { return penWidth_; }
     TPixel PenPos() const { return penPos_; }
+    void SetPenPos(TPixel at) { penPos_ = at; } // MoveTo for a caller that has the pixel
     TColor BrushColor() const { return brushColor_; }
     TBrushStyle BrushStyle() const { return brushStyle_; }
     TColor FontColor() const { return fontColor_; }
@@ -65,6 +72,15 @@ public:
     void MoveTo(double x, double y);
     void LineTo(double x, double y);
     void Line(double x1, double y1, double x2, double y2);
+    // Line for each segment in turn. One-pixel lines are drawn together, a row of the
+    // canvas at a time: a vertical line drawn alone fetches a cache line for every pixel.
+    void Lines(std::span<const TWorldSegment> segments);
+    // Clear(background), then Lines(segments): for a background ruled with thin lines, the
+    // canvas written once, a row at a time. The rows may be left for later, to be written
+    // just before anything else draws on them or anyone looks at them; CompleteCanvas
+    // writes those still owed.
+    void ClearAndLines(TColor background, std::span<const TWorldSegment> segments);
+    void CompleteCanvas() { RevealAll(); }
     void FrameRectangle(double x1, double x2, double y1, double y2);
     void FillAt(double x, double y); // nothing when the pixel is off the canvas
     void TextAt(char horz, char vert, double x, double y, int32_t dx, int32_t dy, QStringView text);
@@ -76,11 +92,16 @@ public:
     // QImage copy of it is always a deep copy: keep the reference where that matters.
     const QImage& Image();
     TColor PixelColor(int32_t x, int32_t y); // kNoPixel off the canvas
+    QSize CanvasSize() // Image().size(), without writing rows still owed
+    {
+        SyncCanvas();
+        return image_.size();
+    }
     // Pixels changed since the last paint, not yet on screen
     QRect PendingUpdate() const { return dirty_; }
 
-    // With `plain` every drawing writes all it covers, as it is specified, without the
-    // short cuts; the two ways give the same pixels.
+    // With `plain` every drawing writes everything it covers, in the order asked, without
+    // any of the short cuts; the two ways give the same pixels.
     void SetPlainDrawing(bool plain) { plain_ = plain; }
     bool PlainDrawing() const { return plain_; }
 
@@ -121,11 +142,23 @@ private:
     QPainter* Painter();
     void StrokeTo(TPixel to);
     QRect Stroke(TPixel from, TPixel to, int width, QRgb colour); // returns what it touched
+    bool ThinLinesInPixels(std::span<const TWorldSegment> segments);
     QRect StrokeWithQt(TPixel from, TPixel to, int width, QRgb colour);
     void DrawTextBox(TPixel topLeft, TTextCache::Entry& text);
     void WipeTextBox(long long left, long long top, const TTextCache::Entry& text);
     void DrawSprite(QPoint at, TTextCache::Sprite& sprite);
     void FontChanged();
+    // Before pixels are written or read: the rows of them that ClearAndLines still owes.
+    void Reveal(long long left, long long top, long long right, long long bottom);
+    void Reveal(const QRect& pixels)
+    {
+        if (ruled_.Pending() && !pixels.isEmpty())
+            Reveal(pixels.left(), pixels.top(), pixels.right(), pixels.bottom());
+    }
+    void RevealAll()
+    {
+        if (ruled_.Pending()) ruled_.RevealAll({image_.bits(), image_.bytesPerLine(), image_.size()});
+    }
     void Changed(const QRect& touched);
     void MarkDirty(const QRect& touched);
 
@@ -140,6 +173,8 @@ private:
     // brush colour in every pixel, whatever the tiles of known_ say.
     QRect wipedBox_;
     QRgb wipedColour_ = 0;
+    std::vector<QRect> thinLines_; // Lines' pixels, kept so that a redraw does not allocate
+    TRuledFill ruled_; // the rows of the last ClearAndLines not yet written
 
     TColor penColor_ = clBlack;
     int32_t penWidth_ = 1;

@@ -1,8 +1,11 @@
 #include "pen_raster.h"
 
+#include "pixel_runs.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
 
 namespace quarvel {
 
@@ -20,6 +23,7 @@ long long CapReach(int width, int d)
 }
 
 constexpr size_t kNarrow = 8; // pixels; rows up to this wide are stored pixel by pixel
+constexpr size_t kShort = 128; // pixels; rows up to this long are filled without a call
 
 // Vertical strokes and grid lines: a call per row would cost more than the row, and the
 // pens the board uses are 1 and 3 pixels wide.
@@ -61,10 +65,12 @@ QRect FillPixels(QImage& image, long long left, long long top, long long right, 
     right = std::min(right, static_cast<long long>(image.width()) - 1);
     bottom = std::min(bottom, static_cast<long long>(image.height()) - 1);
     if (std::max(left, 0LL) > right || std::max(top, 0LL) > bottom) return {};
-    return FillPixels(TPixelMemory {image.bits(), image.bytesPerLine(), image.size()}, left, top, right, bottom, colour);
+    return FillPixels(
+        TPixelMemory {image.bits(), image.bytesPerLine(), image.size()}, left, top, right, bottom, colour);
 }
 
-QRect FillPixels(const TPixelMemory& memory, long long left, long long top, long long right, long long bottom, QRgb colour)
+QRect FillPixels(
+    const TPixelMemory& memory, long long left, long long top, long long right, long long bottom, QRgb colour)
 {
     left = std::max(left, 0LL);
     top = std::max(top, 0LL);
@@ -77,12 +83,45 @@ QRect FillPixels(const TPixelMemory& memory, long long left, long long top, long
     const size_t count = static_cast<size_t>(right - left + 1);
     if (count <= kNarrow) {
         FillColumn(first, stride, static_cast<size_t>(bottom - top + 1), count, colour);
+    } else if (count <= kShort) {
+        for (long long y = top; y <= bottom; ++y)
+            FillPixelRun(reinterpret_cast<QRgb*>(bits + y * stride) + left, count, colour);
     } else {
         FillRow(first, count, colour);
         for (long long y = top + 1; y <= bottom; ++y)
             std::memcpy(bits + y * stride + left * sizeof(QRgb), first, count * sizeof(QRgb));
     }
     return QRect(QPoint(int(left), int(top)), QPoint(int(right), int(bottom)));
+}
+
+QRect FillRectsByRows(const TPixelMemory& memory, std::vector<QRect>& rects, QRgb colour)
+{
+    const QRect canvas(QPoint(0, 0), memory.Size);
+    QRect changed;
+    for (QRect& r : rects) {
+        r &= canvas;
+        changed |= r;
+    }
+    const auto wide = std::partition(rects.begin(), rects.end(), [](const QRect& r) {
+        return !r.isEmpty() && r.width() <= static_cast<int>(kNarrow) && r.height() > 1;
+    });
+    for (auto r = wide; r != rects.end(); ++r)
+        if (!r->isEmpty()) FillPixels(memory, r->left(), r->top(), r->right(), r->bottom(), colour);
+    // Narrow ones with the same rows go down together: a grid's lines all do.
+    std::sort(rects.begin(), wide, [](const QRect& a, const QRect& b) {
+        return std::tuple(a.top(), a.bottom(), a.left()) < std::tuple(b.top(), b.bottom(), b.left());
+    });
+    for (auto group = rects.begin(); group != wide;) {
+        const auto end = std::find_if(group, wide,
+            [&](const QRect& r) { return r.top() != group->top() || r.bottom() != group->bottom(); });
+        for (int y = group->top(); y <= group->bottom(); ++y) {
+            QRgb* const row = reinterpret_cast<QRgb*>(memory.Bits + y * memory.Stride);
+            for (auto r = group; r != end; ++r)
+                FillColumn(row + r->left(), memory.Stride, 1, static_cast<size_t>(r->width()), colour);
+        }
+        group = end;
+    }
+    return changed;
 }
 
 bool IsAxisStroke(TPixel a, TPixel b, int width)

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QRectF>
 
+#include <vector>
+
 namespace quarvel {
 
 // Widest pen drawn by StrokeAxisSegment; the tests hold it to Qt's own round caps up to here.
@@ -23,8 +25,15 @@ struct TPixelMemory {
     qsizetype Stride = 0;
     QSize Size;
 };
-QRect FillPixels(
-    const TPixelMemory& memory, long long left, long long top, long long right, long long bottom, QRgb colour);
+QRect FillPixels(const TPixelMemory& memory, long long left, long long top, long long right, long long bottom,
+    QRgb colour);
+
+// Fills every rectangle with one colour, clipped to the image; the same pixels as filling
+// them one by one, as the colour is one. The narrow ones (a grid's vertical lines) are
+// filled together, going down the rows once, so that they cost a few cache lines per row
+// instead of a fetch from memory for every pixel. Clips and reorders `rects`; returns the
+// pixels changed.
+QRect FillRectsByRows(const TPixelMemory& memory, std::vector<QRect>& rects, QRgb colour);
 
 // Whether StrokeAxisSegment draws this stroke: a horizontal or vertical segment (or a
 // single point) with an odd pen width up to kMaxAxisPen.

@@ -20,6 +20,10 @@ struct TWorldPoint {
     friend bool operator==(const TWorldPoint&, const TWorldPoint&) = default;
 };
 
+struct TWorldSegment {
+    TWorldPoint From;
+    TWorldPoint To;
+};
 
 // Row 0 gives the horizontal output u, row 1 the vertical output v (growing upward):
 // u = M[0][0] X + M[0][1] Y + M[0][2], v = M[1][0] X + M[1][1] Y + M[1][2].

@@ -1,5 +1,7 @@
 #include "sprite_overlay.h"
 
+#include "pixel_runs.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -22,8 +24,9 @@ TSpriteOverlay::TSpriteOverlay(const QImage& sprite, QRgb background)
         const auto differs = [this](QRgb pixel) { return pixel != background_; };
         const QRgb* first = std::find_if(row, end, differs);
         if (first == end) continue;
-        const QRgb* last = std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), differs)
-                               .base();
+        const QRgb* last
+            = std::find_if(std::make_reverse_iterator(end), std::make_reverse_iterator(first), differs)
+                  .base();
         const TSpan span {static_cast<int>(first - row), y, static_cast<int>(last - first), pixels_.size()};
         pixels_.insert(pixels_.end(), first, last);
         spans_.push_back(span);
@@ -49,7 +52,8 @@ QRect TSpriteOverlay::CopyTo(QImage& canvas, QPoint at) const
             if (left > right) continue;
         }
         const QRgb* from = pixels_.data() + span.First + (left - at.x() - span.X);
-        std::memcpy(bits + y * stride + left * sizeof(QRgb), from, static_cast<size_t>(right - left + 1) * sizeof(QRgb));
+        CopyPixels(
+            reinterpret_cast<QRgb*>(bits + y * stride) + left, from, static_cast<size_t>(right - left + 1));
     }
     return onCanvas;
 }

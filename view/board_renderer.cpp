@@ -29,8 +29,11 @@ TBoardRenderer::TBoardRenderer(const TGame& game, TMyImage2* surface)
 
 void TBoardRenderer::DrawElem(int row, int col)
 {
-    if (!surface_) return;
-    const TGridElem& elem = game_.Board(row, col);
+    if (surface_) DrawElemOf(game_.Board(row, col), row, col);
+}
+
+void TBoardRenderer::DrawElemOf(const TGridElem& elem, int row, int col)
+{
     surface_->SetBrushColor(clGreen);
     surface_->SetBrushStyle(bsSolid);
     switch (elem.Kind) {
@@ -52,7 +55,12 @@ void TBoardRenderer::DrawCell(const TGridElem& cell, const TWorldPoint& at)
     s.TextNear(at.X, at.Y, 0, 0, EraseText);
     s.SetFontColor(cell.Rest > 0 ? clYellow : clNavy);
     s.SetBrushStyle(bsClear);
-    s.TextNear(at.X, at.Y, 0, 0, ClueLabel[CheckRange(cell.Value, 0, 9, "Clue label")]);
+    const uint8_t value
+        = cell.Value <= 9 ? cell.Value : static_cast<uint8_t>(CheckRange(cell.Value, 0, 9, "Clue label"));
+    // Without a clue the label is a space drawn with a clear brush: no pixel to change, unless
+    // the font draws lines through it. Most cells of a big puzzle have no clue.
+    if (value >= kNoClue && !(s.FontStyle() & (fsUnderline | fsStrikeOut))) return;
+    s.TextNear(at.X, at.Y, 0, 0, ClueLabel[value]);
 }
 
 void TBoardRenderer::DrawEdge(int row, int col, const TGridElem& edge)
@@ -60,10 +68,7 @@ void TBoardRenderer::DrawEdge(int row, int col, const TGridElem& edge)
     const TWorldPoint at = TBoardGeometry(game_).ElemPoint(row, col);
     const bool horizontal = edge.Kind == gkYoko;
     const int8_t state = edge.EdgeState();
-    if (GridStillShown()) {
-        DrawEdgeOnGrid(row, col, at, horizontal, state);
-        return;
-    }
+    if (GridStillShown() && DrawEdgeOnGrid(row, col, at, horizontal, state)) return;
     StrokeEdge(at, horizontal, clGreen, kWipeWidth);
     if (state == esBlank)
         StrokeEdge(at, horizontal, clLime, kGridWidth);
@@ -78,13 +83,20 @@ void TBoardRenderer::DrawEdge(int row, int col, const TGridElem& edge)
 // with green on either side, and `frameLike_` keeps track of which middles still look so:
 // one that nothing else has been drawn on since need not be wiped and redrawn, and most
 // edges of a board drawn whole are blank or crossed. The canvas settings end as the
-// strokes leave them.
-void TBoardRenderer::DrawEdgeOnGrid(int row, int col, const TWorldPoint& at, bool horizontal, int8_t state)
+// strokes leave them. False, with nothing drawn, for an edge left to the strokes: one
+// outside the board the frame was drawn for, or one so far off the canvas that its
+// pixels would need more than 31 bits.
+bool TBoardRenderer::DrawEdgeOnGrid(int row, int col, const TWorldPoint& at, bool horizontal, int8_t state)
 {
     TMyImage2& s = *surface_;
     const TWorldPoint end = horizontal ? TWorldPoint {at.X + 1, at.Y} : TWorldPoint {at.X, at.Y + 1};
-    const QPoint a = horizontal ? PixelOf(at.X - 1, at.Y) : PixelOf(at.X, at.Y - 1), b = PixelOf(end.X, end.Y);
-    const QPoint along = horizontal ? QPoint(1, 0) : QPoint(0, 1), across = horizontal ? QPoint(0, 1) : QPoint(1, 0);
+    QPoint a, b;
+    if (row < 0 || col < 0 || row > 2 * grid_.Rows + 1 || col > 2 * grid_.Cols + 1
+        || !PixelOf(horizontal ? at.X - 1 : at.X, horizontal ? at.Y : at.Y - 1, a)
+        || !PixelOf(end.X, end.Y, b))
+        return false;
+    const QPoint along = horizontal ? QPoint(1, 0) : QPoint(0, 1),
+                 across = horizontal ? QPoint(0, 1) : QPoint(1, 0);
     const QPoint corner(1, 1);
     uint8_t& frameLike = frameLike_[FrameLikeIndex(row, col)];
     const bool asFramed
@@ -113,7 +125,8 @@ void TBoardRenderer::DrawEdgeOnGrid(int row, int col, const TWorldPoint& at, boo
 
     s.SetPenColor(state == esBlank ? clLime : colour);
     s.SetPenWidth(state == esBlank ? kGridWidth : kWipeWidth);
-    s.MoveTo(end.X, end.Y);
+    s.SetPenPos({b.x(), b.y()}); // where the stroke to `end` leaves the pen
+    return true;
 }
 
 // Whether the canvas still shows, where nothing else was drawn, the frame and grid that
@@ -128,17 +141,17 @@ bool TBoardRenderer::GridStillShown() const
 }
 
 // ToScreen for the whole-numbered points of the lattice under the board's matrix, where
-// nothing needs rounding.
-QPoint TBoardRenderer::PixelOf(double x, double y) const
+// nothing needs rounding; false beyond 2^30 pixels, so that a few pixels more or less
+// stay in range.
+bool TBoardRenderer::PixelOf(double x, double y, QPoint& pixel) const
 {
+    constexpr long long kFar = 1LL << 30;
     const TMyImage2& s = *surface_;
     const long long px = s.Origin.X + static_cast<long long>(s.Unit) * static_cast<long long>(x);
     const long long py = s.Origin.Y + static_cast<long long>(s.Unit) * static_cast<long long>(y);
-    if (px < INT32_MIN || px > INT32_MAX || py < INT32_MIN || py > INT32_MAX) {
-        const TPixel p = s.ToScreen(x, y); // raises the range error
-        return {p.X, p.Y};
-    }
-    return {static_cast<int>(px), static_cast<int>(py)};
+    if (px < -kFar || px > kFar || py < -kFar || py > kFar) return false;
+    pixel = QPoint(static_cast<int>(px), static_cast<int>(py));
+    return true;
 }
 
 size_t TBoardRenderer::FrameLikeIndex(int row, int col) const
@@ -169,6 +182,36 @@ void TBoardRenderer::StrokeEdge(const TWorldPoint& at, bool horizontal, TColor c
 void TBoardRenderer::DrawFrame()
 {
     if (!surface_) return;
+    DrawFrameLeavingRows();
+    surface_->CompleteCanvas();
+}
+
+// DrawFrame, where the surface may leave rows of the canvas and grid to be written just
+// before the elements are drawn on them.
+void TBoardRenderer::DrawFrameLeavingRows()
+{
+    TMyImage2& s = *surface_;
+    const int R = game_.RowCount, C = game_.ColCount;
+    // The grid through the rows of dots, then through the columns.
+    gridLines_.clear();
+    for (int i = 0; i <= R; ++i)
+        gridLines_.push_back({{-1.0 * C, 2.0 * i - R}, {1.0 * C, 2.0 * i - R}});
+    for (int j = 0; j <= C; ++j)
+        gridLines_.push_back({{2.0 * j - C, -1.0 * R}, {2.0 * j - C, 1.0 * R}});
+    if (GridClearOfFrame())
+        DrawGridFirst();
+    else
+        DrawFrameInOrder();
+    grid_ = {};
+    if (!s.PlainDrawing() && s.Unit >= 3 && s.Matrix == kBoardMatrix) {
+        s.MarkUntouched();
+        grid_ = {true, s.Unit, s.Origin, R, C};
+        frameLike_.assign(static_cast<size_t>(2 * R + 3) * (2 * C + 3), 1);
+    }
+}
+
+void TBoardRenderer::DrawFrameInOrder()
+{
     TMyImage2& s = *surface_;
     const int R = game_.RowCount, C = game_.ColCount;
     s.Clear(clGreen);
@@ -180,37 +223,66 @@ void TBoardRenderer::DrawFrame()
     s.FillAt(-C - 2, 0);
     s.SetPenWidth(kGridWidth);
     s.SetPenColor(clLime);
-    for (int i = 0; i <= R; ++i)
-        s.Line(-C, 2 * i - R, C, 2 * i - R);
-    for (int j = 0; j <= C; ++j)
-        s.Line(2 * j - C, -R, 2 * j - C, R);
-    grid_ = {};
-    if (!s.PlainDrawing() && s.Unit >= 3 && s.Matrix == kBoardMatrix) {
-        s.MarkUntouched();
-        grid_ = {true, s.Unit, s.Origin, R, C};
-        frameLike_.assign(static_cast<size_t>(2 * R + 3) * (2 * C + 3), 1);
-    }
+    s.Lines(gridLines_);
+}
+
+// Whether the grid can be drawn before the frame and the fill outside it with the same
+// pixels: from 3 pixels per unit on, the grid keeps clear of the frame's stroke, and the
+// fill, which starts outside the frame, cannot cross the stroke to reach it. The frame's
+// lattice must lie well within the pixel range, so that no step raises a range error that
+// the order would bring forward.
+bool TBoardRenderer::GridClearOfFrame() const
+{
+    const TMyImage2& s = *surface_;
+    const int R = game_.RowCount, C = game_.ColCount;
+    QPoint corner;
+    return !s.PlainDrawing() && s.Unit >= 3 && s.Matrix == kBoardMatrix && PixelOf(-C - 2, -R - 1, corner)
+        && PixelOf(C + 1, R + 1, corner);
+}
+
+// The canvas and the grid in one pass, then the frame and the fill outside it: the plain
+// order writes the whole canvas twice where the grid's columns cross it. The canvas
+// settings end as the plain order leaves them.
+void TBoardRenderer::DrawGridFirst()
+{
+    TMyImage2& s = *surface_;
+    const int R = game_.RowCount, C = game_.ColCount;
+    s.SetPenWidth(kGridWidth);
+    s.SetPenColor(clLime);
+    s.ClearAndLines(clGreen, gridLines_);
+    s.SetPenWidth(3);
+    s.SetPenColor(clBlack);
+    s.SetBrushColor(clMaroon);
+    s.FrameRectangle(-C - 1, C + 1, -R - 1, R + 1);
+    s.FillAt(-C - 2, 0);
+    s.SetPenWidth(kGridWidth);
+    s.SetPenColor(clLime);
+    s.MoveTo(gridLines_.back().To.X, gridLines_.back().To.Y);
 }
 
 void TBoardRenderer::DrawBoard()
 {
     if (!surface_) return;
-    DrawFrame();
+    DrawFrameLeavingRows();
     const int lastRow = static_cast<int>(CheckRange(2 * game_.RowCount + 1, kGridLow, kGridHigh, "Last row"));
     const int lastCol
         = static_cast<int>(CheckRange(2 * game_.ColCount + 1, kGridLow, kGridHigh, "Last column"));
     TSpan rows {0, lastRow}, cols {0, lastCol};
     NarrowToCanvas(rows, cols);
-    // Elements off the canvas are skipped, except in the last two rows: those are drawn
-    // whole (their off-canvas parts cost next to nothing) so that the canvas settings end
-    // as a full pass leaves them, set by the last cell, the last edge and the last dot.
-    for (int r = std::max(0, std::min(rows.First, lastRow - 1)); r <= lastRow; ++r) {
-        const bool tail = r >= lastRow - 1;
-        if (!tail && (r < rows.First || r > rows.Last)) continue;
-        const TSpan span = tail ? TSpan {0, lastCol} : cols;
-        for (int c = span.First; c <= span.Last; ++c)
-            DrawElem(r, c);
-    }
+    // Both spans lie within 0..last, which the checks above keep inside the lattice.
+    for (int r = rows.First; r <= rows.Last; ++r)
+        for (int c = cols.First; c <= cols.Last; ++c)
+            DrawElemOf(game_.Board.Unchecked(r, c), r, c);
+    // Elements off the canvas are skipped, yet the canvas settings must end as a full pass
+    // leaves them: the font colour set by the last cell, the pen by the last edge, the
+    // brush by the last element, a dot. Those of the three that were skipped are drawn now,
+    // which changes no pixel, and the dot last of all.
+    const auto skipped
+        = [&](int r, int c) { return r < rows.First || r > rows.Last || c < cols.First || c > cols.Last; };
+    if (skipped(lastRow - 1, lastCol - 1)) DrawElem(lastRow - 1, lastCol - 1);
+    if (skipped(lastRow, lastCol - 1)) DrawElem(lastRow, lastCol - 1);
+    DrawElem(lastRow, lastCol);
+    surface_->CompleteCanvas();
 }
 
 // Cuts the row and column spans of DrawBoard down to the elements that can touch the
@@ -219,7 +291,7 @@ void TBoardRenderer::DrawBoard()
 void TBoardRenderer::NarrowToCanvas(TSpan& rows, TSpan& cols)
 {
     TMyImage2& s = *surface_;
-    const QSize size = s.Image().size();
+    const QSize size = s.CanvasSize();
     if (size.isEmpty()) {
         rows.Last = rows.First - 1;
         return;

@@ -15,7 +15,6 @@ namespace quarvel {
 class TGame;
 class TMyImage2;
 struct TGridElem;
-struct TWorldPoint;
 
 // A cell's label by its Value: the clue as a full-width digit, a full-width space for none.
 inline constexpr std::array<QStringView, 10> ClueLabel {
@@ -32,7 +31,11 @@ class TBoardRenderer {
 public:
     explicit TBoardRenderer(const TGame& game, TMyImage2* surface = nullptr);
 
-    void SetSurface(TMyImage2* surface) { surface_ = surface; }
+    void SetSurface(TMyImage2* surface)
+    {
+        surface_ = surface;
+        grid_ = {}; // what the old surface shows says nothing about the new one
+    }
     TMyImage2* Surface() const { return surface_; }
 
     void DrawElem(int row, int col);
@@ -56,13 +59,18 @@ private:
         int Cols = 0;
     };
 
+    void DrawElemOf(const TGridElem& elem, int row, int col);
     void DrawCell(const TGridElem& cell, const TWorldPoint& at);
     void DrawEdge(int row, int col, const TGridElem& edge);
     void StrokeEdge(const TWorldPoint& at, bool horizontal, TColor color, uint8_t width);
-    void DrawEdgeOnGrid(int row, int col, const TWorldPoint& at, bool horizontal, int8_t state);
+    bool DrawEdgeOnGrid(int row, int col, const TWorldPoint& at, bool horizontal, int8_t state);
     bool GridStillShown() const;
     size_t FrameLikeIndex(int row, int col) const;
-    QPoint PixelOf(double x, double y) const;
+    bool PixelOf(double x, double y, QPoint& pixel) const;
+    void DrawFrameLeavingRows();
+    void DrawFrameInOrder();
+    bool GridClearOfFrame() const;
+    void DrawGridFirst();
     void NarrowToCanvas(TSpan& rows, TSpan& cols);
     int DrawingReach();
 
@@ -70,6 +78,7 @@ private:
     TMyImage2* surface_;
     TGridShown grid_;
     std::vector<uint8_t> frameLike_; // by lattice position: 1 where an edge's middle looks as framed
+    std::vector<TWorldSegment> gridLines_; // kept so that a redraw does not allocate
 };
 
 } // namespace quarvel

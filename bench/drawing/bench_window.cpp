@@ -4,7 +4,9 @@
 #include "surface/myimageu.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
@@ -12,8 +14,15 @@
 
 namespace quarvel::bench {
 
+// The window makes its records file in the current folder as it starts: that happens in
+// a folder of its own, which lasts as long as the program.
 std::unique_ptr<TFormMain> ShowMainWindow(QSize size)
 {
+    static QTemporaryDir scratch;
+    const QString previous = QDir::currentPath();
+    if (!scratch.isValid() || !QDir::setCurrent(scratch.path()))
+        throw std::runtime_error(
+            "no temporary folder for the window: " + scratch.errorString().toStdString());
     auto form = std::make_unique<TFormMain>(std::make_unique<TRefusingDialogs>());
     form->show();
     form->setWindowState(Qt::WindowNoState);
@@ -22,8 +31,9 @@ std::unique_ptr<TFormMain> ShowMainWindow(QSize size)
     waited.start();
     while (!form->Image() && waited.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!form->Image()) throw std::runtime_error("the window made no board surface");
     QCoreApplication::processEvents();
+    QDir::setCurrent(previous);
+    if (!form->Image()) throw std::runtime_error("the window made no board surface");
     return form;
 }
 

@@ -73,6 +73,7 @@ void RaiseLower(benchmark::State& state, int rows, int cols)
     board.Renderer.DrawBoard();
     const TEdgePos edge = FreeEdgeNearMiddle(game);
     if (edge.Row == 0) state.SkipWithError("no edge near the middle takes a line");
+    board.Refusals = 0; // the search tried edges that the rules refuse
     for (auto _ : state) {
         if (game.HistoryCount > kHistoryCapacity - 2) game.HistoryCount = 0; // once in 30,000 rounds
         game.RaiseEdge(edge.Row, edge.Col);

@@ -25,7 +25,8 @@ double TGoalReporter::Seconds(const std::string& name) const
     return found == seconds_.end() ? NAN : found->second;
 }
 
-void TGoalReporter::PrintRatio(const char* what, const std::string& part, const std::string& whole, double goal)
+void TGoalReporter::PrintRatio(
+    const char* what, const std::string& part, const std::string& whole, double goal)
 {
     const double ratio = Seconds(part) / Seconds(whole);
     if (std::isnan(ratio)) return;
@@ -43,7 +44,7 @@ void TGoalReporter::PrintTime(const char* what, const std::string& name, double 
 void TGoalReporter::Finalize()
 {
     ConsoleReporter::Finalize();
-    std::printf("\nGoals (wall-clock time, medians of the repetitions):\n");
+    std::printf("\nGoals (wall-clock time; medians when the benchmarks were repeated):\n");
     PrintRatio("DrawBoard 50x64 zoom 40 / Clear 1920x1080", "DrawBoard/50x64_zoom40", "Clear/1920x1080", 3);
     PrintTime("Saved game of 65,535 moves, window", "LoadSavedGame/50x64_window", 1);
     PrintRatio("  window / engine alone", "LoadSavedGame/50x64_window", "LoadSavedGame/50x64_engine", 20);

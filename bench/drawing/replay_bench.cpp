@@ -6,6 +6,7 @@
 #include "surface/myimageu.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -24,17 +25,33 @@ void CheckReplayed(benchmark::State& state, const TGame& game)
     state.counters["moves"] = game.HistoryCount;
 }
 
+// Counts the board's paints: the replay must stay visible as it builds up.
+class TPaintCounter : public QObject {
+public:
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        Paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
 // Up to the last frame on the screen: the event loop paints what the replay left pending.
 void LoadSavedGameWindow(benchmark::State& state)
 {
     const std::unique_ptr<TFormMain> form = ShowMainWindow(kScreen);
     form->MemoMondai() = SavedGame();
+    TPaintCounter paints;
+    form->Image()->installEventFilter(&paints);
     for (auto _ : state) {
         LoadFromMemo(form->Game(), form->MemoMondai(), true, *form);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     CheckReplayed(state, form->Game());
     state.counters["unit"] = form->Image()->Unit;
+    state.counters["paints"] = benchmark::Counter(paints.Paints, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(LoadSavedGameWindow)
     ->Name("LoadSavedGame/50x64_window")

@@ -1,6 +1,7 @@
 // The surface's short cuts (wipes left out where the canvas is known to hold their colour,
-// text copied instead of blended onto a known colour, only the inked part of text blended)
-// against its plain drawing: two surfaces given the same random script must agree in every
+// text copied instead of blended onto a known colour, only the inked part of text blended,
+// a ruled background written a row at a time and only when drawn on) against its plain
+// drawing: two surfaces given the same random script must agree in every
 // pixel after every step, and every changed pixel must be due for a repaint.
 #include "surface/my_image2.h"
 
@@ -11,6 +12,7 @@
 #include <array>
 #include <functional>
 #include <random>
+#include <vector>
 
 namespace quarvel {
 namespace {
@@ -30,7 +32,7 @@ public:
     {
         const TColor colour = kPalette[Pick(kPalette.size())];
         const int x = Pick(140) - 20, y = Pick(110) - 15, w = Pick(60), h = Pick(3) ? Pick(4) : Pick(50);
-        switch (Pick(12)) {
+        switch (Pick(13)) {
         case 0:
             return [colour](TMyImage2& s) { s.Clear(colour); };
         case 1:
@@ -48,17 +50,21 @@ public:
                 s.SetBrushColor(colour);
                 s.FillAt(x, y);
             };
-        case 4:
-            return [=](TMyImage2& s) {
-                const TMyImage2::TPixelFill fill {QRect(x, y, w, h), colour};
-                s.FillOwnPixels(std::span(&fill, 1));
-            };
+        case 4: { // up to three fills, some empty or off the canvas, reaching rows still owed
+            std::vector<TMyImage2::TPixelFill> fills {{QRect(x, y, w, h), colour}};
+            for (int n = Pick(3); n > 0; --n)
+                fills.push_back({QRect(Pick(160) - 30, Pick(130) - 25, Pick(4) ? Pick(9) : 0, Pick(9)),
+                    kPalette[Pick(kPalette.size())]});
+            return [=](TMyImage2& s) { s.FillOwnPixels(fills); };
+        }
         case 5:
             return [](TMyImage2& s) { s.MarkUntouched(); };
         case 6: {
             const int points = 4 + Pick(30);
             return [=](TMyImage2& s) { s.SetFontSize(points); };
         }
+        case 7:
+            return RuledThenDrawnOn(colour);
         default: {
             const QStringView text = kTexts[Pick(kTexts.size())];
             const bool solid = Pick(2) == 0;
@@ -75,6 +81,30 @@ public:
     }
 
 private:
+    // A ruled background and then, before anything is read back, a few more steps: those
+    // draw on rows the surface may not have written yet.
+    std::function<void(TMyImage2&)> RuledThenDrawnOn(TColor background)
+    {
+        std::vector<TWorldSegment> lines;
+        for (int n = Pick(12); n > 0; --n) {
+            const double x = Pick(160) - 30, y = Pick(130) - 25, length = Pick(3) ? Pick(120) : 0;
+            lines.push_back(
+                Pick(2) ? TWorldSegment {{x, y}, {x + length, y}} : TWorldSegment {{x, y}, {x, y - length}});
+        }
+        const TColor rule = kPalette[Pick(kPalette.size())];
+        const int width = Pick(4) ? 1 : 3; // a wider pen is drawn the plain way
+        std::vector<std::function<void(TMyImage2&)>> after;
+        for (int n = Pick(6); n > 0; --n)
+            after.push_back(Next());
+        return [=](TMyImage2& s) {
+            s.SetPenColor(rule);
+            s.SetPenWidth(width);
+            s.ClearAndLines(background, lines);
+            for (const auto& step : after)
+                step(s);
+        };
+    }
+
     int Pick(size_t n) { return std::uniform_int_distribution<int>(0, static_cast<int>(n) - 1)(random_); }
 
     std::mt19937 random_;
@@ -96,7 +126,8 @@ void Prepare(TMyImage2& s, bool plain)
     for (int y = 0; y < after.height(); ++y)
         for (int x = 0; x < after.width(); ++x)
             if (before.pixel(x, y) != after.pixel(x, y) && !pending.contains(x, y))
-                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") changed unannounced";
+                return ::testing::AssertionFailure()
+                    << "pixel (" << x << ", " << y << ") changed unannounced";
     return ::testing::AssertionSuccess();
 }
 

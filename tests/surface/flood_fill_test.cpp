@@ -70,7 +70,8 @@ QRect ChangedBounds(const QImage& before, const QImage& after)
         for (int x = 0; x < before.width(); ++x) {
             const int times = qGray(count.pixel(x, y)), expected = before.pixel(x, y) != after.pixel(x, y);
             if (times != expected)
-                return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") in " << times << " runs";
+                return ::testing::AssertionFailure()
+                    << "pixel (" << x << ", " << y << ") in " << times << " runs";
         }
     return ::testing::AssertionSuccess();
 }

@@ -42,7 +42,8 @@ public:
     ::testing::AssertionResult Check(const QRect& area)
     {
         const QRect onImage = area & image_.rect();
-        if (known_.Holds(area, kGreen) && !All(onImage, [this](QPoint p) { return image_.pixel(p) == kGreen; }))
+        if (known_.Holds(area, kGreen)
+            && !All(onImage, [this](QPoint p) { return image_.pixel(p) == kGreen; }))
             return ::testing::AssertionFailure() << "claims green that is not";
         QImage covered(image_.size(), QImage::Format_Mono);
         covered.fill(0);
@@ -52,8 +53,10 @@ public:
                     if (covered.rect().contains(x, y)) covered.setPixel(x, y, 1);
         });
         if (!All(onImage, [&](QPoint p) { return covered.pixelIndex(p) == 1 || image_.pixel(p) == kGreen; }))
-            return ::testing::AssertionFailure() << "a fill of the area would leave out a pixel that is not green";
-        if (known_.Untouched(area) && !All(onImage, [this](QPoint p) { return image_.pixel(p) == marked_.pixel(p); }))
+            return ::testing::AssertionFailure()
+                << "a fill of the area would leave out a pixel that is not green";
+        if (known_.Untouched(area)
+            && !All(onImage, [this](QPoint p) { return image_.pixel(p) == marked_.pixel(p); }))
             return ::testing::AssertionFailure() << "claims untouched what was drawn on";
         return ::testing::AssertionSuccess();
     }
@@ -89,7 +92,8 @@ TEST(KnownColour, NeverClaimsWhatTheCanvasDoesNotHold)
         std::uniform_int_distribution<int> x(-10, size.width() + 10), y(-10, size.height() + 10), len(0, 40),
             what(0, 9);
         for (int step = 0; step < 400; ++step) {
-            const QRect r(x(random), y(random), len(random) / (what(random) < 3 ? 20 : 1) + 1, len(random) + 1);
+            const QRect r(
+                x(random), y(random), len(random) / (what(random) < 3 ? 20 : 1) + 1, len(random) + 1);
             switch (what(random)) {
             case 0:
             case 1:
@@ -106,7 +110,8 @@ TEST(KnownColour, NeverClaimsWhatTheCanvasDoesNotHold)
                 model.Fill(r, kGreen);
             }
             const QRect probe(x(random), y(random), len(random) + 1, len(random) + 1);
-            ASSERT_TRUE(model.Check(probe)) << "step " << step << " of " << size.width() << "x" << size.height();
+            ASSERT_TRUE(model.Check(probe))
+                << "step " << step << " of " << size.width() << "x" << size.height();
         }
     }
 }

@@ -41,7 +41,8 @@ TEST(SpriteOverlay, CopiedOntoItsBackgroundItGivesQtsBlend)
                     blended.fill(background);
                     QPainter(&blended).drawImage(at, sprite);
                     const QRect changed = overlay.CopyTo(copied, at);
-                    EXPECT_TRUE(test::SameImage(copied, blended)) << pixels << " px at " << at.x() << "," << at.y();
+                    EXPECT_TRUE(test::SameImage(copied, blended))
+                        << pixels << " px at " << at.x() << "," << at.y();
                     EXPECT_TRUE(copied.rect().contains(changed) || changed.isEmpty());
                 }
             }

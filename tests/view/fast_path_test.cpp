@@ -4,6 +4,7 @@
 // drawing plainly, must agree in every pixel and every canvas setting after every step.
 #include "board_scene.h"
 #include "same_image.h"
+#include "view/board_geometry.h"
 
 #include <gtest/gtest.h>
 
@@ -102,8 +103,8 @@ private:
 void PlayAFewMoves(BoardScene& scene)
 {
     TGame& g = *scene.game;
-    for (const auto& [row, col] : {std::pair {1, 2}, {2, 1}, {3, 2}, {2, 3}, {1, 8}, {1, 10}, {2, 11}, {7, 14},
-             {8, 15}, {9, 14}, {13, 22}, {14, 21}, {6, 21}, {5, 12}})
+    for (const auto& [row, col] : {std::pair {1, 2}, {2, 1}, {3, 2}, {2, 3}, {1, 8}, {1, 10}, {2, 11},
+             {7, 14}, {8, 15}, {9, 14}, {13, 22}, {14, 21}, {6, 21}, {5, 12}})
         if (g.Board(row, col).EdgeState() != esLine) g.RaiseEdge(row, col);
     for (const auto& [row, col] : {std::pair {1, 4}, {4, 1}, {11, 6}, {6, 23}, {15, 20}, {8, 9}})
         g.LowerEdge(row, col);
@@ -113,16 +114,16 @@ void PlayAFewMoves(BoardScene& scene)
 const TView kViews[] = {
     {20, 20, {160, 120}}, // the whole board with its frame and the maroon outside
     {1, 1, {160, 120}}, // the grid runs into the frame
-    {2, 2, {160, 120}},
-    {3, 3, {160, 120}}, // the first zoom the grid keeps clear of the frame
-    {4, 4, {157, 121}},
-    {7, 7, {160, 120}},
+    {2, 2, {160, 120}}, {3, 3, {160, 120}}, // the first zoom the grid keeps clear of the frame
+    {4, 4, {157, 121}}, {7, 7, {160, 120}},
     {5, 40, {160, 120}}, // labels far wider than their cells, over edges and dots
     {12, 30, {163, 118}}, // labels reaching into the edges' bands
     {40, 40, {160, 120}}, // zoomed in: frame and fill off the canvas
     {40, 40, {-150, 350}}, // a corner of the frame on the canvas
     {20, 20, {420, 120}}, // the fill's start point on the canvas, most of the board off it
     {30, 30, {160, -300}}, // the board half above the canvas
+    {6, 6, {30, 120}}, // the frame's left side and the fill's start point off the canvas
+    {9, 9, {160, 10}}, // the rows of the canvas and grid written as the elements reach them
 };
 
 TEST(FastPaths, AWholeDrawGivesThePlainPixelsAtEveryZoomAndPosition)
@@ -213,13 +214,15 @@ TEST(FastPaths, DrawingByOthersAndViewsMovedWithoutAFrameAreNoticed)
             }},
         {"a cleared canvas", [](BoardScene& s) { s.surface.Clear(clGreen); }},
         {"the view moved by a pixel", [](BoardScene& s) { s.surface.MoveOrigin(1, 0); }},
-        {"the view moved and back", [](BoardScene& s) {
-             s.surface.MoveOrigin(0, 7);
-             s.renderer.DrawElem(3, 4);
-             s.surface.MoveOrigin(0, -7);
-         }},
+        {"the view moved and back",
+            [](BoardScene& s) {
+                s.surface.MoveOrigin(0, 7);
+                s.renderer.DrawElem(3, 4);
+                s.surface.MoveOrigin(0, -7);
+            }},
     };
-    for (const TView& view : {TView {20, 20, {160, 120}}, TView {4, 4, {160, 120}}, TView {40, 40, {150, 100}}})
+    for (const TView& view :
+        {TView {20, 20, {160, 120}}, TView {4, 4, {160, 120}}, TView {40, 40, {150, 100}}})
         for (const auto& [what, interruption] : interruptions) {
             TwinBoards twins(view);
             twins.Do(PlayAFewMoves);
@@ -234,7 +237,8 @@ TEST(FastPaths, DrawingByOthersAndViewsMovedWithoutAFrameAreNoticed)
 // and then single elements, in any order.
 TEST(FastPaths, AFrameAloneThenElementsInAnyOrderGiveThePlainPixels)
 {
-    for (const TView& view : {TView {20, 20, {160, 120}}, TView {3, 3, {160, 120}}, TView {40, 40, {140, 90}}}) {
+    for (const TView& view :
+        {TView {20, 20, {160, 120}}, TView {3, 3, {160, 120}}, TView {40, 40, {140, 90}}}) {
         TwinBoards twins(view);
         twins.Do(PlayAFewMoves);
         twins.Do([](BoardScene& s) {
@@ -244,6 +248,38 @@ TEST(FastPaths, AFrameAloneThenElementsInAnyOrderGiveThePlainPixels)
                     s.renderer.DrawElem(r, c);
         });
         EXPECT_TRUE(twins.Same()) << Describe(view);
+    }
+}
+
+// A cell without a clue is labelled with a full-width space. With a clear brush that
+// changes no pixel, so the board leaves it out, unless the font draws its lines across the
+// space: then the label must show as if written.
+TEST(FastPaths, ACellWithoutAClueShowsItsLabelOnlyWhereTheFontDrawsLines)
+{
+    const int row = 2, col = 4; // the second cell of the top row has no clue
+    for (const TFontStyles style : {TFontStyles(0), TFontStyles(fsUnderline), TFontStyles(fsStrikeOut),
+             TFontStyles(fsBold | fsUnderline)}) {
+        BoardScene drawn(Puzzle(), QSize(320, 240)), written(Puzzle(), QSize(320, 240));
+        ASSERT_GE(drawn.game->Board(row, col).Value, kNoClue);
+        for (BoardScene* scene : {&drawn, &written}) {
+            scene->surface.SetFontStyle(style);
+            scene->renderer.DrawFrame();
+        }
+        const QImage frame = drawn.surface.Image().copy();
+        drawn.renderer.DrawElem(row, col);
+
+        TMyImage& s = written.surface;
+        const TWorldPoint at = TBoardGeometry(*written.game).ElemPoint(row, col);
+        s.SetBrushColor(clGreen);
+        s.TextNear(at.X, at.Y, 0, 0, EraseText);
+        s.SetFontColor(written.game->Board(row, col).Rest > 0 ? clYellow : clNavy);
+        s.SetBrushStyle(bsClear);
+        s.TextNear(at.X, at.Y, 0, 0, ClueLabel[kNoClue]);
+
+        EXPECT_TRUE(SameImage(drawn.surface.Image(), s.Image())) << "style " << int(style);
+        EXPECT_TRUE(TCanvasState(drawn.surface) == TCanvasState(s)) << "style " << int(style);
+        const bool lined = style & (fsUnderline | fsStrikeOut);
+        EXPECT_EQ(lined, !SameImage(frame, s.Image())) << "style " << int(style);
     }
 }
 
