@@ -248,6 +248,13 @@ void TMyImage2::TextNear(double x, double y, int32_t dx, int32_t dy, QStringView
     TextAt(anchors.Horz, anchors.Vert, x, y, dx, dy, text);
 }
 
+void TMyImage2::TextNearPixel(TPixel at, int32_t dx, int32_t dy, QStringView text)
+{
+    const TAnchors anchors = NearAnchors(dx, dy);
+    TTextCache::Entry& entry = texts_.Get(text);
+    DrawTextBox(PlaceText(anchors.Horz, anchors.Vert, at, entry.Width, entry.Height, dx, dy), entry);
+}
+
 void TMyImage2::DrawTextBox(TPixel topLeft, TTextCache::Entry& text)
 {
     SyncCanvas();

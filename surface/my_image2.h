@@ -85,6 +85,8 @@ public:
     void FillAt(double x, double y); // nothing when the pixel is off the canvas
     void TextAt(char horz, char vert, double x, double y, int32_t dx, int32_t dy, QStringView text);
     void TextNear(double x, double y, int32_t dx, int32_t dy, QStringView text);
+    // TextNear for a caller that has the pixel of (x, y), as SetPenPos
+    void TextNearPixel(TPixel at, int32_t dx, int32_t dy, QStringView text);
     int32_t TextWidth(QStringView text);
     int32_t TextHeight(QStringView text);
 

@@ -52,7 +52,17 @@ void TBoardRenderer::DrawElemOf(const TGridElem& elem, int row, int col)
 void TBoardRenderer::DrawCell(const TGridElem& cell, const TWorldPoint& at)
 {
     TMyImage2& s = *surface_;
-    s.TextNear(at.X, at.Y, 0, 0, EraseText);
+    // In a deferring pass the whole lattice lies within PixelOf's range under the board's
+    // matrix, where PixelOf is ToScreen without its floating point.
+    QPoint pixel;
+    const bool exact = pass_.Deferring && PixelOf(at.X, at.Y, pixel);
+    const auto text = [&](QStringView label) {
+        if (exact)
+            s.TextNearPixel({pixel.x(), pixel.y()}, 0, 0, label);
+        else
+            s.TextNear(at.X, at.Y, 0, 0, label);
+    };
+    text(EraseText);
     s.SetFontColor(cell.Rest > 0 ? clYellow : clNavy);
     s.SetBrushStyle(bsClear);
     const uint8_t value
@@ -60,7 +70,7 @@ void TBoardRenderer::DrawCell(const TGridElem& cell, const TWorldPoint& at)
     // Without a clue the label is a space drawn with a clear brush: no pixel to change, unless
     // the font draws lines through it. Most cells of a big puzzle have no clue.
     if (value >= kNoClue && !(s.FontStyle() & (fsUnderline | fsStrikeOut))) return;
-    s.TextNear(at.X, at.Y, 0, 0, ClueLabel[value]);
+    text(ClueLabel[value]);
 }
 
 void TBoardRenderer::DrawEdge(int row, int col, const TGridElem& edge)
@@ -68,7 +78,8 @@ void TBoardRenderer::DrawEdge(int row, int col, const TGridElem& edge)
     const TWorldPoint at = TBoardGeometry(game_).ElemPoint(row, col);
     const bool horizontal = edge.Kind == gkYoko;
     const int8_t state = edge.EdgeState();
-    if (GridStillShown() && DrawEdgeOnGrid(row, col, at, horizontal, state)) return;
+    // The pass defers only while the grid still shows, and its elements change no view.
+    if ((pass_.Deferring || GridStillShown()) && DrawEdgeOnGrid(row, col, at, horizontal, state)) return;
     StrokeEdge(at, horizontal, clGreen, kWipeWidth);
     if (state == esBlank)
         StrokeEdge(at, horizontal, clLime, kGridWidth);
@@ -106,19 +117,16 @@ bool TBoardRenderer::DrawEdgeOnGrid(int row, int col, const TWorldPoint& at, boo
     std::array<TMyImage2::TPixelFill, 5> fills;
     size_t count = 0;
     if (asFramed) { // only around the dots, and the grid line of a crossed edge
-        fills[count++] = {QRect(a - corner, a + corner), colour};
-        fills[count++] = {QRect(b - corner, b + corner), colour};
+        const bool aLater = horizontal && LeftForLater(row, col - 1);
+        const bool bLater = horizontal ? LeftForLater(row, col + 1) : LeftForLater(row + 1, col);
+        if (!aLater) fills[count++] = {QRect(a - corner, a + corner), colour};
+        if (!bLater) fills[count++] = {QRect(b - corner, b + corner), colour};
         if (state < 0) fills[count++] = {QRect(a + 2 * along, b - 2 * along), clGreen};
+        if (state == esBlank && !aLater) fills[count++] = {QRect(a, a + along), clLime};
+        if (state == esBlank && !bLater) fills[count++] = {QRect(b - along, b), clLime};
     } else {
         fills[count++] = {QRect(a - corner, b + corner), colour}; // the wipe, or the line
-    }
-    if (state == esBlank) {
-        if (asFramed) {
-            fills[count++] = {QRect(a, a + along), clLime};
-            fills[count++] = {QRect(b - along, b), clLime};
-        } else {
-            fills[count++] = {QRect(a, b), clLime};
-        }
+        if (state == esBlank) fills[count++] = {QRect(a, b), clLime};
     }
     s.FillOwnPixels(std::span(fills.data(), count));
     frameLike = state == esBlank;
@@ -126,6 +134,36 @@ bool TBoardRenderer::DrawEdgeOnGrid(int row, int col, const TWorldPoint& at, boo
     s.SetPenColor(state == esBlank ? clLime : colour);
     s.SetPenWidth(state == esBlank ? kGridWidth : kWipeWidth);
     s.SetPenPos({b.x(), b.y()}); // where the stroke to `end` leaves the pen
+    return true;
+}
+
+// Whether DrawBoard's pass will still draw the vertical edge below the dot, through
+// DrawEdgeOnGrid, which then writes the dot's block whole. Only the last write of a block
+// shows; what is drawn over it in between (a wide label) is overwritten with it, and the
+// pixels outside it do not depend on it. What the surface knows of its tiles stays true,
+// as the block keeps what it held until then.
+bool TBoardRenderer::LeftForLater(int dotRow, int dotCol) const
+{
+    return pass_.Deferring && dotRow + 1 <= pass_.Rows.Last && dotCol >= pass_.Cols.First
+        && dotCol <= pass_.Cols.Last && game_.Board.Unchecked(dotRow + 1, dotCol).Kind == gkTate;
+}
+
+// Whether DrawBoard may leave dot blocks for later: the grid still shows, so that every edge
+// goes through DrawEdgeOnGrid; all of the pass's lattice, and one unit around it, lies
+// within PixelOf's range; and no cell can stop the pass with a range error half way,
+// leaving blocks unwritten that the plain order would have written.
+bool TBoardRenderer::CanDefer(const TSpan& rows, const TSpan& cols) const
+{
+    if (!GridStillShown() || rows.First > rows.Last || cols.First > cols.Last) return false;
+    const TBoardGeometry geometry(game_);
+    const TWorldPoint first = geometry.ElemPoint(rows.First, cols.First),
+                      last = geometry.ElemPoint(rows.Last, cols.Last);
+    QPoint pixel;
+    if (!PixelOf(first.X - 1, first.Y - 1, pixel) || !PixelOf(last.X + 1, last.Y + 1, pixel)) return false;
+    for (int r = rows.First; r <= rows.Last; ++r)
+        for (int c = cols.First; c <= cols.Last; ++c)
+            if (const TGridElem& e = game_.Board.Unchecked(r, c); e.Kind == gkMasu && e.Value > 9)
+                return false;
     return true;
 }
 
@@ -270,9 +308,16 @@ void TBoardRenderer::DrawBoard()
     TSpan rows {0, lastRow}, cols {0, lastCol};
     NarrowToCanvas(rows, cols);
     // Both spans lie within 0..last, which the checks above keep inside the lattice.
-    for (int r = rows.First; r <= rows.Last; ++r)
-        for (int c = cols.First; c <= cols.Last; ++c)
-            DrawElemOf(game_.Board.Unchecked(r, c), r, c);
+    {
+        struct TPassEnd { // also when an error stops the pass: later single elements defer nothing
+            TPass& Pass;
+            ~TPassEnd() { Pass = {}; }
+        } end {pass_};
+        pass_ = {CanDefer(rows, cols), rows, cols};
+        for (int r = rows.First; r <= rows.Last; ++r)
+            for (int c = cols.First; c <= cols.Last; ++c)
+                DrawElemOf(game_.Board.Unchecked(r, c), r, c);
+    }
     // Elements off the canvas are skipped, yet the canvas settings must end as a full pass
     // leaves them: the font colour set by the last cell, the pen by the last edge, the
     // brush by the last element, a dot. Those of the three that were skipped are drawn now,

@@ -58,6 +58,14 @@ private:
         int Rows = 0;
         int Cols = 0;
     };
+    // The elements DrawBoard is drawing in one pass, while it draws them. Deferring, an
+    // edge leaves the block around a dot to the vertical edge below that dot, which the
+    // pass draws later and which writes that block whole.
+    struct TPass {
+        bool Deferring = false;
+        TSpan Rows;
+        TSpan Cols;
+    };
 
     void DrawElemOf(const TGridElem& elem, int row, int col);
     void DrawCell(const TGridElem& cell, const TWorldPoint& at);
@@ -65,6 +73,8 @@ private:
     void StrokeEdge(const TWorldPoint& at, bool horizontal, TColor color, uint8_t width);
     bool DrawEdgeOnGrid(int row, int col, const TWorldPoint& at, bool horizontal, int8_t state);
     bool GridStillShown() const;
+    bool CanDefer(const TSpan& rows, const TSpan& cols) const;
+    bool LeftForLater(int dotRow, int dotCol) const;
     size_t FrameLikeIndex(int row, int col) const;
     bool PixelOf(double x, double y, QPoint& pixel) const;
     void DrawFrameLeavingRows();
@@ -77,6 +87,7 @@ private:
     const TGame& game_;
     TMyImage2* surface_;
     TGridShown grid_;
+    TPass pass_;
     std::vector<uint8_t> frameLike_; // by lattice position: 1 where an edge's middle looks as framed
     std::vector<TWorldSegment> gridLines_; // kept so that a redraw does not allocate
 };

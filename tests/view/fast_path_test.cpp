@@ -122,6 +122,7 @@ const TView kViews[] = {
     {40, 40, {-150, 350}}, // a corner of the frame on the canvas
     {20, 20, {420, 120}}, // the fill's start point on the canvas, most of the board off it
     {30, 30, {160, -300}}, // the board half above the canvas
+    {30, 30, {160, 540}}, // half below: the last rows drawn end mid-board, their dots unfinished
     {6, 6, {30, 120}}, // the frame's left side and the fill's start point off the canvas
     {9, 9, {160, 10}}, // the rows of the canvas and grid written as the elements reach them
 };
