@@ -248,17 +248,23 @@ void TBoardRenderer::DrawFrameLeavingRows()
     }
 }
 
-void TBoardRenderer::DrawFrameInOrder()
+void TBoardRenderer::DrawFrameAndOutside()
 {
     TMyImage2& s = *surface_;
     const int R = game_.RowCount, C = game_.ColCount;
-    s.Clear(clGreen);
     s.SetPenWidth(3);
     s.SetPenColor(clBlack);
     s.SetBrushColor(clMaroon);
     s.FrameRectangle(-C - 1, C + 1, -R - 1, R + 1);
     // One unit left of the frame at mid height; off the canvas the outside stays green.
     s.FillAt(-C - 2, 0);
+}
+
+void TBoardRenderer::DrawFrameInOrder()
+{
+    TMyImage2& s = *surface_;
+    s.Clear(clGreen);
+    DrawFrameAndOutside();
     s.SetPenWidth(kGridWidth);
     s.SetPenColor(clLime);
     s.Lines(gridLines_);
@@ -284,15 +290,10 @@ bool TBoardRenderer::GridClearOfFrame() const
 void TBoardRenderer::DrawGridFirst()
 {
     TMyImage2& s = *surface_;
-    const int R = game_.RowCount, C = game_.ColCount;
     s.SetPenWidth(kGridWidth);
     s.SetPenColor(clLime);
     s.ClearAndLines(clGreen, gridLines_);
-    s.SetPenWidth(3);
-    s.SetPenColor(clBlack);
-    s.SetBrushColor(clMaroon);
-    s.FrameRectangle(-C - 1, C + 1, -R - 1, R + 1);
-    s.FillAt(-C - 2, 0);
+    DrawFrameAndOutside();
     s.SetPenWidth(kGridWidth);
     s.SetPenColor(clLime);
     s.MoveTo(gridLines_.back().To.X, gridLines_.back().To.Y);

@@ -78,6 +78,7 @@ private:
     size_t FrameLikeIndex(int row, int col) const;
     bool PixelOf(double x, double y, QPoint& pixel) const;
     void DrawFrameLeavingRows();
+    void DrawFrameAndOutside(); // the black frame, and the maroon outside filled from its left
     void DrawFrameInOrder();
     bool GridClearOfFrame() const;
     void DrawGridFirst();
