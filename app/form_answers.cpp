@@ -19,6 +19,7 @@ void TFormMain::CheckAnswers()
     answers_ = {};
     ui_.ButtonChigai->setEnabled(false);
     ui_.LabelKai->setText(QStringLiteral("解：調査中…"));
+    ui_.LabelKai->setToolTip(QString());
     solutionWatch_.Restart(CluesOf(*game_));
 }
 
@@ -37,6 +38,13 @@ void TFormMain::AnswersFound(const TSolveResult& result)
         break;
     }
     ui_.ButtonChigai->setEnabled(result.Count == scSeveral && result.Solutions.size() == 2);
+}
+
+// The count could not be finished; the editing goes on, and the next change counts again.
+void TFormMain::AnswersFailed(const QString& reason)
+{
+    ui_.LabelKai->setText(QStringLiteral("解：調査失敗"));
+    ui_.LabelKai->setToolTip(reason);
 }
 
 // Until the next click on the board, the edges on which two answers differ stand out.

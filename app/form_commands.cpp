@@ -31,14 +31,31 @@ const QString kSaveFilter
                      "すべて|*.*");
 const QString kOpenQuestion = QStringLiteral("保存してませんが，新しい問題を開きますか ? ");
 const QString kRestartQuestion = QStringLiteral("最初からやり直しますか ? ");
+const QString kNewQuestion = QStringLiteral("保存してませんが，新しい問題を作りますか ? ");
 
 // The chosen file's folder becomes the current folder: the records file, the clue report
-// and answer files live beside the puzzles.
-void EnterFolderOf(const QString& path)
-{
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir::setCurrent(folder)) throw FileError("Cannot enter the folder " + folder.toStdString());
-}
+// and answer files live beside the puzzles. A command that fails after entering it goes
+// back to the folder it came from, so its records stay the ones in use.
+class TFolderSwitch {
+public:
+    explicit TFolderSwitch(const QString& path)
+        : previous_(QDir::currentPath())
+    {
+        const QString folder = QFileInfo(path).absolutePath();
+        if (!QDir::setCurrent(folder)) throw FileError("Cannot enter the folder " + folder.toStdString());
+    }
+    ~TFolderSwitch()
+    {
+        if (!kept_) QDir::setCurrent(previous_);
+    }
+    TFolderSwitch(const TFolderSwitch&) = delete;
+    TFolderSwitch& operator=(const TFolderSwitch&) = delete;
+    void Keep() { kept_ = true; }
+
+private:
+    QString previous_;
+    bool kept_ = false;
+};
 
 } // namespace
 
@@ -67,6 +84,8 @@ void TFormMain::ButtonNewClick()
 void TFormMain::RadioGroupSizeClick(int item)
 {
     const TSize& size = SizeTable.at(item);
+    ui_.RadioGroupSize->hide();
+    if (!MayDiscard(kNewQuestion)) return;
     game_->RowCount = static_cast<TGridIndex>(size.rows);
     game_->ColCount = static_cast<TGridIndex>(size.cols);
     game_->InitBoard();
@@ -76,7 +95,6 @@ void TFormMain::RadioGroupSizeClick(int item)
     renderer_.DrawFrame();
     SetCaption(records_.SetPuzzleName(*game_, std::string("Quarvel") + size.letter));
     saveFilterIndex_ = item + 1;
-    ui_.RadioGroupSize->hide();
     CheckAnswers();
 }
 
@@ -87,15 +105,15 @@ void TFormMain::ButtonSaveClick(int tag)
     const auto path
         = dialogs_->SaveFile(this, {kSaveFilter, saveFilterIndex_, proposed, QStringLiteral("txt")});
     if (!path) return;
-    EnterFolderOf(*path);
-    if (tag == 2) {
-        SaveToFile(*game_, path->toStdString(), true);
-        modified_ = false;
-        return;
-    }
-    SaveToFile(*game_, path->toStdString(), false);
+    const std::string file = path->toStdString();
+    // The puzzle takes the name of its file: a name that cannot be taken refuses the save
+    // before anything is written.
+    if (tag != 2) TRecords::CheckedName(file);
+    TFolderSwitch folder(*path);
+    SaveToFile(*game_, file, tag == 2);
+    folder.Keep();
     modified_ = false;
-    SetCaption(records_.SetPuzzleName(*game_, path->toStdString()));
+    if (tag != 2) SetCaption(records_.SetPuzzleName(*game_, file));
 }
 
 void TFormMain::ButtonOpenClick(int tag)
@@ -104,14 +122,36 @@ void TFormMain::ButtonOpenClick(int tag)
     const auto path
         = dialogs_->OpenFile(this, {kOpenFilter, 1, QStringLiteral("Quarvel*"), QStringLiteral("txt")});
     if (!path) return;
-    EnterFolderOf(*path);
-    memoMondai_.LoadFromFile(path->toStdString());
-    records_.LoadRecords();
-    LoadFromMemo(*game_, memoMondai_, tag == 2, *this);
-    SetCaption(records_.SetPuzzleName(*game_, path->toStdString()));
+    ReadPuzzle(*path, tag == 2);
+}
+
+// Everything that can refuse the file runs before the board changes: the name, the file
+// itself, the records of its folder and the text. A refusal leaves the board, the name,
+// the records and the current folder as they were.
+void TFormMain::ReadPuzzle(const QString& path, bool withMoves)
+{
+    const std::string file = path.toStdString();
+    TRecords::CheckedName(file);
+    TLineList text;
+    text.LoadFromFile(file);
+    TFolderSwitch folder(path);
+    TRecords records = records_;
+    records.LoadRecords();
+    LoadFromMemo(*game_, text, withMoves, *this);
+    folder.Keep();
+    memoMondai_ = std::move(text);
+    records_ = std::move(records);
     modified_ = false;
     ui_.RadioGroupNumber->hide();
     CheckAnswers();
+    // A damaged records line of this puzzle stops the lookup with an error; the caption
+    // then shows the new name without a best time rather than the previous puzzle's.
+    try {
+        SetCaption(records_.SetPuzzleName(*game_, file));
+    } catch (const QuarvelError&) {
+        SetCaption(records_.Caption(*game_));
+        throw;
+    }
 }
 
 // The count of clues is taken afresh, so a puzzle edited and then played is judged by its

@@ -11,6 +11,8 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,7 +35,7 @@ TFormMain::TFormMain(std::unique_ptr<TDialogs> dialogs)
     , view_(*game_, renderer_, ui_.TrackBarUnit, ui_.ScrollBarYoko, ui_.ScrollBarTate)
 {
     setWindowTitle(QStringLiteral("ゾルテパズル　クォーベルワ"));
-    resize(926, 496);
+    PlaceAtDesignSize();
     game_->RowCount = 10;
     game_->ColCount = 10;
     setWindowState(windowState() | Qt::WindowMaximized);
@@ -85,9 +87,45 @@ void TFormMain::ConnectControls()
     OnClick(ui_.ButtonChigai, &TFormMain::ButtonChigaiClick);
     connect(&solutionWatch_, &TSolutionWatch::Finished, this,
         [this](const TSolveResult& result) { Guarded([&] { AnswersFound(result); }); });
+    connect(&solutionWatch_, &TSolutionWatch::Failed, this,
+        [this](const QString& reason) { Guarded([&] { AnswersFailed(reason); }); });
     connect(&timer_, &QTimer::timeout, this, [this] { Guarded([this] { TimerTimer(); }); });
     ui_.ButtonSetsumei->installEventFilter(this);
     qApp->installEventFilter(this);
+}
+
+// The design size is the window's outer size, centred on its screen: where the window
+// returns to from maximised. The frame's size is known only once the window is shown, so
+// the first show places it again.
+void TFormMain::PlaceAtDesignSize()
+{
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(kDesignSize - frame);
+    if (const QScreen* shownOn = screen()) {
+        QRect outer(QPoint(), kDesignSize);
+        outer.moveCenter(shownOn->availableGeometry().center());
+        move(pos() + outer.topLeft() - frameGeometry().topLeft()); // platforms differ on what pos() is
+    }
+}
+
+void TFormMain::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    PlaceOnceShownNormal();
+}
+
+void TFormMain::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) PlaceOnceShownNormal();
+}
+
+// The first time the window stands on the screen neither maximised nor full screen.
+void TFormMain::PlaceOnceShownNormal()
+{
+    if (placed_ || !isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    placed_ = true;
+    PlaceAtDesignSize();
 }
 
 void TFormMain::InitButtonTable()
@@ -191,19 +229,37 @@ void TFormMain::SetCaption(const std::string& caption)
 bool TFormMain::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched == ui_.ButtonSetsumei && type == QEvent::MouseButtonPress)
+    // A quick second press reaches the button as a double click; it shows the help all the same.
+    if (watched == ui_.ButtonSetsumei && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick))
         Guarded([this] { ButtonSetsumeiMouseDown(); });
     if (watched == ui_.ButtonSetsumei && type == QEvent::MouseButtonRelease)
         Guarded([this] { ButtonSetsumeiMouseUp(); });
+    if (type == QEvent::MouseButtonPress) CloseClueChooserOutside(watched, static_cast<QMouseEvent*>(event));
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this || QApplication::activeModalWidget()) return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (type == QEvent::KeyPress && key->key() == Qt::Key_Escape && ui_.RadioGroupNumber->isVisible()) {
+        ui_.RadioGroupNumber->hide(); // nothing chosen
+        return true;
+    }
     if (type == QEvent::KeyPress && image_)
         Guarded([&] { view_.FormKeyDown(key->key(), key->modifiers() & Qt::ShiftModifier); });
     else if (type == QEvent::KeyRelease && !key->isAutoRepeat() && image_)
         Guarded([this] { view_.FormKeyUp(); });
     return true; // no key reaches a control of the window
+}
+
+// A press anywhere else in the window closes the clue chooser without a choice, as a
+// popup closes. A press on the board then opens it again where the release falls.
+void TFormMain::CloseClueChooserOutside(QObject* watched, const QMouseEvent* press)
+{
+    QWidget* chooser = ui_.RadioGroupNumber;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!chooser->isVisible() || !widget || widget->window() != this) return;
+    // A press the chooser leaves unhandled travels on to its parents: where it fell decides.
+    if (chooser->rect().contains(chooser->mapFromGlobal(press->globalPosition().toPoint()))) return;
+    chooser->hide();
 }
 
 void TFormMain::ButtonSetsumeiMouseDown()

@@ -11,12 +11,16 @@
 #include "view/view_navigator.h"
 
 #include <QElapsedTimer>
+#include <QSize>
 #include <QTimer>
 #include <QWidget>
 
 #include <array>
 #include <memory>
 
+class QDate;
+class QLocale;
+class QMouseEvent;
 class QPushButton;
 
 namespace quarvel {
@@ -34,10 +38,16 @@ constexpr int kMaskPlayPanel = 392;
 constexpr int kMaskSolved = 395;
 constexpr int kMaskPaused = 459;
 
+// The date of a record as the records file holds it: the short date of `locale`, or
+// yyyy/MM/dd when that has characters the file's code page lacks.
+std::string RecordDate(const QLocale& locale, const QDate& date);
+
 // The main window: owns the game, the files, the board surface and every control, and is
 // the one place where they meet. Its handlers are named after their control and event.
 class TFormMain : public QWidget, public PuzzleHost {
 public:
+    static constexpr QSize kDesignSize {926, 496}; // the window's outer size when not maximised
+
     explicit TFormMain(std::unique_ptr<TDialogs> dialogs = nullptr);
     ~TFormMain() override;
 
@@ -61,11 +71,13 @@ public:
     bool Modified() const { return modified_; }
     const QTimer& Timer() const { return timer_; }
     int SaveFilterIndex() const { return saveFilterIndex_; }
-    const TSolutionWatch& SolutionWatch() const { return solutionWatch_; }
+    TSolutionWatch& SolutionWatch() { return solutionWatch_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void ConnectControls();
@@ -74,8 +86,11 @@ private:
 
     // Start-up and the window's own commands
     void FormResize();
+    void PlaceAtDesignSize();
+    void PlaceOnceShownNormal();
     void CreateSurface();
     void ButtonSetsumeiMouseDown();
+    void CloseClueChooserOutside(QObject* watched, const QMouseEvent* press);
     void ButtonSetsumeiMouseUp();
     void ButtonCloseClick();
     bool MayDiscard(const QString& question);
@@ -86,6 +101,7 @@ private:
     void RadioGroupSizeClick(int item);
     void ButtonSaveClick(int tag);
     void ButtonOpenClick(int tag);
+    void ReadPuzzle(const QString& path, bool withMoves);
     void ButtonStartClick();
     void ButtonPauseClick();
     void ButtonContinueClick();
@@ -98,6 +114,7 @@ private:
     void ImageMouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void ImageMouseUp(int x, int y);
     void PlayMove(Qt::MouseButton button, int row, int col);
+    void TellHowToPlay();
     void OpenClueChooser(int row, int col);
     void RadioGroupNumberClick(int item);
     void CheckSolved();
@@ -105,6 +122,7 @@ private:
     // The answer count of the clues being edited
     void CheckAnswers();
     void AnswersFound(const TSolveResult& result);
+    void AnswersFailed(const QString& reason);
     void ButtonChigaiClick();
     void HideDifference();
 
@@ -123,6 +141,7 @@ private:
     uint8_t mode_ = mdIdle;
     bool modified_ = false;
     bool closeConfirmed_ = false;
+    bool placed_ = false; // at the design size, now that the frame is known
     int menuIndex_ = -1;
     int saveFilterIndex_ = 1;
     int editRow_ = 0;

@@ -2,6 +2,7 @@
 // solved check after every move.
 #include "form_main.h"
 
+#include "files/cp932.h"
 #include "files/puzzle_text.h"
 #include "hit_test.h"
 #include "surface/myimageu.h"
@@ -27,7 +28,10 @@ void TFormMain::ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shi
         return;
     }
     const TWorldPoint at = image_->ToWorld(x, y);
-    if (mode_ != mdPlay) return;
+    if (mode_ != mdPlay) {
+        if (ui_.PanelPuzzle->isVisible()) TellHowToPlay();
+        return;
+    }
     const auto edge = EdgeAt(at.X, at.Y, game_->RowCount, game_->ColCount);
     if (!edge) return;
     if (button == Qt::LeftButton && game_->Board(edge->Row, edge->Col).EdgeState() == esLine) {
@@ -38,8 +42,18 @@ void TFormMain::ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shi
     }
     PlayMove(button, edge->Row, edge->Col);
     ui_.ButtonUndo->setEnabled(game_->HistoryCount > 0);
-    modified_ = game_->HistoryCount > 0;
+    // A press that changes nothing leaves unsaved work unsaved: only saving and opening
+    // clear the flag.
+    if (game_->HistoryCount > 0) modified_ = true;
     CheckSolved();
+}
+
+// A press on the board while no game runs says, where the cell position is shown, which
+// button starts one.
+void TFormMain::TellHowToPlay()
+{
+    ui_.PanelMasu->setText(ui_.ButtonContinue->isEnabled() ? QStringLiteral("続行で再開します")
+                                                          : QStringLiteral("開始で始めます"));
 }
 
 void TFormMain::PlayMove(Qt::MouseButton button, int row, int col)
@@ -122,11 +136,26 @@ void TFormMain::CheckSolved()
     dialogs_->ShowMessage(this, QStringLiteral("　　お　め　で　と　う　　"));
     SetButtons(kMaskSolved);
     mode_ = mdIdle;
-    if (game_->ElapsedSeconds > game_->BestSeconds) return;
-    const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-    records_.UpdateRecord(*game_, game_->ElapsedSeconds, today.toStdString());
+    // The records file where the record goes decides whether the time is a best.
+    const std::string today = RecordDate(QLocale::system(), QDate::currentDate());
+    const bool best = records_.RecordSolve(*game_, game_->ElapsedSeconds, today);
+    SetCaption(records_.Caption(*game_));
+    if (!best) return;
     SaveToFile(*game_, records_.AnswerFileName(), true);
     modified_ = false;
+}
+
+// The user's short date, where the records file's code page can hold it; otherwise (digits
+// of other scripts, for one) plain digits, so that the record is written all the same.
+std::string RecordDate(const QLocale& locale, const QDate& date)
+{
+    const std::string shortDate = locale.toString(date, QLocale::ShortFormat).toStdString();
+    try {
+        Utf8ToCp932(shortDate);
+        return shortDate;
+    } catch (const ConvertError&) {
+        return date.toString(QStringLiteral("yyyy/MM/dd")).toStdString();
+    }
 }
 
 } // namespace quarvel

@@ -14,11 +14,14 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace quarvel {
 
 namespace {
 
-// "ＭＳ Ｐゴシック" and "ＭＳ ゴシック" of the original design, as Debian's IPA fonts.
+// The window's two typefaces: a proportional Gothic for the help text and the window's
+// own font, a fixed-pitch one for everything else (Debian's IPA fonts).
 const QString kProportional = QStringLiteral("IPAPGothic");
 const QString kFixed = QStringLiteral("IPAGothic");
 
@@ -132,7 +135,10 @@ void BuildBoardPanel(TMainControls& c, QWidget* form)
             QStringLiteral("空 ")},
         &c.NumberItems);
     SetFont(c.RadioGroupNumber, kFixed, 16, kWindowText, true);
-    c.RadioGroupNumber->setGeometry(40, 176, 57, 121);
+    // An ordinary opaque control over the board, wide enough for its whole caption.
+    SetBackground(c.RadioGroupNumber, kInactiveCaption);
+    const int captionWidth = c.RadioGroupNumber->fontMetrics().horizontalAdvance(c.RadioGroupNumber->title());
+    c.RadioGroupNumber->setGeometry(40, 176, std::max(57, captionWidth + 16), 121);
     c.RadioGroupNumber->hide();
 }
 

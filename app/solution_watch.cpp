@@ -8,6 +8,7 @@ namespace quarvel {
 
 TSolutionWatch::TSolutionWatch(QObject* parent)
     : QObject(parent)
+    , counter_([](const TClueGrid& clues, std::stop_token stop) { return CountSolutions(clues, stop); })
 {
     qRegisterMetaType<TSolveResult>("quarvel::TSolveResult");
 }
@@ -25,13 +26,24 @@ void TSolutionWatch::Restart(TClueGrid clues)
     auto done = std::make_shared<std::atomic<bool>>(false);
     running_ = true;
     current_.Done = done;
-    current_.Thread = std::jthread([this, generation, done, clues = std::move(clues)](std::stop_token stop) {
-        TSolveResult result = CountSolutions(clues, stop);
-        if (!result.Cancelled)
-            QMetaObject::invokeMethod(
-                this, [this, generation, result] { Deliver(generation, result); }, Qt::QueuedConnection);
-        done->store(true);
-    });
+    current_.Thread = std::jthread(
+        [this, generation, done, counter = counter_, clues = std::move(clues)](std::stop_token stop) {
+            try {
+                TSolveResult result = counter(clues, stop);
+                if (!result.Cancelled)
+                    QMetaObject::invokeMethod(
+                        this, [this, generation, result] { Deliver(generation, result); }, Qt::QueuedConnection);
+            } catch (const std::exception& error) {
+                const QString reason = QString::fromUtf8(error.what());
+                QMetaObject::invokeMethod(
+                    this, [this, generation, reason] { DeliverFailure(generation, reason); },
+                    Qt::QueuedConnection);
+            } catch (...) {
+                QMetaObject::invokeMethod(
+                    this, [this, generation] { DeliverFailure(generation, QString()); }, Qt::QueuedConnection);
+            }
+            done->store(true);
+        });
 }
 
 void TSolutionWatch::Cancel()
@@ -59,6 +71,14 @@ void TSolutionWatch::Deliver(uint64_t generation, const TSolveResult& result)
     running_ = false;
     Retire();
     emit Finished(result);
+}
+
+void TSolutionWatch::DeliverFailure(uint64_t generation, const QString& reason)
+{
+    if (generation != generation_) return;
+    running_ = false;
+    Retire();
+    emit Failed(reason);
 }
 
 } // namespace quarvel

@@ -94,6 +94,7 @@ void TGame::ResetPlay()
     LineCount = 0;
     MetCount = 0;
     TraceCount = 0;
+    LineColor = clBlue; // a solved loop stays red until the next game
     HistoryCount = 0;
     listener_->ShowTime(TimeText(BaseSeconds));
 }
@@ -113,11 +114,6 @@ bool TGame::IsEdgeOfPuzzle(int row, int col) const
 {
     if (row < 1 || row > 2 * RowCount + 1 || col < 1 || col > 2 * ColCount + 1) return false;
     return (row % 2) != (col % 2);
-}
-
-bool TGame::IsCellOfPuzzle(int row, int col) const
-{
-    return row >= 2 && row <= 2 * RowCount && col >= 2 && col <= 2 * ColCount && row % 2 == 0 && col % 2 == 0;
 }
 
 } // namespace quarvel

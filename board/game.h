@@ -59,7 +59,6 @@ public:
     bool IsSingleLoop();
 
     bool IsEdgeOfPuzzle(int row, int col) const;
-    bool IsCellOfPuzzle(int row, int col) const;
     bool HistoryFull() const { return HistoryCount == kHistoryCapacity; }
 
     TLattice Board;
@@ -74,7 +73,7 @@ public:
 
     std::array<TTraceEntry, kTraceCapacity + 1> TraceList {};
     int32_t TraceCount = 0;
-    TColor LineColor = clBlack; // blue from the first ClearTrace on
+    TColor LineColor = clBlack; // blue from the first ResetPlay or ClearTrace on
 
     // The clock as the game knows it; the window pushes time in.
     int32_t BaseSeconds = 0;

@@ -26,9 +26,9 @@ void LayOut(TGame& game, const TParsedPuzzle& puzzle, PuzzleHost& host)
             game.Board(2 * i, 2 * j).Value = clue;
             if (clue >= 1 && clue <= 3) game.ClueCount = CheckedAdd(game.ClueCount, 1, "ClueCount");
         }
-    // ResetPlay shows the clock of the previous game; only a moves section brings a new one.
+    // A puzzle starts at no time played; a moves section then brings its own.
+    game.BaseSeconds = game.ElapsedSeconds = 0;
     game.ResetPlay();
-    game.BaseSeconds = 0;
     host.DrawBoard();
     host.ProcessMessages();
     game.HistoryCount = 0;

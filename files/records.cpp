@@ -69,16 +69,24 @@ std::string TRecords::CaptionText(const std::string& name, int32_t bestSeconds)
     return "ゾルテパズル　クォーベルワ　" + name + time;
 }
 
-std::string TRecords::SetPuzzleName(TGame& game, const std::string& path)
+std::string TRecords::CheckedName(const std::string& path)
 {
     const std::string name = NameFromPath(path);
-    Utf8ToCp932(name); // a name without a Shift-JIS form cannot key a record: refuse it now
+    try {
+        Utf8ToCp932(name); // a name without a Shift-JIS form cannot key a record
+    } catch (const ConvertError& error) {
+        throw ConvertError("Cannot name a puzzle after \"" + path + "\": " + error.what());
+    }
     // The name starts its record line; a line break in it would split that line in the file,
     // and the record written would never be found again.
     if (name.find_first_of("\r\n") != std::string::npos)
         throw ConvertError("Cannot name a puzzle after \"" + path + "\": its name holds a line break");
+    return name;
+}
 
-    PuzzleName = name;
+std::string TRecords::SetPuzzleName(TGame& game, const std::string& path)
+{
+    PuzzleName = CheckedName(path);
     game.BestSeconds = kNoRecordSeconds;
     LookupRecord(game);
     return Caption(game);
@@ -134,12 +142,44 @@ void TRecords::InsertPlaceholder(int index, const std::string& key, int32_t seco
 
 void TRecords::LoadRecords()
 {
+    TLineList text;
+    if (!ReadRecordsFile(text)) text.SaveToFile(kRecordFileName);
+    MemoRecord = std::move(text);
     RecordFileName = kRecordFileName;
+}
+
+// False when the current folder has no records file yet: `text` is then empty.
+bool TRecords::ReadRecordsFile(TLineList& text)
+{
     struct stat st;
-    if (stat(RecordFileName.c_str(), &st) == 0 || errno != ENOENT)
-        MemoRecord.LoadFromFile(RecordFileName);
-    else
-        MemoRecord.SaveToFile(RecordFileName);
+    if (stat(kRecordFileName, &st) == 0 || errno != ENOENT) {
+        text.LoadFromFile(kRecordFileName);
+        return true;
+    }
+    text.SetText("", kRecordFileName);
+    return false;
+}
+
+bool TRecords::RecordSolve(TGame& game, int32_t seconds, const std::string& today)
+{
+    const std::string key = Utf8ToCp932(PuzzleName);
+    TLineList text;
+    ReadRecordsFile(text);
+    MemoRecord = std::move(text);
+    RecordFileName = kRecordFileName;
+    const TLookup at = Locate(key);
+    const int32_t best = at.Reading.Match == TLineMatch::Record ? at.Reading.Seconds : kNoRecordSeconds;
+    if (seconds > best) { // a time equal to the best is a new best
+        if (at.Reading.Match == TLineMatch::Other) InsertPlaceholder(at.Index, key, kNoRecordSeconds);
+        game.BestSeconds = best;
+        RecordLine = CheckedNarrow<uint16_t>(at.Index, "Records line index");
+        return false;
+    }
+    // A damaged line of the puzzle is its own line all the same: the record repairs it.
+    if (at.Reading.Match == TLineMatch::Other) InsertPlaceholder(at.Index, key, kNoRecordSeconds);
+    RecordLine = CheckedNarrow<uint16_t>(at.Index, "Records line index");
+    UpdateRecord(game, seconds, today);
+    return true;
 }
 
 // RecordLine is the name's line whenever the name was looked up; the sample is named

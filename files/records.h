@@ -21,15 +21,28 @@ public:
     // break changes nothing.
     std::string SetPuzzleName(TGame& game, const std::string& path);
 
+    // The name SetPuzzleName would give the puzzle at `path`, checked: throws RangeError or
+    // ConvertError (naming the path and the reason) for a name it would refuse. Callers
+    // check a name before anything of theirs changes.
+    static std::string CheckedName(const std::string& path);
+
     // Finds the line of PuzzleName, or inserts a placeholder for it at its sorted place, and
     // points RecordLine at it; a found line sets game.BestSeconds. A line whose time is no
     // whole number throws ConvertError with RecordLine already on that line, so that the
     // next record repairs it rather than overwriting another puzzle's line.
     void LookupRecord(TGame& game);
 
-    // Loads the records text from RecQuarvel.txt in the current folder, or creates that
-    // file from the text held so far. Throws FileError.
+    // Loads the records text from RecQuarvel.txt in the current folder, or, where the folder
+    // has none, starts an empty one there. Another folder's records never become this
+    // folder's file. Throws FileError and then leaves the records text as it was.
     void LoadRecords();
+
+    // A solve in `seconds`. The records file of the current folder is read again first, so
+    // that the record joins whatever that file holds now, whichever folder the text in memory
+    // came from. When the file holds a better time for the puzzle, nothing is written, the
+    // game's BestSeconds takes that time and the result is false; otherwise the record is
+    // written as UpdateRecord writes it and the result is true.
+    bool RecordSolve(TGame& game, int32_t seconds, const std::string& today);
 
     // A solve in record time: the game's BestSeconds becomes `seconds`, the puzzle's line is
     // replaced by its record line dated `today` (the user's short date) and the records
@@ -51,6 +64,7 @@ private:
     TLookup Locate(const std::string& key) const;
     void InsertPlaceholder(int index, const std::string& key, int32_t seconds);
     std::string SourceName() const;
+    static bool ReadRecordsFile(TLineList& text);
 };
 
 } // namespace quarvel

@@ -116,9 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (bare) {
         const TGame& g = *games.bare;
         const TGame& before = *games.inPlay;
-        Require(g.HistoryCount == 0 && g.BaseSeconds == 0 && g.ElapsedSeconds == before.ElapsedSeconds
+        Require(g.HistoryCount == 0 && g.BaseSeconds == 0 && g.ElapsedSeconds == 0
                 && g.BestSeconds == before.BestSeconds,
-            "a read without moves touched the history or the clock");
+            "a read without moves left history or time of the game before, or touched the best time");
         CheckWriteBack(g, false);
     }
     if (!Read(*games.read, memo, true)) return 0;

@@ -223,7 +223,11 @@ QRect TMyImage2::StrokeWithQt(TPixel from, TPixel to, int width, QRgb colour)
 
 void TMyImage2::FillAt(double x, double y)
 {
-    const TPixel seed = ToScreen(x, y);
+    FillAtPixel(ToScreen(x, y));
+}
+
+void TMyImage2::FillAtPixel(TPixel seed)
+{
     SyncCanvas();
     // A clear brush has no colour to fill with.
     if (brushStyle_ == bsClear || !image_.rect().contains(seed.X, seed.Y)) return;

@@ -64,7 +64,6 @@ public:
     TColor FontColor() const { return fontColor_; }
     int32_t FontSize() const { return fontSize_; }
     TFontStyles FontStyle() const { return fontStyles_; }
-    TFontPitch FontPitch() const { return fontPitch_; }
     const QFont& Font() const { return font_; }
 
     // Drawing in world coordinates
@@ -83,6 +82,7 @@ public:
     void CompleteCanvas() { RevealAll(); }
     void FrameRectangle(double x1, double x2, double y1, double y2);
     void FillAt(double x, double y); // nothing when the pixel is off the canvas
+    void FillAtPixel(TPixel seed); // FillAt for a caller that has the pixel
     void TextAt(char horz, char vert, double x, double y, int32_t dx, int32_t dy, QStringView text);
     void TextNear(double x, double y, int32_t dx, int32_t dy, QStringView text);
     // TextNear for a caller that has the pixel of (x, y), as SetPenPos

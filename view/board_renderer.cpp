@@ -256,8 +256,31 @@ void TBoardRenderer::DrawFrameAndOutside()
     s.SetPenColor(clBlack);
     s.SetBrushColor(clMaroon);
     s.FrameRectangle(-C - 1, C + 1, -R - 1, R + 1);
-    // One unit left of the frame at mid height; off the canvas the outside stays green.
-    s.FillAt(-C - 2, 0);
+    FillOutside();
+}
+
+// The outside is filled from one pixel of each strip of the canvas beyond the frame's
+// stroke (left, right, above and below it), so that it is maroon wherever the frame lies:
+// scrolled to a corner, only some of the strips are on the canvas, and they need not meet.
+// The 3-pixel stroke covers one pixel either side of the frame's lines, and its ring keeps
+// every fill out of the board.
+void TBoardRenderer::FillOutside()
+{
+    TMyImage2& s = *surface_;
+    const QSize size = s.CanvasSize();
+    if (size.isEmpty()) return;
+    const int R = game_.RowCount, C = game_.ColCount;
+    const TPixel a = s.ToScreen(-C - 1, -R - 1), b = s.ToScreen(C + 1, R + 1);
+    const long long left = std::min(a.X, b.X) - 2LL, right = std::max(a.X, b.X) + 2LL;
+    const long long top = std::min(a.Y, b.Y) - 2LL, bottom = std::max(a.Y, b.Y) + 2LL;
+    const long long lastX = size.width() - 1, lastY = size.height() - 1;
+    const auto pixel = [](long long x, long long y) { return TPixel {static_cast<int32_t>(x), static_cast<int32_t>(y)}; };
+    const long long midX = std::clamp((left + right) / 2, 0LL, lastX);
+    const long long midY = std::clamp((top + bottom) / 2, 0LL, lastY);
+    if (left >= 0) s.FillAtPixel(pixel(std::min(left, lastX), midY));
+    if (right <= lastX) s.FillAtPixel(pixel(std::max(right, 0LL), midY));
+    if (top >= 0) s.FillAtPixel(pixel(midX, std::min(top, lastY)));
+    if (bottom <= lastY) s.FillAtPixel(pixel(midX, std::max(bottom, 0LL)));
 }
 
 void TBoardRenderer::DrawFrameInOrder()

@@ -36,7 +36,6 @@ public:
         surface_ = surface;
         grid_ = {}; // what the old surface shows says nothing about the new one
     }
-    TMyImage2* Surface() const { return surface_; }
 
     void DrawElem(int row, int col);
     void DrawHorzEdge(int row, int col, TColor color, uint8_t width);
@@ -78,7 +77,8 @@ private:
     size_t FrameLikeIndex(int row, int col) const;
     bool PixelOf(double x, double y, QPoint& pixel) const;
     void DrawFrameLeavingRows();
-    void DrawFrameAndOutside(); // the black frame, and the maroon outside filled from its left
+    void DrawFrameAndOutside(); // the black frame, and the maroon outside it
+    void FillOutside();
     void DrawFrameInOrder();
     bool GridClearOfFrame() const;
     void DrawGridFirst();

@@ -1,43 +1,18 @@
-#include "app/error_dispatch.h"
-#include "app/quarvelringu.h"
 #include "files/sample_puzzle.h"
-#include "scripted_dialogs.h"
-#include "surface/myimageu.h"
+#include "window_fixture.h"
 
-#include <QButtonGroup>
 #include <QDate>
-#include <QFile>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
-#include <QTemporaryDir>
-#include <QTest>
 
 using namespace quarvel;
-using quarvel::test::ScriptedDialogs;
+using namespace quarvel::test;
 
 namespace {
-
-const QByteArray kPuzzle901 = "   2   2\r\n2.\r\n.2\r\n";
-const QString kCaptionPrefix = QStringLiteral("ゾルテパズル　クォーベルワ　");
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // Elements beyond the puzzle, and the unused Value of its border, keep what a larger board
 // left there; only the rest counts.
@@ -54,86 +29,12 @@ bool SamePuzzle(const TLattice& a, const TLattice& b, int rows, int cols)
 
 } // namespace
 
-class FormTest : public QObject {
+class FormTest : public WindowFixture {
     Q_OBJECT
 
-private:
-    std::unique_ptr<QTemporaryDir> dir_;
-    QString previousDir_;
-    ScriptedDialogs* dialogs_ = nullptr;
-    std::unique_ptr<TFormMain> form_;
-    QStringList errors_;
-
-    TFormMain& Form() { return *form_; }
-    TMainControls& Ui() { return form_->Controls(); }
-    QString InDir(const QString& name) const { return dir_->filePath(name); }
-
-    void MakeForm()
-    {
-        auto dialogs = std::make_unique<ScriptedDialogs>();
-        dialogs_ = dialogs.get();
-        form_ = std::make_unique<TFormMain>(std::move(dialogs));
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        QTRY_VERIFY(form_->Image() != nullptr);
-    }
-
-    QPoint Pixel(double x, double y) const
-    {
-        const TPixel p = form_->Image()->ToScreen(x, y);
-        return {p.X, p.Y};
-    }
-    QPoint ElemPixel(int row, int col)
-    {
-        return Pixel(col - Form().Game().ColCount - 1, row - Form().Game().RowCount - 1);
-    }
-    QPoint CellPixel(int i, int j) { return ElemPixel(2 * i, 2 * j); }
-    void Click(Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers mods = {})
-    {
-        QTest::mouseClick(form_->Image(), button, mods, at);
-    }
-    int EnabledMask()
-    {
-        const std::array<QPushButton*, 9> table {Ui().ButtonOpen, Ui().ButtonNew, Ui().ButtonSave,
-            Ui().ButtonStart, Ui().ButtonUndo, Ui().ButtonPause, Ui().ButtonContinue, Ui().ButtonSaveAll,
-            Ui().ButtonOpenAll};
-        int mask = 0;
-        for (size_t bit = 0; bit < table.size(); ++bit)
-            mask |= table[bit]->isEnabled() << bit;
-        return mask;
-    }
-    void OpenInPlay(const QString& path)
-    {
-        if (!Ui().PanelPuzzle->isVisible()) Ui().MenuItems->button(1)->click();
-        dialogs_->paths.push_back(path);
-        Ui().ButtonOpenAll->click();
-    }
-    void StartPlay901()
-    {
-        WriteAll(InDir("Quarvel901.txt"), kPuzzle901);
-        OpenInPlay(InDir("Quarvel901.txt"));
-        Ui().ButtonStart->click();
-        QCOMPARE(Form().Mode(), mdPlay);
-    }
-
 private slots:
-    void init()
-    {
-        dir_ = std::make_unique<QTemporaryDir>();
-        previousDir_ = QDir::currentPath();
-        QDir::setCurrent(dir_->path());
-        errors_.clear();
-        SetErrorSink([this](const QString& message) { errors_ << message; });
-        MakeForm();
-    }
-
-    void cleanup()
-    {
-        form_.reset();
-        QDir::setCurrent(previousDir_);
-        SetErrorSink(nullptr);
-        QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
-    }
+    void init() { SetUp(); }
+    void cleanup() { TearDown(); }
 
     void startUpShowsTheSampleWithNoModeChosen()
     {
@@ -294,10 +195,7 @@ private slots:
     {
         StartPlay901();
         QCOMPARE(Form().windowTitle(), kCaptionPrefix + QStringLiteral("Quarvel901     60000分 0秒"));
-        const std::array<QPoint, 8> outline {QPoint(1, 2), QPoint(1, 4), QPoint(2, 5), QPoint(4, 5),
-            QPoint(5, 4), QPoint(5, 2), QPoint(4, 1), QPoint(2, 1)};
-        for (QPoint e : outline)
-            Click(Qt::LeftButton, ElemPixel(e.x(), e.y()));
+        SolveLoop901();
         QCOMPARE(dialogs_->messages, QStringList {QStringLiteral("　　お　め　で　と　う　　")});
         QCOMPARE(Form().Mode(), mdIdle);
         QCOMPARE(EnabledMask(), 395);
@@ -452,6 +350,7 @@ private slots:
         QCOMPARE(EnabledMask(), 267 | 4); // Open's mask and Save from the cell click: nothing more
 
         Ui().ButtonNew->click();
+        dialogs_->answers = {true}; // the clue is not saved
         Ui().SizeItems->button(0)->click();
         QTRY_COMPARE(Ui().LabelKai->text(), QStringLiteral("解：複数"));
     }

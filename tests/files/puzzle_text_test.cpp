@@ -80,7 +80,7 @@ TEST(PuzzleText, TheSampleReadWithMovesIsAGameOfNoMovesAndNoSeconds)
     EXPECT_EQ(game->BestSeconds, 0);
     EXPECT_EQ(game->LineColor, clBlue);
     EXPECT_EQ(host.calls,
-        (std::vector<std::string> {"ResetView", "ShowTime    2分 5秒", "DrawBoard", "ProcessMessages",
+        (std::vector<std::string> {"ResetView", "ShowTime    0分 0秒", "DrawBoard", "ProcessMessages",
             "SetButtons 331", "ShowTime    0分 0秒"}));
     EXPECT_EQ(records.PuzzleName, "Quarvel000");
     EXPECT_EQ(records.RecordLine, 7) << "the sample gets no record lookup";
@@ -102,8 +102,8 @@ void PrintTo(const ReadPathCase& c, std::ostream* os)
 
 class ReadPath : public ::testing::TestWithParam<ReadPathCase> { };
 
-// The previous game's clock is 125 seconds: ResetPlay shows it, and only a moves section
-// replaces it.
+// The previous game's clock is 125 seconds: a read starts the new game at 0, and a moves
+// section then brings the game's own time.
 TEST_P(ReadPath, AsksTheWindowForTheStepsOfItsPathInOrder)
 {
     const ReadPathCase& c = GetParam();
@@ -119,7 +119,7 @@ TEST_P(ReadPath, AsksTheWindowForTheStepsOfItsPathInOrder)
 }
 
 const std::vector<std::string> kLaidOut
-    = {"ResetView", "ShowTime    2分 5秒", "DrawBoard", "ProcessMessages"};
+    = {"ResetView", "ShowTime    0分 0秒", "DrawBoard", "ProcessMessages"};
 
 std::vector<std::string> Then(std::vector<std::string> calls, const std::vector<std::string>& more)
 {
@@ -129,11 +129,11 @@ std::vector<std::string> Then(std::vector<std::string> calls, const std::vector<
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadPath,
     ::testing::Values(ReadPathCase {"PuzzleWithoutMoves", kPuzzle901, false,
-                          Then(kLaidOut, {"SetButtons 267"}), 0, 125, 125},
+                          Then(kLaidOut, {"SetButtons 267"}), 0, 0, 125},
         ReadPathCase {
-            "SavedGameWithoutMoves", kSavedGame901, false, Then(kLaidOut, {"SetButtons 267"}), 0, 125, 125},
-        // No moves section: the buttons and the time panel stay as they were.
-        ReadPathCase {"PuzzleWithMoves", kPuzzle901, true, kLaidOut, 0, 125, 125},
+            "SavedGameWithoutMoves", kSavedGame901, false, Then(kLaidOut, {"SetButtons 267"}), 0, 0, 125},
+        // No moves section: the buttons stay as they were.
+        ReadPathCase {"PuzzleWithMoves", kPuzzle901, true, kLaidOut, 0, 0, 125},
         ReadPathCase {"SavedGameWithMoves", kSavedGame901, true,
             Then(kLaidOut,
                 {"SetButtons 331", "ProcessMessages", "ProcessMessages", "ProcessMessages",

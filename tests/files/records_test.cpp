@@ -237,16 +237,63 @@ TEST_F(Records, ALongNamesDamagedTimeIsReportedWithItsColumns)
     EXPECT_EQ(records.MemoRecord.Count(), 1);
 }
 
-TEST_F(Records, LoadRecordsCreatesTheFileFromTheTextHeldSoFar)
+// A folder without a records file gets an empty one: the records of the folder before
+// never become its own.
+TEST_F(Records, LoadRecordsStartsAnEmptyFileWhereTheFolderHasNone)
 {
     records.LoadRecords();
     EXPECT_EQ(ReadBytes(kRecordFileName), "");
     EXPECT_EQ(records.RecordFileName, "RecQuarvel.txt");
+    UseFile(Lines({kLine001}));
     records.SetPuzzleName(*game, "Quarvel5.txt");
     std::filesystem::create_directory("other");
     std::filesystem::current_path("other");
     records.LoadRecords();
-    EXPECT_EQ(ReadBytes(kRecordFileName), "Quarvel5               3600000\r\n");
+    EXPECT_EQ(ReadBytes(kRecordFileName), "");
+    EXPECT_EQ(records.MemoRecord.Count(), 0);
+}
+
+// A solve reads the records file of the current folder again and writes its record into
+// that file as it stands now, whatever the text in memory came from.
+TEST_F(Records, ASolveJoinsTheRecordsFileAsItIsNow)
+{
+    UseFile(Lines({kLine001}));
+    records.SetPuzzleName(*game, "Quarvel901.txt");
+    WriteBytes(kRecordFileName, Lines({kLineG017, kLineZ9})); // changed meanwhile, or another folder's
+    EXPECT_TRUE(records.RecordSolve(*game, 98, "2026/12/17"));
+    EXPECT_EQ(ReadBytes(kRecordFileName),
+        Lines({"Quarvel901                  98          2026/12/17", kLineG017, kLineZ9}));
+    EXPECT_EQ(game->BestSeconds, 98);
+    EXPECT_EQ(records.RecordLine, 0);
+
+    std::filesystem::create_directory("fresh");
+    std::filesystem::current_path("fresh");
+    EXPECT_TRUE(records.RecordSolve(*game, 120, "2026/12/17")) << "a folder of its own, no record yet";
+    EXPECT_EQ(ReadBytes(kRecordFileName), Lines({"Quarvel901                 120          2026/12/17"}));
+}
+
+TEST_F(Records, ASolveSlowerThanTheFilesBestWritesNothing)
+{
+    UseFile(Lines({kLine001}));
+    records.SetPuzzleName(*game, "Quarvel001.txt");
+    EXPECT_FALSE(records.RecordSolve(*game, 413, "2026/12/17"));
+    EXPECT_EQ(ReadBytes(kRecordFileName), Lines({kLine001}));
+    EXPECT_EQ(game->BestSeconds, 412);
+    EXPECT_TRUE(records.RecordSolve(*game, 412, "2026/12/17")) << "equal to the best is a new best";
+    EXPECT_EQ(ReadBytes(kRecordFileName), Lines({"Quarvel001                 412          2026/12/17"}));
+    EXPECT_FALSE(records.RecordSolve(*game, kNoRecordSeconds + 1, "2026/12/17"));
+    records.SetPuzzleName(*game, "Quarvel2.txt");
+    EXPECT_FALSE(records.RecordSolve(*game, kNoRecordSeconds + 1, "2026/12/17")) << "beyond the no-record time";
+    EXPECT_EQ(ReadBytes(kRecordFileName), Lines({"Quarvel001                 412          2026/12/17"}));
+}
+
+TEST_F(Records, ASolveRepairsADamagedLineOfItsPuzzle)
+{
+    UseFile(Lines({kLine001}));
+    records.SetPuzzleName(*game, "Quarvel001.txt");
+    WriteBytes(kRecordFileName, Lines({"Quarvel001                 4x2", kLineG017}));
+    EXPECT_TRUE(records.RecordSolve(*game, 500, "2026/12/17"));
+    EXPECT_EQ(ReadBytes(kRecordFileName), Lines({"Quarvel001                 500          2026/12/17", kLineG017}));
 }
 
 TEST_F(Records, ARecordsFileThatCannotBeReadOrWrittenIsNamed)

@@ -108,14 +108,25 @@ TEST_P(DrawnBoard, LeavesTheBrushSolidGreen)
 INSTANTIATE_TEST_SUITE_P(LineColours, DrawnBoard, ::testing::Values(clBlue, clRed),
     [](const ::testing::TestParamInfo<TColor>& info) { return info.param == clBlue ? "Blue" : "Red"; });
 
-TEST(DrawFrame, LeavesTheOutsideGreenWhenThePointLeftOfTheFrameIsOffTheSurface)
+// Wherever the frame lies on the surface, every part of the outside on it is maroon and
+// nothing inside the frame is.
+TEST(DrawFrame, FillsTheOutsideWhereverTheFrameLies)
 {
-    BoardScene scene {{"2.0", "1.."}};
-    scene.surface.SetOrigin(90, 80); // the frame's left side at x 10, the fill point at -10
-    scene.renderer.DrawFrame();
-    EXPECT_EQ(scene.surface.PixelColor(10, 80), clBlack);
-    EXPECT_EQ(scene.Count(QRect(0, 0, 200, 160), clMaroon), 0);
-    EXPECT_EQ(scene.surface.PixelColor(195, 80), clGreen);
+    struct Case {
+        QPoint origin;
+        QRect frame; // the frame's lines in pixels, as far as they lie on the surface
+        std::vector<QPoint> outside;
+    };
+    for (const Case& c : {Case {{90, 80}, QRect(QPoint(10, 20), QPoint(170, 140)), {{8, 80}, {0, 0}, {195, 80}, {90, 159}}},
+             Case {{30, 80}, QRect(QPoint(0, 20), QPoint(110, 140)), {{150, 80}, {199, 0}, {60, 10}, {60, 150}}},
+             Case {{180, 150}, QRect(QPoint(100, 90), QPoint(199, 159)), {{50, 150}, {199, 50}, {0, 0}}}}) {
+        BoardScene scene {{"2.0", "1.."}};
+        scene.surface.SetOrigin(c.origin.x(), c.origin.y());
+        scene.renderer.DrawFrame();
+        for (const QPoint at : c.outside)
+            EXPECT_EQ(scene.surface.PixelColor(at.x(), at.y()), clMaroon) << at.x() << "," << at.y();
+        EXPECT_EQ(scene.Count(c.frame.adjusted(2, 2, -2, -2), clMaroon), 0);
+    }
 }
 
 TEST(DrawElem, ADotOrBorderElementOnlySetsTheBrush)

@@ -1,0 +1,116 @@
+// The window behaves as an ordinary desktop control would: the outside of the board, the
+// clue chooser, the help button and where the window stands.
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSlider>
+
+using namespace quarvel;
+using namespace quarvel::test;
+
+class WindowDetailsTest : public WindowFixture {
+    Q_OBJECT
+
+    TColor PixelAt(int x, int y) { return Form().Image()->PixelColor(x, y); }
+
+private slots:
+    void init() { SetUp(); }
+    void cleanup() { TearDown(); }
+
+    // Scrolled to each corner of a big board and zoomed in, every pixel beyond the frame is
+    // maroon, even with the middle of the frame's left side far off the canvas.
+    void theOutsideIsMaroonWhereverTheFrameLies()
+    {
+        ChooseMode(0);
+        Ui().ButtonNew->click();
+        Ui().SizeItems->button(3)->click();
+        Ui().TrackBarUnit->setValue(40);
+        for (const auto& [horizontal, vertical] :
+            {std::pair {Qt::Key_Right, Qt::Key_Down}, std::pair {Qt::Key_Left, Qt::Key_Up}}) {
+            for (int k = 0; k < 10; ++k) {
+                QTest::keyClick(&Form(), horizontal, Qt::ShiftModifier);
+                QTest::keyClick(&Form(), vertical, Qt::ShiftModifier);
+            }
+            const QSize size = Form().Image()->CanvasSize();
+            const int R = Form().Game().RowCount, C = Form().Game().ColCount;
+            const TPixel corner = Form().Image()->ToScreen(horizontal == Qt::Key_Right ? C + 1 : -C - 1,
+                vertical == Qt::Key_Down ? R + 1 : -R - 1);
+            QVERIFY(corner.X > 0 && corner.X < size.width() && corner.Y > 0 && corner.Y < size.height());
+            const bool right = horizontal == Qt::Key_Right, down = vertical == Qt::Key_Down;
+            // Beyond the stroke on both sides of the corner, and across the canvas from it.
+            for (const QPoint at : {QPoint(right ? corner.X + 3 : corner.X - 3, size.height() / 2),
+                     QPoint(size.width() / 2, down ? corner.Y + 3 : corner.Y - 3),
+                     QPoint(right ? size.width() - 1 : 0, down ? size.height() - 1 : 0),
+                     QPoint(right ? size.width() - 1 : 0, down ? 0 : size.height() - 1)})
+                QCOMPARE(PixelAt(at.x(), at.y()), clMaroon);
+            QCOMPARE(PixelAt(right ? corner.X - 10 : corner.X + 10, down ? corner.Y - 10 : corner.Y + 10), clGreen);
+        }
+    }
+
+    void theClueChooserShowsItsCaptionAndClosesLikeAPopup()
+    {
+        ChooseMode(0);
+        QGroupBox* chooser = Ui().RadioGroupNumber;
+        QVERIFY(chooser->width() >= chooser->fontMetrics().horizontalAdvance(chooser->title()) + 8);
+
+        Click(Qt::LeftButton, CellPixel(3, 3));
+        QVERIFY(chooser->isVisible());
+        QTest::keyClick(&Form(), Qt::Key_Escape);
+        QVERIFY(!chooser->isVisible());
+        QCOMPARE(Form().Game().Board(6, 6).Value, kNoClue);
+
+        Click(Qt::LeftButton, CellPixel(3, 3));
+        QTest::mouseClick(Ui().LabelMondai, Qt::LeftButton);
+        QVERIFY(!chooser->isVisible());
+        Click(Qt::LeftButton, CellPixel(3, 3)); // a click on the board moves it to that cell
+        QVERIFY(chooser->isVisible());
+        QTest::mouseClick(chooser, Qt::LeftButton, {}, QPoint(2, 2)); // inside: stays
+        QVERIFY(chooser->isVisible());
+    }
+
+    // Opaque: nothing of the board's grid or digits shows through it.
+    void theClueChooserHidesTheBoardBehindIt()
+    {
+        ChooseMode(0);
+        Click(Qt::LeftButton, CellPixel(3, 3));
+        QGroupBox* chooser = Ui().RadioGroupNumber;
+        const QImage shot = Ui().PanelImage->grab(chooser->geometry()).toImage();
+        int boardPixels = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QRgb p = shot.pixel(x, y);
+                boardPixels += p == qRgb(0, 255, 0) || p == qRgb(0, 128, 0) || p == qRgb(255, 255, 0);
+            }
+        QCOMPARE(boardPixels, 0);
+    }
+
+    void theHelpShowsOnEveryPressEvenAQuickSecondOne()
+    {
+        QPushButton* help = Ui().ButtonSetsumei;
+        const QPoint at = help->rect().center();
+        QTest::mousePress(help, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(help, Qt::LeftButton, {}, at);
+        QVERIFY(!Ui().MemoSetsumei->isVisible());
+        QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(at), help->mapToGlobal(QPointF(at)), Qt::LeftButton,
+            Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(help, &second);
+        QVERIFY(Ui().MemoSetsumei->isVisible());
+        QTest::mouseRelease(help, Qt::LeftButton, {}, at);
+        QVERIFY(!Ui().MemoSetsumei->isVisible());
+    }
+
+    void notMaximisedTheWindowHasTheDesignSizeCentred()
+    {
+        Form().showNormal();
+        QTRY_COMPARE(Form().frameGeometry().size(), TFormMain::kDesignSize);
+        QCOMPARE(Form().frameGeometry().center(), Form().screen()->availableGeometry().center());
+    }
+};
+
+QTEST_MAIN(WindowDetailsTest)
+#include "window_details_test.moc"

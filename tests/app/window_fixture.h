@@ -1,0 +1,129 @@
+#pragma once
+
+// The real main window in a scratch folder, with scripted dialogs and error boxes written
+// down: what every window test starts from.
+#include "app/error_dispatch.h"
+#include "app/quarvelringu.h"
+#include "scripted_dialogs.h"
+#include "surface/myimageu.h"
+
+#include <QButtonGroup>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <array>
+#include <memory>
+
+namespace quarvel::test {
+
+inline const QByteArray kPuzzle901 = "   2   2\r\n2.\r\n.2\r\n";
+inline const QString kCaptionPrefix = QStringLiteral("ゾルテパズル　クォーベルワ　");
+
+inline QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+inline void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class WindowFixture : public QObject {
+protected:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString previousDir_;
+    ScriptedDialogs* dialogs_ = nullptr;
+    std::unique_ptr<TFormMain> form_;
+    QStringList errors_;
+
+    TFormMain& Form() { return *form_; }
+    TMainControls& Ui() { return form_->Controls(); }
+    QString InDir(const QString& name) const { return dir_->filePath(name); }
+
+    void SetUp()
+    {
+        dir_ = std::make_unique<QTemporaryDir>();
+        previousDir_ = QDir::currentPath();
+        QDir::setCurrent(dir_->path());
+        errors_.clear();
+        SetErrorSink([this](const QString& message) { errors_ << message; });
+        MakeForm();
+    }
+
+    void TearDown()
+    {
+        form_.reset();
+        QDir::setCurrent(previousDir_);
+        SetErrorSink(nullptr);
+        QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+    }
+
+    void MakeForm()
+    {
+        auto dialogs = std::make_unique<ScriptedDialogs>();
+        dialogs_ = dialogs.get();
+        form_ = std::make_unique<TFormMain>(std::move(dialogs));
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        QTRY_VERIFY(form_->Image() != nullptr);
+    }
+
+    QPoint Pixel(double x, double y) const
+    {
+        const TPixel p = form_->Image()->ToScreen(x, y);
+        return {p.X, p.Y};
+    }
+    QPoint ElemPixel(int row, int col)
+    {
+        return Pixel(col - Form().Game().ColCount - 1, row - Form().Game().RowCount - 1);
+    }
+    QPoint CellPixel(int i, int j) { return ElemPixel(2 * i, 2 * j); }
+    void Click(Qt::MouseButton button, QPoint at, Qt::KeyboardModifiers mods = {})
+    {
+        QTest::mouseClick(form_->Image(), button, mods, at);
+    }
+    int EnabledMask()
+    {
+        const std::array<QPushButton*, 9> table {Ui().ButtonOpen, Ui().ButtonNew, Ui().ButtonSave,
+            Ui().ButtonStart, Ui().ButtonUndo, Ui().ButtonPause, Ui().ButtonContinue, Ui().ButtonSaveAll,
+            Ui().ButtonOpenAll};
+        int mask = 0;
+        for (size_t bit = 0; bit < table.size(); ++bit)
+            mask |= table[bit]->isEnabled() << bit;
+        return mask;
+    }
+    void ChooseMode(int item)
+    {
+        if (Ui().MenuItems->checkedId() != item) Ui().MenuItems->button(item)->click();
+    }
+    void OpenInPlay(const QString& path)
+    {
+        ChooseMode(1);
+        dialogs_->paths.push_back(path);
+        Ui().ButtonOpenAll->click();
+    }
+    void StartPlay901()
+    {
+        WriteAll(InDir("Quarvel901.txt"), kPuzzle901);
+        OpenInPlay(InDir("Quarvel901.txt"));
+        Ui().ButtonStart->click();
+        QCOMPARE(Form().Mode(), mdPlay);
+    }
+    // The loop around the 2 x 2 example, edge by edge; its last edge solves it.
+    void SolveLoop901()
+    {
+        for (QPoint e : {QPoint(1, 2), QPoint(1, 4), QPoint(2, 5), QPoint(4, 5), QPoint(5, 4), QPoint(5, 2),
+                 QPoint(4, 1), QPoint(2, 1)})
+            Click(Qt::LeftButton, ElemPixel(e.x(), e.y()));
+    }
+};
+
+} // namespace quarvel::test
