@@ -34,6 +34,8 @@ const std::string& RecordsPath()
             + "/quarvel-records-fuzz-XXXXXX";
         Require(mkdtemp(pattern.data()) != nullptr, "cannot make a folder for the records file");
         static const std::string folder = pattern;
+        // A solve writes its record into the records file of the current folder.
+        Require(chdir(folder.c_str()) == 0, "cannot enter the folder of the records file");
         std::atexit([] {
             std::error_code ignored;
             fs::remove_all(folder, ignored);
@@ -124,6 +126,37 @@ void SetRecord(TRecords& records, const std::string& path, int32_t seconds)
         "the next lookup did not find the record just written");
 }
 
+// A solve against the same text as the folder's file, read afresh: every line of another
+// name stays in the file in its order, at most the puzzle's own line is added or replaced,
+// and a record written is what the file then holds for the name.
+void SolveAgainstFile(TRecords& records, const std::string& text, int32_t seconds)
+{
+    Require(RecordsPath() == fs::current_path() / kRecordFileName, "the records file is not in the current folder");
+    TLineList before;
+    before.SetText(text, RecordsPath());
+    before.SaveToFile(RecordsPath());
+    const bool written = records.RecordSolve(Game(), seconds, "2004/05/06");
+    TLineList after;
+    after.LoadFromFile(RecordsPath());
+    const int extra = after.Count() - before.Count();
+    Require(extra == 0 || extra == 1, "a solve added more than one line");
+    const std::string key = Utf8ToCp932(records.PuzzleName);
+    for (int k = 0, j = 0; k < after.Count(); ++k) {
+        if (k == records.RecordLine && written) {
+            if (extra == 0) ++j; // the puzzle's line, replaced
+            continue;
+        }
+        Require(j < before.Count() && after.Line(k) == before.Line(j++), "a solve changed another line");
+    }
+    const TLineReading own = ReadRecordLine(after.Line(records.RecordLine), key);
+    if (written)
+        Require(own.Match == TLineMatch::Record && own.Seconds == seconds, "the solve's record is not in the file");
+    else
+        Require(extra == 0 && own.Match == TLineMatch::Record && own.Seconds < seconds
+                && Game().BestSeconds == own.Seconds,
+            "a solve that was no best time changed the file or missed the file's best");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -139,6 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     records.PuzzleName = "Quarvel000";
     if (!Name(records, path)) return 0;
     // Any time from 0 to the no-record value, so that every width of the field is tried.
-    SetRecord(records, path, static_cast<int32_t>(size * 2654435761u % (kNoRecordSeconds + 1)));
+    const int32_t seconds = static_cast<int32_t>(size * 2654435761u % (kNoRecordSeconds + 1));
+    SetRecord(records, path, seconds);
+    SolveAgainstFile(records, text, seconds);
     return 0;
 }

@@ -37,9 +37,9 @@ int main(int argc, char** argv)
     for (int k = 1; k < argc; ++k) {
         if (fs::is_directory(argv[k])) {
             for (const auto& entry : fs::directory_iterator(argv[k]))
-                if (entry.is_regular_file()) files.push_back(entry.path());
+                if (entry.is_regular_file()) files.push_back(fs::absolute(entry.path()));
         } else {
-            files.emplace_back(argv[k]);
+            files.push_back(fs::absolute(argv[k])); // a target may change the current folder
         }
     }
     std::sort(files.begin(), files.end());
