@@ -78,15 +78,15 @@ private slots:
         dialogs_->answers = {true};
         dialogs_->paths.push_back(InDir(name));
         Ui().ButtonOpenAll->click();
-        QCOMPARE(errors_.size(), 1);
-        QVERIFY2(errors_[0].contains(name), qPrintable(errors_[0]));
-        errors_.clear();
         QCOMPARE(Form().Game().RowCount, 2);
         QVERIFY(Form().Game().Board == board);
         QCOMPARE(Form().Game().HistoryCount, 1);
         QCOMPARE(Form().windowTitle(), caption);
         QCOMPARE(QString::fromStdString(Form().Records().PuzzleName), QStringLiteral("Quarvel901"));
         QVERIFY(Form().Modified());
+        QCOMPARE(errors_.size(), 1);
+        QVERIFY2(errors_[0].contains(name), qPrintable(errors_[0]));
+        errors_.clear();
 
         ChooseMode(0); // the editing panel's Save refuses it before writing
         dialogs_->paths.push_back(InDir("x" + name));
