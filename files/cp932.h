@@ -5,8 +5,8 @@
 
 namespace quarvel {
 
-// The program holds text as UTF-8; the files it shares with the Windows original are in
-// the Japanese Windows code page. These two are the only crossings between the two.
+// The program holds text as UTF-8; its puzzle and records files are in the Japanese
+// Windows code page (Shift-JIS, CP932). These two are the only crossings between the two.
 
 // Throws ConvertError naming the text when a character has no place in the code page.
 std::string Utf8ToCp932(std::string_view utf8);

@@ -14,11 +14,11 @@ struct TNumber {
     std::string Digits; // as they stand, for messages
 };
 
-// Reads the numbers of one line of puzzle text from the front, the way puzzle files have
-// always been read: skip spaces, take the digits, and drop everything up to and including
-// the character that ended them. A number that runs to the end of the text drops nothing,
-// so reading on gives it again (a header "  12" is a 12 x 12 puzzle); such a repeat and a
-// place without digits both come back with Found false.
+// Reads the numbers of one line of puzzle text from the front: skip spaces, take the
+// digits, and drop everything up to and including the character that ended them. A number
+// that runs to the end of the text drops nothing, so reading on gives it again (a header
+// "  12" is a 12 x 12 puzzle); such a repeat and a place without digits both come back
+// with Found false.
 class TNumberReader {
 public:
     explicit TNumberReader(std::string_view line)

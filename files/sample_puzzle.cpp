@@ -2,8 +2,8 @@
 
 namespace quarvel {
 
-// The window's description has always carried this puzzle, 15 x 25 with 117 clues of 1 to
-// 3 and 12 zeros. The empty 17th line is part of it: read with moves, it makes the sample
+// The sample puzzle the window's description carries, 15 x 25 with 117 clues of 1 to 3
+// and 12 zeros. The empty 17th line is part of it: read with moves, it makes the sample
 // a saved game of 0 moves and 0 seconds.
 const std::string& SampleText()
 {

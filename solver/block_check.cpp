@@ -116,7 +116,7 @@ void TBlockCheck::Explore(const TSearchState& state, int root)
         if (frames_.empty()) break;
         const int parent = frames_.back().dot;
         low_[parent] = std::min(low_[parent], low_[done.dot]);
-        if (low_[done.dot] >= disc_[parent]) CloseBlock(state, done.parentEdge);
+        if (low_[done.dot] >= disc_[parent]) CloseBlock(done.parentEdge);
     }
 }
 
@@ -139,8 +139,6 @@ bool TBlockCheck::Step(const TSearchState& state, TFrame& frame)
         if (disc_[next] <= timeBase_) {
             edgeStack_.push_back(id);
             disc_[next] = low_[next] = ++time_;
-            const int dot = frame.dot; // the push may move the frame
-            (void)dot;
             frames_.push_back({next, id, 0});
             return true;
         }
@@ -152,9 +150,8 @@ bool TBlockCheck::Step(const TSearchState& state, TFrame& frame)
     return false;
 }
 
-void TBlockCheck::CloseBlock(const TSearchState& state, int parentEdge)
+void TBlockCheck::CloseBlock(int parentEdge)
 {
-    (void)state;
     const uint32_t id = ++nextBlock_;
     int paths = 0;
     int e;

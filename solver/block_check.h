@@ -32,7 +32,7 @@ private:
     bool ExploreFromClues(const TSearchState& state);
     void Explore(const TSearchState& state, int root);
     bool Step(const TSearchState& state, TFrame& frame);
-    void CloseBlock(const TSearchState& state, int parentEdge);
+    void CloseBlock(int parentEdge);
     int PickBlock(const TSearchState& state);
     int PickBlockWithoutLines(const TSearchState& state);
     uint32_t BlockOf(int edgeId) const;

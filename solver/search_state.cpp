@@ -100,7 +100,6 @@ void TSearchState::CountLineAtCell(int cell, int step)
 bool TSearchState::Assign(int e, int8_t value)
 {
     if (state_[e] != kOpen) return state_[e] == value;
-    ++assignCount_;
     --openEdges_;
     state_[e] = value;
     edgeTrail_.push_back(e);

@@ -89,7 +89,6 @@ public:
     // close the loop that is the whole answer?
     bool ClosingIsAnswer(int x) const;
 
-    size_t AssignCount() const { return assignCount_; } // for the benchmark
     // Where the latest contradiction was found: a dot, a cell or an edge.
     int ConflictAt() const { return conflictAt_; }
 
@@ -149,7 +148,6 @@ private:
     std::vector<int> queue_;
     size_t queueHead_ = 0;
     std::vector<uint8_t> queued_;
-    size_t assignCount_ = 0;
     int conflictAt_ = 0;
     const std::stop_token* stop_ = nullptr;
     bool stopped_ = false;

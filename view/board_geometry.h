@@ -24,9 +24,6 @@ public:
     // The lattice position nearest to a world point, halves to even; not range checked.
     TLatticePos NearestElem(double x, double y) const;
 
-    int RowCount() const { return rowCount_; }
-    int ColCount() const { return colCount_; }
-
 private:
     int rowCount_;
     int colCount_;
