@@ -1,6 +1,6 @@
 #include "hit_test.h"
 
-#include "board/errors.h"
+#include "core/errors.h"
 #include "surface/pixel_math.h"
 
 #include <cmath>

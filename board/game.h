@@ -1,7 +1,7 @@
 #pragma once
 
 #include "board_listener.h"
-#include "colors.h"
+#include "core/colors.h"
 #include "lattice.h"
 
 #include <array>

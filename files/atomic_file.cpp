@@ -1,6 +1,6 @@
 #include "atomic_file.h"
 
-#include "board/errors.h"
+#include "core/errors.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "cp932.h"
 
-#include "board/errors.h"
+#include "core/errors.h"
 
 #include <cerrno>
 #include <cstdio>

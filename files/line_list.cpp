@@ -1,7 +1,7 @@
 #include "line_list.h"
 
 #include "atomic_file.h"
-#include "board/errors.h"
+#include "core/errors.h"
 
 #include <cerrno>
 #include <cstring>

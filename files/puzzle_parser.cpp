@@ -1,6 +1,6 @@
 #include "puzzle_parser.h"
 
-#include "board/errors.h"
+#include "core/errors.h"
 #include "board/lattice.h"
 #include "number_reader.h"
 

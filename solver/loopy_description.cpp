@@ -1,6 +1,6 @@
 #include "loopy_description.h"
 
-#include "board/errors.h"
+#include "core/errors.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
 #include "my_image2.h"
 
-#include "board/errors.h"
+#include "core/errors.h"
 #include "canvas_memory.h"
 #include "pen_raster.h"
 #include "text_placement.h"

@@ -1,6 +1,6 @@
 #include "pixel_math.h"
 
-#include "board/errors.h"
+#include "core/errors.h"
 
 #include <string>
 

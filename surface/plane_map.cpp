@@ -1,7 +1,7 @@
 #include "plane_map.h"
 
-#include "board/errors.h"
-#include "math_error.h"
+#include "core/errors.h"
+#include "core/math_error.h"
 #include "pixel_math.h"
 
 #include <cmath>

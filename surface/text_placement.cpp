@@ -1,6 +1,6 @@
 #include "text_placement.h"
 
-#include "board/errors.h"
+#include "core/errors.h"
 #include "pixel_math.h"
 
 namespace quarvel {

@@ -1,6 +1,6 @@
 #include "view3d.h"
 
-#include "math_error.h"
+#include "core/math_error.h"
 
 #include <cmath>
 

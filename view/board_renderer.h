@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/colors.h"
+#include "core/colors.h"
 #include "surface/plane_map.h"
 
 #include <QPoint>

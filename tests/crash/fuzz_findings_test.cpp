@@ -2,7 +2,7 @@
 // themselves stay in fuzz/corpus and are replayed by the fuzz_corpus_* tests.
 #include "crash_fixture.h"
 
-#include "board/errors.h"
+#include "core/errors.h"
 #include "files/record_lines.h"
 #include "files/records.h"
 

@@ -1,6 +1,6 @@
 #include "files_fixture.h"
 
-#include "board/errors.h"
+#include "core/errors.h"
 #include "files/atomic_file.h"
 #include "files/puzzle_text.h"
 

@@ -1,6 +1,6 @@
 #include "files_fixture.h"
 
-#include "board/errors.h"
+#include "core/errors.h"
 #include "files/cp932.h"
 #include "files/records.h"
 

@@ -1,5 +1,5 @@
 // The generator's notation, which the tests and the benchmark read their puzzles in.
-#include "board/errors.h"
+#include "core/errors.h"
 #include "solver/loopy_description.h"
 
 #include <gtest/gtest.h>

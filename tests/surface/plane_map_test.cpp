@@ -1,5 +1,5 @@
-#include "board/errors.h"
-#include "surface/math_error.h"
+#include "core/errors.h"
+#include "core/math_error.h"
 #include "surface/pixel_math.h"
 #include "surface/plane_map.h"
 

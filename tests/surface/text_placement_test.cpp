@@ -1,4 +1,4 @@
-#include "board/errors.h"
+#include "core/errors.h"
 #include "surface/text_placement.h"
 
 #include <gtest/gtest.h>

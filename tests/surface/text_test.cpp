@@ -1,4 +1,4 @@
-#include "board/errors.h"
+#include "core/errors.h"
 #include "surface/my_image2.h"
 
 #include <QFontInfo>

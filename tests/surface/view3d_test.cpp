@@ -1,4 +1,4 @@
-#include "surface/math_error.h"
+#include "core/math_error.h"
 #include "surface/my_image3.h"
 #include "surface/view3d.h"
 

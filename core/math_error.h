@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/errors.h"
+#include "core/errors.h"
 
 namespace quarvel {
 

@@ -1,0 +1,48 @@
+# Checks that each folder of the program includes only the folders it may use, and that
+# only the window's folders include Qt. Run as
+#   cmake -DSOURCE_DIR=<tree> -P check_includes.cmake
+# and fails with the file, the line and the rule it breaks.
+cmake_minimum_required(VERSION 3.20)
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "SOURCE_DIR is not set")
+endif()
+
+# folder: the folders its files may include, and whether it may include Qt
+set(ALLOWED_core "")
+set(ALLOWED_board "core")
+set(ALLOWED_files "core;board")
+set(ALLOWED_solver "core;board")
+set(ALLOWED_cli "core;board;files;solver")
+set(ALLOWED_surface "core")
+set(ALLOWED_view "core;board;surface")
+set(ALLOWED_app "core;board;files;solver;surface;view")
+set(QT_ALLOWED surface view app)
+set(FOLDERS core board files solver cli surface view app)
+
+set(faults "")
+foreach(folder ${FOLDERS})
+  file(GLOB_RECURSE sources ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+  foreach(source ${sources})
+    file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+    foreach(line ${includes})
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" header "${line}")
+      file(RELATIVE_PATH shown ${SOURCE_DIR} ${source})
+      if(header MATCHES "^(core|board|files|solver|cli|surface|view|app)/")
+        string(REGEX REPLACE "/.*$" "" used "${header}")
+        if(NOT used STREQUAL folder AND NOT used IN_LIST ALLOWED_${folder})
+          list(APPEND faults "${shown}: includes ${header}, but ${folder}/ may use only: ${ALLOWED_${folder}}")
+        endif()
+      elseif(header MATCHES "^Q[A-Za-z]*$|^Qt[A-Za-z]*/|^q[a-z]*\\.h$")
+        if(NOT folder IN_LIST QT_ALLOWED)
+          list(APPEND faults "${shown}: includes ${header}, but ${folder}/ must not use Qt")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n" text)
+  message(FATAL_ERROR "Includes across folders that are not allowed:\n${text}")
+endif()
+message(STATUS "Every folder includes only what it may use")
