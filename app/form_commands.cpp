@@ -86,11 +86,7 @@ void TFormMain::RadioGroupSizeClick(int item)
     const TSize& size = SizeTable.at(item);
     ui_.RadioGroupSize->hide();
     if (!MayDiscard(kNewQuestion)) return;
-    game_->RowCount = static_cast<TGridIndex>(size.rows);
-    game_->ColCount = static_cast<TGridIndex>(size.cols);
-    game_->InitBoard();
-    game_->ClueCount = 0;
-    game_->ResetPlay();
+    LayOutBoard(*game_, TClueGrid(size.rows, size.cols));
     ResetView();
     renderer_.DrawFrame();
     SetCaption(records_.SetPuzzleName(*game_, std::string("Quarvel") + size.letter));

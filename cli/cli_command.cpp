@@ -4,7 +4,7 @@
 #include "files/line_list.h"
 #include "files/puzzle_host.h"
 #include "files/puzzle_text.h"
-#include "solver/clue_grid.h"
+#include "board/clue_grid.h"
 #include "solver/solution_game.h"
 #include "solver/solver.h"
 

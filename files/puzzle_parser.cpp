@@ -60,7 +60,7 @@ void TPuzzleParser::ParseSize(TParsedPuzzle& puzzle) const
 
 void TPuzzleParser::ParseRows(TParsedPuzzle& puzzle) const
 {
-    puzzle.Clues.reserve(static_cast<size_t>(puzzle.Rows * puzzle.Cols));
+    puzzle.Clues = TClueGrid(puzzle.Rows, puzzle.Cols);
     for (int i = 1; i <= puzzle.Rows; ++i) {
         const std::string& line = memo_.Line(i);
         if (i >= memo_.Count())
@@ -74,9 +74,9 @@ void TPuzzleParser::ParseRows(TParsedPuzzle& puzzle) const
                     + Plural(static_cast<long long>(line.size()), "character") + " but the puzzle is "
                     + std::to_string(puzzle.Cols) + " wide",
                 true);
-        for (int j = 0; j < puzzle.Cols; ++j) {
-            const char ch = line[static_cast<size_t>(j)];
-            puzzle.Clues.push_back(ch >= '0' && ch <= '3' ? static_cast<uint8_t>(ch - '0') : kNoClue);
+        for (int j = 1; j <= puzzle.Cols; ++j) {
+            const char ch = line[static_cast<size_t>(j - 1)];
+            puzzle.Clues.SetClue(i, j, ch >= '0' && ch <= '3' ? static_cast<uint8_t>(ch - '0') : kNoClue);
         }
     }
 }

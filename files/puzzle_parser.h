@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/clue_grid.h"
 #include "line_list.h"
 
 #include <cstdint>
@@ -19,12 +20,10 @@ struct TParsedMove {
 struct TParsedPuzzle {
     int Rows = 0;
     int Cols = 0;
-    std::vector<uint8_t> Clues; // row by row, 0..3 or kNoClue
+    TClueGrid Clues;
     bool HasMoves = false; // read with moves, and the text goes on after the grid
     int32_t Seconds = 0;
     std::vector<TParsedMove> Moves;
-
-    uint8_t Clue(int i, int j) const { return Clues[static_cast<size_t>((i - 1) * Cols + (j - 1))]; }
 };
 
 // Checks a puzzle text and takes it apart. Every fault throws an error that names the

@@ -12,26 +12,15 @@ namespace quarvel {
 
 namespace {
 
-// Steps that lay out the new board: everything a read does before the moves section.
+// Steps that lay out the new board: everything a read does before the moves section. A
+// puzzle starts at no time played; a moves section then brings its own.
 void LayOut(TGame& game, const TParsedPuzzle& puzzle, PuzzleHost& host)
 {
-    game.RowCount = static_cast<TGridIndex>(puzzle.Rows);
-    game.ColCount = static_cast<TGridIndex>(puzzle.Cols);
-    game.ClueCount = 0;
-    game.InitBoard();
-    host.ResetView();
-    for (int i = 1; i <= puzzle.Rows; ++i)
-        for (int j = 1; j <= puzzle.Cols; ++j) {
-            const uint8_t clue = puzzle.Clue(i, j);
-            game.Board(2 * i, 2 * j).Value = clue;
-            if (clue >= 1 && clue <= 3) game.ClueCount = CheckedAdd(game.ClueCount, 1, "ClueCount");
-        }
-    // A puzzle starts at no time played; a moves section then brings its own.
     game.BaseSeconds = game.ElapsedSeconds = 0;
-    game.ResetPlay();
+    LayOutBoard(game, puzzle.Clues);
+    host.ResetView();
     host.DrawBoard();
     host.ProcessMessages();
-    game.HistoryCount = 0;
 }
 
 void Replay(TGame& game, const TParsedPuzzle& puzzle, PuzzleHost& host)

@@ -4,18 +4,6 @@
 
 namespace quarvel {
 
-void LayOutClues(TGame& game, const TClueGrid& clues)
-{
-    game.RowCount = static_cast<TGridIndex>(clues.Rows());
-    game.ColCount = static_cast<TGridIndex>(clues.Cols());
-    game.InitBoard();
-    for (int i = 1; i <= clues.Rows(); ++i)
-        for (int j = 1; j <= clues.Cols(); ++j)
-            game.Board(2 * i, 2 * j).Value = clues.Clue(i, j);
-    game.ClueCount = game.CountClues();
-    game.ResetPlay();
-}
-
 void PlaceSolution(TGame& game, const TLoopEdges& loop)
 {
     game.ResetPlay();

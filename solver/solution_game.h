@@ -1,15 +1,11 @@
 #pragma once
 
-#include "clue_grid.h"
+#include "board/clue_grid.h"
 #include "solver.h"
 
 namespace quarvel {
 
 class TGame;
-
-// Lays out `clues` on the board as the puzzle reader would (size, layout, clues,
-// ClueCount, start of play), for a game built without a file.
-void LayOutClues(TGame& game, const TClueGrid& clues);
 
 // Puts an answer on the board holding its puzzle, the way a player would finish it: from
 // the start of play every line of `loop` raised, vertical edges first, then every other

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clue_grid.h"
+#include "board/clue_grid.h"
 
 #include <cstdint>
 #include <stop_token>

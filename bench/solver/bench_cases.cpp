@@ -1,7 +1,7 @@
 #include "bench_cases.h"
 
 #include "files/line_list.h"
-#include "solver/loopy_description.h"
+#include "files/loopy_description.h"
 
 #include <random>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "solver/clue_grid.h"
+#include "board/clue_grid.h"
 
 #include <string>
 #include <vector>

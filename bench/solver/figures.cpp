@@ -48,7 +48,7 @@ double ThreadCpuMs()
 bool AnswersHold(const TBenchCase& c, const TSolveResult& result, TGame& game)
 {
     for (const TLoopEdges& loop : result.Solutions) {
-        LayOutClues(game, c.clues);
+        LayOutBoard(game, c.clues);
         PlaceSolution(game, loop);
         if (game.MetCount < game.ClueCount || !game.IsSingleLoop()) return false;
         game.ClearTrace();

@@ -80,7 +80,7 @@ TEST(PuzzleText, TheSampleReadWithMovesIsAGameOfNoMovesAndNoSeconds)
     EXPECT_EQ(game->BestSeconds, 0);
     EXPECT_EQ(game->LineColor, clBlue);
     EXPECT_EQ(host.calls,
-        (std::vector<std::string> {"ResetView", "ShowTime    0分 0秒", "DrawBoard", "ProcessMessages",
+        (std::vector<std::string> {"ShowTime    0分 0秒", "ResetView", "DrawBoard", "ProcessMessages",
             "SetButtons 331", "ShowTime    0分 0秒"}));
     EXPECT_EQ(records.PuzzleName, "Quarvel000");
     EXPECT_EQ(records.RecordLine, 7) << "the sample gets no record lookup";
@@ -119,7 +119,7 @@ TEST_P(ReadPath, AsksTheWindowForTheStepsOfItsPathInOrder)
 }
 
 const std::vector<std::string> kLaidOut
-    = {"ResetView", "ShowTime    0分 0秒", "DrawBoard", "ProcessMessages"};
+    = {"ShowTime    0分 0秒", "ResetView", "DrawBoard", "ProcessMessages"};
 
 std::vector<std::string> Then(std::vector<std::string> calls, const std::vector<std::string>& more)
 {

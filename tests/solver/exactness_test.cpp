@@ -2,7 +2,7 @@
 // solver must find the same number of answers (up to two) and only answers from that list.
 #include "brute_force.h"
 
-#include "solver/loopy_description.h"
+#include "files/loopy_description.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // An answer placed on the board as the solved handling would leave it.
 #include "board/game.h"
 #include "files/puzzle_text.h"
-#include "solver/clue_grid.h"
+#include "board/clue_grid.h"
 #include "solver/solution_game.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,7 @@ std::unique_ptr<TGame> Game901()
     clues.SetClue(1, 1, 2);
     clues.SetClue(2, 2, 2);
     auto game = std::make_unique<TGame>();
-    LayOutClues(*game, clues);
+    LayOutBoard(*game, clues);
     return game;
 }
 

@@ -3,7 +3,7 @@
 // that no loop can meet. Every answer the solver returns is checked with the board's own
 // solved test, which shares no code with the solver.
 #include "board/game.h"
-#include "solver/loopy_description.h"
+#include "files/loopy_description.h"
 #include "solver/solution_game.h"
 #include "solver/solver.h"
 
@@ -20,7 +20,7 @@ namespace {
 {
     auto game = std::make_unique<TGame>();
     for (const TLoopEdges& loop : result.Solutions) {
-        LayOutClues(*game, clues);
+        LayOutBoard(*game, clues);
         PlaceSolution(*game, loop);
         if (game->MetCount < game->ClueCount || !game->IsSingleLoop())
             return ::testing::AssertionFailure() << "an answer is not a single loop meeting the clues";

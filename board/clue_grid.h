@@ -10,8 +10,9 @@ namespace quarvel {
 
 class TGame;
 
-// The clues of a board and nothing else: what the solver works on. A worker thread gets a
-// copy of its own, so the window can go on editing the board meanwhile.
+// The clues of a board and nothing else: what a puzzle file holds, what the solver works
+// on. A worker thread gets a copy of its own, so the window can go on editing the board
+// meanwhile.
 class TClueGrid {
 public:
     TClueGrid() = default;
@@ -37,5 +38,10 @@ private:
 
 // The clues of the board in `game` (its cells' Value); the play state is not looked at.
 TClueGrid CluesOf(const TGame& game);
+
+// Lays out a board for `clues`: its size, the layout of the lattice, the clues, ClueCount,
+// and the start of play (every edge blank, no history, no trace). Every new board comes
+// from here: a puzzle read from a file, a new empty one, one made by a program.
+void LayOutBoard(TGame& game, const TClueGrid& clues);
 
 } // namespace quarvel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clue_grid.h"
+#include "board/clue_grid.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
 // The generator's notation, which the tests and the benchmark read their puzzles in.
 #include "core/errors.h"
-#include "solver/loopy_description.h"
+#include "files/loopy_description.h"
 
 #include <gtest/gtest.h>
 

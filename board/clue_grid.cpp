@@ -1,6 +1,6 @@
 #include "clue_grid.h"
 
-#include "board/game.h"
+#include "game.h"
 
 namespace quarvel {
 
@@ -34,6 +34,18 @@ TClueGrid CluesOf(const TGame& game)
         }
     }
     return clues;
+}
+
+void LayOutBoard(TGame& game, const TClueGrid& clues)
+{
+    game.RowCount = static_cast<TGridIndex>(clues.Rows());
+    game.ColCount = static_cast<TGridIndex>(clues.Cols());
+    game.InitBoard();
+    for (int i = 1; i <= clues.Rows(); ++i)
+        for (int j = 1; j <= clues.Cols(); ++j)
+            game.Board(2 * i, 2 * j).Value = clues.Clue(i, j);
+    game.ClueCount = game.CountClues();
+    game.ResetPlay();
 }
 
 } // namespace quarvel
