@@ -31,12 +31,29 @@ constexpr uint8_t mdIdle = 0;
 constexpr uint8_t mdEdit = 1;
 constexpr uint8_t mdPlay = 2;
 
-// Button masks of the situations of the application (bit i enables ButtonTable[i]).
-constexpr int kMaskEditing = 7;
-constexpr int kMaskPlaying = 32;
-constexpr int kMaskPlayPanel = 392;
-constexpr int kMaskSolved = 395;
-constexpr int kMaskPaused = 459;
+// The command buttons by their bit in a mask: bit i enables ButtonTable[i].
+enum TButtonBit : int {
+    bbOpen = 1 << 0,
+    bbNew = 1 << 1,
+    bbSave = 1 << 2,
+    bbStart = 1 << 3,
+    bbUndo = 1 << 4,
+    bbPause = 1 << 5,
+    bbContinue = 1 << 6,
+    bbSaveAll = 1 << 7,
+    bbOpenAll = 1 << 8,
+};
+
+// The masks of the situations of the application.
+constexpr int kMaskEditing = bbOpen | bbNew | bbSave;
+constexpr int kMaskPlaying = bbPause;
+constexpr int kMaskPlayPanel = bbStart | bbSaveAll | bbOpenAll;
+constexpr int kMaskSolved = bbOpen | bbNew | bbStart | bbSaveAll | bbOpenAll;
+constexpr int kMaskPaused = kMaskSolved | bbContinue;
+static_assert(kMaskEditing == 7 && kMaskPlaying == 32 && kMaskPlayPanel == 392 && kMaskSolved == 395
+    && kMaskPaused == 459);
+static_assert(kButtonsPuzzleRead == (bbOpen | bbNew | bbStart | bbOpenAll)
+    && kButtonsGameRead == (kButtonsPuzzleRead | bbContinue));
 
 // The date of a record as the records file holds it: the short date of `locale`, or
 // yyyy/MM/dd when that has characters the file's code page lacks.
