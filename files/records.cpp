@@ -143,30 +143,30 @@ void TRecords::InsertPlaceholder(int index, const std::string& key, int32_t seco
 void TRecords::LoadRecords()
 {
     TLineList text;
-    if (!ReadRecordsFile(text)) text.SaveToFile(kRecordFileName);
+    if (!ReadRecordsFile(kRecordFileName, text)) text.SaveToFile(kRecordFileName);
     MemoRecord = std::move(text);
     RecordFileName = kRecordFileName;
 }
 
-// False when the current folder has no records file yet: `text` is then empty.
-bool TRecords::ReadRecordsFile(TLineList& text)
+// False when there is no such file yet: `text` is then empty.
+bool TRecords::ReadRecordsFile(const std::string& fileName, TLineList& text)
 {
     struct stat st;
-    if (stat(kRecordFileName, &st) == 0 || errno != ENOENT) {
-        text.LoadFromFile(kRecordFileName);
+    if (stat(fileName.c_str(), &st) == 0 || errno != ENOENT) {
+        text.LoadFromFile(fileName);
         return true;
     }
-    text.SetText("", kRecordFileName);
+    text.SetText("", fileName);
     return false;
 }
 
 bool TRecords::RecordSolve(TGame& game, int32_t seconds, const std::string& today)
 {
     const std::string key = Utf8ToCp932(PuzzleName);
+    if (RecordFileName.empty()) RecordFileName = kRecordFileName;
     TLineList text;
-    ReadRecordsFile(text);
+    ReadRecordsFile(RecordFileName, text);
     MemoRecord = std::move(text);
-    RecordFileName = kRecordFileName;
     const TLookup at = Locate(key);
     const int32_t best = at.Reading.Match == TLineMatch::Record ? at.Reading.Seconds : kNoRecordSeconds;
     if (seconds > best) { // a time equal to the best is a new best

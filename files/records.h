@@ -37,11 +37,12 @@ public:
     // folder's file. Throws FileError and then leaves the records text as it was.
     void LoadRecords();
 
-    // A solve in `seconds`. The records file of the current folder is read again first, so
-    // that the record joins whatever that file holds now, whichever folder the text in memory
-    // came from. When the file holds a better time for the puzzle, nothing is written, the
-    // game's BestSeconds takes that time and the result is false; otherwise the record is
-    // written as UpdateRecord writes it and the result is true.
+    // A solve in `seconds`. The records file (RecordFileName, as LoadRecords names it: the
+    // one of the current folder) is read again first, so that the record joins whatever
+    // that file holds now, whichever folder the text in memory came from. When the file
+    // holds a better time for the puzzle, nothing is written, the game's BestSeconds takes
+    // that time and the result is false; otherwise the record is written as UpdateRecord
+    // writes it and the result is true.
     bool RecordSolve(TGame& game, int32_t seconds, const std::string& today);
 
     // A solve in record time: the game's BestSeconds becomes `seconds`, the puzzle's line is
@@ -64,7 +65,7 @@ private:
     TLookup Locate(const std::string& key) const;
     void InsertPlaceholder(int index, const std::string& key, int32_t seconds);
     std::string SourceName() const;
-    static bool ReadRecordsFile(TLineList& text);
+    static bool ReadRecordsFile(const std::string& fileName, TLineList& text);
 };
 
 } // namespace quarvel

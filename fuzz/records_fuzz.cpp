@@ -34,8 +34,6 @@ const std::string& RecordsPath()
             + "/quarvel-records-fuzz-XXXXXX";
         Require(mkdtemp(pattern.data()) != nullptr, "cannot make a folder for the records file");
         static const std::string folder = pattern;
-        // A solve writes its record into the records file of the current folder.
-        Require(chdir(folder.c_str()) == 0, "cannot enter the folder of the records file");
         std::atexit([] {
             std::error_code ignored;
             fs::remove_all(folder, ignored);
@@ -131,7 +129,6 @@ void SetRecord(TRecords& records, const std::string& path, int32_t seconds)
 // and a record written is what the file then holds for the name.
 void SolveAgainstFile(TRecords& records, const std::string& text, int32_t seconds)
 {
-    Require(RecordsPath() == fs::current_path() / kRecordFileName, "the records file is not in the current folder");
     TLineList before;
     before.SetText(text, RecordsPath());
     before.SaveToFile(RecordsPath());
