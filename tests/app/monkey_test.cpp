@@ -756,7 +756,7 @@ private slots:
                 note(*fault);
                 monkey.Resync();
             }
-            qInfo("monkey: %s", qPrintable(monkey.Tally()));
+            if (!events.empty()) qInfo("monkey: %s", qPrintable(monkey.Tally()));
         }
         qInfo("monkey: %zu events in %.1f s", events.size(), clock.elapsed() / 1000.0);
 
