@@ -71,6 +71,12 @@ private slots:
         QVERIFY(chooser->isVisible());
         QTest::mouseClick(chooser, Qt::LeftButton, {}, QPoint(2, 2)); // inside: stays
         QVERIFY(chooser->isVisible());
+
+        // Switching to play closes it too, so that no clue is set while a game runs.
+        auto* play = Ui().MenuItems->button(1);
+        QTest::mouseClick(play, Qt::LeftButton, {}, QPoint(8, play->height() / 2));
+        QCOMPARE(Form().Mode(), mdIdle);
+        QVERIFY(!chooser->isVisible());
     }
 
     // Opaque: nothing of the board's grid or digits shows through it.
