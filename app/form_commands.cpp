@@ -131,7 +131,7 @@ void TFormMain::ReadPuzzle(const QString& path, bool withMoves)
     TLineList text;
     text.LoadFromFile(file);
     TFolderSwitch folder(path);
-    TRecords records = records_;
+    TRecords records; // this folder's; naming the puzzle below fills in the rest
     records.LoadRecords();
     LoadFromMemo(*game_, text, withMoves, *this);
     folder.Keep();

@@ -11,9 +11,8 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QTimer>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -230,7 +229,8 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
     // A quick second press reaches the button as a double click; it shows the help all the same.
-    if (watched == ui_.ButtonSetsumei && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick))
+    if (watched == ui_.ButtonSetsumei
+        && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick))
         Guarded([this] { ButtonSetsumeiMouseDown(); });
     if (watched == ui_.ButtonSetsumei && type == QEvent::MouseButtonRelease)
         Guarded([this] { ButtonSetsumeiMouseUp(); });

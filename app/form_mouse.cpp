@@ -42,8 +42,8 @@ void TFormMain::ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shi
     }
     PlayMove(button, edge->Row, edge->Col);
     ui_.ButtonUndo->setEnabled(game_->HistoryCount > 0);
-    // A press that changes nothing leaves unsaved work unsaved: only saving and opening
-    // clear the flag.
+    // A press that changes nothing leaves unsaved work unsaved: the flag is cleared only by
+    // a save, an open, a recorded solve or a Yes to discarding.
     if (game_->HistoryCount > 0) modified_ = true;
     CheckSolved();
 }
@@ -53,7 +53,7 @@ void TFormMain::ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shi
 void TFormMain::TellHowToPlay()
 {
     ui_.PanelMasu->setText(ui_.ButtonContinue->isEnabled() ? QStringLiteral("続行で再開します")
-                                                          : QStringLiteral("開始で始めます"));
+                                                           : QStringLiteral("開始で始めます"));
 }
 
 void TFormMain::PlayMove(Qt::MouseButton button, int row, int col)

@@ -26,24 +26,24 @@ void TSolutionWatch::Restart(TClueGrid clues)
     auto done = std::make_shared<std::atomic<bool>>(false);
     running_ = true;
     current_.Done = done;
-    current_.Thread = std::jthread(
-        [this, generation, done, counter = counter_, clues = std::move(clues)](std::stop_token stop) {
-            try {
-                TSolveResult result = counter(clues, stop);
-                if (!result.Cancelled)
-                    QMetaObject::invokeMethod(
-                        this, [this, generation, result] { Deliver(generation, result); }, Qt::QueuedConnection);
-            } catch (const std::exception& error) {
-                const QString reason = QString::fromUtf8(error.what());
+    current_.Thread = std::jthread([this, generation, done, counter = counter_, clues = std::move(clues)](
+                                       std::stop_token stop) {
+        try {
+            TSolveResult result = counter(clues, stop);
+            if (!result.Cancelled)
                 QMetaObject::invokeMethod(
-                    this, [this, generation, reason] { DeliverFailure(generation, reason); },
-                    Qt::QueuedConnection);
-            } catch (...) {
-                QMetaObject::invokeMethod(
-                    this, [this, generation] { DeliverFailure(generation, QString()); }, Qt::QueuedConnection);
-            }
-            done->store(true);
-        });
+                    this, [this, generation, result] { Deliver(generation, result); }, Qt::QueuedConnection);
+        } catch (const std::exception& error) {
+            const QString reason = QString::fromUtf8(error.what());
+            QMetaObject::invokeMethod(
+                this, [this, generation, reason] { DeliverFailure(generation, reason); },
+                Qt::QueuedConnection);
+        } catch (...) {
+            QMetaObject::invokeMethod(
+                this, [this, generation] { DeliverFailure(generation, QString()); }, Qt::QueuedConnection);
+        }
+        done->store(true);
+    });
 }
 
 void TSolutionWatch::Cancel()

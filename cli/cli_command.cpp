@@ -1,10 +1,10 @@
 #include "cli_command.h"
 
+#include "board/clue_grid.h"
 #include "board/game.h"
 #include "files/line_list.h"
 #include "files/puzzle_host.h"
 #include "files/puzzle_text.h"
-#include "board/clue_grid.h"
 #include "solver/solution_game.h"
 #include "solver/solver.h"
 

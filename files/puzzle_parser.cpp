@@ -1,7 +1,7 @@
 #include "puzzle_parser.h"
 
-#include "core/errors.h"
 #include "board/lattice.h"
+#include "core/errors.h"
 #include "number_reader.h"
 
 namespace quarvel {

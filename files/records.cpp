@@ -168,16 +168,14 @@ bool TRecords::RecordSolve(TGame& game, int32_t seconds, const std::string& toda
     ReadRecordsFile(RecordFileName, text);
     MemoRecord = std::move(text);
     const TLookup at = Locate(key);
-    const int32_t best = at.Reading.Match == TLineMatch::Record ? at.Reading.Seconds : kNoRecordSeconds;
-    if (seconds > best) { // a time equal to the best is a new best
-        if (at.Reading.Match == TLineMatch::Other) InsertPlaceholder(at.Index, key, kNoRecordSeconds);
-        game.BestSeconds = best;
-        RecordLine = CheckedNarrow<uint16_t>(at.Index, "Records line index");
-        return false;
-    }
     // A damaged line of the puzzle is its own line all the same: the record repairs it.
+    const int32_t best = at.Reading.Match == TLineMatch::Record ? at.Reading.Seconds : kNoRecordSeconds;
     if (at.Reading.Match == TLineMatch::Other) InsertPlaceholder(at.Index, key, kNoRecordSeconds);
     RecordLine = CheckedNarrow<uint16_t>(at.Index, "Records line index");
+    if (seconds > best) { // a time equal to the best is a new best
+        game.BestSeconds = best;
+        return false;
+    }
     UpdateRecord(game, seconds, today);
     return true;
 }

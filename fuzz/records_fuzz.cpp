@@ -147,7 +147,8 @@ void SolveAgainstFile(TRecords& records, const std::string& text, int32_t second
     }
     const TLineReading own = ReadRecordLine(after.Line(records.RecordLine), key);
     if (written)
-        Require(own.Match == TLineMatch::Record && own.Seconds == seconds, "the solve's record is not in the file");
+        Require(own.Match == TLineMatch::Record && own.Seconds == seconds,
+            "the solve's record is not in the file");
     else
         Require(extra == 0 && own.Match == TLineMatch::Record && own.Seconds < seconds
                 && Game().BestSeconds == own.Seconds,

@@ -1,7 +1,7 @@
 #include "my_image2.h"
 
-#include "core/errors.h"
 #include "canvas_memory.h"
+#include "core/errors.h"
 #include "pen_raster.h"
 #include "text_placement.h"
 

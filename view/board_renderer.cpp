@@ -274,7 +274,9 @@ void TBoardRenderer::FillOutside()
     const long long left = std::min(a.X, b.X) - 2LL, right = std::max(a.X, b.X) + 2LL;
     const long long top = std::min(a.Y, b.Y) - 2LL, bottom = std::max(a.Y, b.Y) + 2LL;
     const long long lastX = size.width() - 1, lastY = size.height() - 1;
-    const auto pixel = [](long long x, long long y) { return TPixel {static_cast<int32_t>(x), static_cast<int32_t>(y)}; };
+    const auto pixel = [](long long x, long long y) {
+        return TPixel {static_cast<int32_t>(x), static_cast<int32_t>(y)};
+    };
     const long long midX = std::clamp((left + right) / 2, 0LL, lastX);
     const long long midY = std::clamp((top + bottom) / 2, 0LL, lastY);
     if (left >= 0) s.FillAtPixel(pixel(std::min(left, lastX), midY));

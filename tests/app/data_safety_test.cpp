@@ -48,8 +48,8 @@ class DataSafetyTest : public WindowFixture {
     QByteArray RecordLine(const QByteArray& name)
     {
         const QByteArray date = RecordDateNow().toUtf8();
-        return name.leftJustified(20, ' ') + QByteArray("0").rightJustified(10, ' ') + date.rightJustified(20, ' ')
-            + "\r\n";
+        return name.leftJustified(20, ' ') + QByteArray("0").rightJustified(10, ' ')
+            + date.rightJustified(20, ' ') + "\r\n";
     }
 
 private slots:
@@ -112,7 +112,8 @@ private slots:
         Ui().ButtonContinue->click();
         SolveLoop901();
         QCOMPARE(dialogs_->messages.size(), 1);
-        QCOMPARE(ReadAll(a + "/RecQuarvel.txt"), QByteArray("QuarvelB                     7          2004/05/06\r\n"));
+        QCOMPARE(ReadAll(a + "/RecQuarvel.txt"),
+            QByteArray("QuarvelB                     7          2004/05/06\r\n"));
         QCOMPARE(ReadAll(b + "/RecQuarvel.txt"),
             kOtherRecords.left(52) + RecordLine("QuarvelX") + kOtherRecords.mid(52));
         QVERIFY(QFile::exists(b + "/QuarvelX_Kotae.txt"));
@@ -218,7 +219,8 @@ private slots:
         Ui().NumberItems->button(2)->click();
         Ui().ButtonNew->click();
         Ui().SizeItems->button(0)->click(); // Cancel
-        QCOMPARE(dialogs_->questions, QStringList {QStringLiteral("保存してませんが，新しい問題を作りますか ? ")});
+        QCOMPARE(
+            dialogs_->questions, QStringList {QStringLiteral("保存してませんが，新しい問題を作りますか ? ")});
         QCOMPARE(Form().Game().RowCount, 15);
         QCOMPARE(Form().Game().Board(2, 2).Value, 2);
         QVERIFY(!Ui().RadioGroupSize->isVisible());
@@ -275,7 +277,8 @@ private slots:
         QCOMPARE(Ui().PanelTime->text(), QStringLiteral("   1分15秒"));
         Ui().ButtonStart->click();
         SolveLoop901();
-        QVERIFY(Form().windowTitle().endsWith(QStringLiteral("         1分") + Ui().PanelTime->text().right(3)));
+        QVERIFY(
+            Form().windowTitle().endsWith(QStringLiteral("         1分") + Ui().PanelTime->text().right(3)));
     }
 
     void aPressBeforeStartSaysHowToBegin()

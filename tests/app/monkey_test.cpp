@@ -50,17 +50,36 @@ constexpr int kShownBeforeFault = 30; // events printed before a fault
 // The controls the monkey clicks: the mode selector, the command buttons of both panels,
 // the size and clue choosers, the help button and the zoom and scroll bars.
 enum Control : int {
-    cMenuEdit, cMenuPlay,
-    cOpen, cNew, cSave, cChigai,
-    cOpenAll, cStart, cContinue, cUndo, cPause, cSaveAll,
-    cSize0, cSize1, cSize2, cSize3,
-    cClue0, cClue1, cClue2, cClue3, cClueNone,
-    cHelp, cTrackBar, cBarYoko, cBarTate,
+    cMenuEdit,
+    cMenuPlay,
+    cOpen,
+    cNew,
+    cSave,
+    cChigai,
+    cOpenAll,
+    cStart,
+    cContinue,
+    cUndo,
+    cPause,
+    cSaveAll,
+    cSize0,
+    cSize1,
+    cSize2,
+    cSize3,
+    cClue0,
+    cClue1,
+    cClue2,
+    cClue3,
+    cClueNone,
+    cHelp,
+    cTrackBar,
+    cBarYoko,
+    cBarTate,
 };
-const char* const kControlNames[] = {"Menu[edit]", "Menu[play]", "Open", "New", "Save", "Chigai",
-    "OpenAll", "Start", "Continue", "Undo", "Pause", "SaveAll", "Size[10x10]", "Size[15x25]",
-    "Size[31x45]", "Size[50x64]", "Clue[0]", "Clue[1]", "Clue[2]", "Clue[3]", "Clue[none]", "Help",
-    "TrackBarUnit", "ScrollBarYoko", "ScrollBarTate"};
+const char* const kControlNames[]
+    = {"Menu[edit]", "Menu[play]", "Open", "New", "Save", "Chigai", "OpenAll", "Start", "Continue", "Undo",
+        "Pause", "SaveAll", "Size[10x10]", "Size[15x25]", "Size[31x45]", "Size[50x64]", "Clue[0]", "Clue[1]",
+        "Clue[2]", "Clue[3]", "Clue[none]", "Help", "TrackBarUnit", "ScrollBarYoko", "ScrollBarTate"};
 
 bool IsFileButton(int control)
 {
@@ -140,7 +159,8 @@ QString Describe(const Event& e)
     QString text = QString("%1 click on %2")
                        .arg(ButtonName(e.button), e.control >= cTrackBar ? point : kControlNames[e.control]);
     if (IsFileButton(e.control))
-        text += e.file.isEmpty() ? QString(" (dialog: Cancel)") : QString(" (dialog: %1/%2)").arg(e.folder).arg(e.file);
+        text += e.file.isEmpty() ? QString(" (dialog: Cancel)")
+                                 : QString(" (dialog: %1/%2)").arg(e.folder).arg(e.file);
     return text;
 }
 
@@ -180,7 +200,8 @@ bool Owned(const QByteArray& line, const QByteArray& name)
 
 // The first line of `before` that is not the puzzle's own and is missing from `after`, or
 // stands there out of its order: lines may only be added, and the puzzle's own replaced.
-std::optional<QByteArray> LostLine(const QByteArray& before, const QByteArray& after, const QByteArray& puzzle)
+std::optional<QByteArray> LostLine(
+    const QByteArray& before, const QByteArray& after, const QByteArray& puzzle)
 {
     const QList<QByteArray> old = before.split('\n'), now = after.split('\n');
     qsizetype j = 0;
@@ -313,14 +334,16 @@ public:
         tally_["solves"] += congratulated;
         tally_["files chosen"] += !e.file.isEmpty() && dialogs_->paths.empty();
         tally_["play moves"] += form_->Game().HistoryCount > historyBefore;
-        tally_["events in play on puzzles up to 3x3"] += form_->Game().RowCount <= 3 && form_->Mode() == mdPlay;
+        tally_["events in play on puzzles up to 3x3"]
+            += form_->Game().RowCount <= 3 && form_->Mode() == mdPlay;
         if (effects) {
             QStringList notes;
             for (int k = 0; k < dialogs_->questions.size(); ++k)
                 notes << QString("asked \"%1\": %2")
                              .arg(dialogs_->questions[k].trimmed(),
                                  k < static_cast<int>(e.answers.size()) && e.answers[k] ? "Yes" : "Cancel");
-            if (!dialogs_->requests.empty()) notes << (dialogs_->paths.empty() && !e.file.isEmpty() ? "file chosen" : "dialog cancelled");
+            if (!dialogs_->requests.empty())
+                notes << (dialogs_->paths.empty() && !e.file.isEmpty() ? "file chosen" : "dialog cancelled");
             for (const QString& message : dialogs_->messages)
                 notes << QString("message \"%1\"").arg(message.trimmed());
             *effects = notes.join("; ");
@@ -353,7 +376,8 @@ public:
     Event Next(std::mt19937& rng)
     {
         const auto chance = [&rng](double p) { return std::bernoulli_distribution(p)(rng); };
-        const auto uniform = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        const auto uniform
+            = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
         const auto pick = [&](std::initializer_list<double> weights) {
             return std::discrete_distribution<int>(weights)(rng);
         };
@@ -369,7 +393,8 @@ public:
         e.answers = {chance(0.5), chance(0.5)};
         const auto boardPoint = [&] {
             const int R = g.RowCount, C = g.ColCount, unit = std::max(1, form_->Image()->Unit);
-            switch (pick({playing ? 85.0 : 40.0, playing ? 5.0 : 30.0, playing ? 5.0 : 10.0, playing ? 5.0 : 20.0})) {
+            switch (pick(
+                {playing ? 85.0 : 40.0, playing ? 5.0 : 30.0, playing ? 5.0 : 10.0, playing ? 5.0 : 20.0})) {
             case 0: // an edge
                 e.row = uniform(1, 2 * R + 1);
                 e.col = e.row % 2 == 1 ? 2 * uniform(1, C) : 2 * uniform(0, C) + 1;
@@ -412,8 +437,12 @@ public:
         // get every mouse button; a right click on a scroll bar would open its modal menu.
         e.button = mouseButton(0.85, 0.1);
         enum { SizeItem, ClueItem, Menu, Command, Help, Bars, Wheel, Key, Press, Click };
-        switch (pick({ui.RadioGroupSize->isVisible() ? 6.0 : 0.0, ui.RadioGroupNumber->isVisible() ? 10.0 : 0.0,
-            1.5, playing ? 4.0 : form_->Mode() == mdIdle ? 30.0 : 17.0, 0.5, 2, 4, 6.5, 10, playing ? 55.0 : 38.0})) {
+        switch (pick(
+            {ui.RadioGroupSize->isVisible() ? 6.0 : 0.0, ui.RadioGroupNumber->isVisible() ? 10.0 : 0.0, 1.5,
+                playing                       ? 4.0
+                    : form_->Mode() == mdIdle ? 30.0
+                                              : 17.0,
+                0.5, 2, 4, 6.5, 10, playing ? 55.0 : 38.0})) {
         case SizeItem:
             e.kind = Kind::Control;
             e.control = cSize0 + pick({75, 18, 5, 2}); // the large boards cost more
@@ -431,8 +460,8 @@ public:
             // panel brings that panel up first.
             e.kind = Kind::Control;
             const bool editing = ui.PanelMondai->isVisible() ? chance(0.8)
-                : ui.PanelPuzzle->isVisible()                 ? chance(0.1)
-                                                              : chance(0.5);
+                : ui.PanelPuzzle->isVisible()                ? chance(0.1)
+                                                             : chance(0.5);
             if (chance(0.15))
                 e.control = editing ? (chance(0.6) ? cOpen : cSave) : (chance(0.6) ? cOpenAll : cSaveAll);
             else if (editing)
@@ -500,7 +529,8 @@ private:
         e.folder = which % 2 ? 'B' : 'A';
         which /= 2;
         if (e.control == cSave || e.control == cSaveAll) {
-            e.file = QString("Quarvel%1%2.txt").arg(which % 2 ? 'Y' : 'X').arg(e.control == cSaveAll ? "_" : "");
+            e.file
+                = QString("Quarvel%1%2.txt").arg(which % 2 ? 'Y' : 'X').arg(e.control == cSaveAll ? "_" : "");
             return;
         }
         // Mostly one of the small puzzles, which random play can solve.
@@ -514,23 +544,40 @@ private:
     {
         TMainControls& ui = form_->Controls();
         switch (control) {
-        case cMenuEdit: return ui.MenuItems->button(0);
-        case cMenuPlay: return ui.MenuItems->button(1);
-        case cOpen: return ui.ButtonOpen;
-        case cNew: return ui.ButtonNew;
-        case cSave: return ui.ButtonSave;
-        case cChigai: return ui.ButtonChigai;
-        case cOpenAll: return ui.ButtonOpenAll;
-        case cStart: return ui.ButtonStart;
-        case cContinue: return ui.ButtonContinue;
-        case cUndo: return ui.ButtonUndo;
-        case cPause: return ui.ButtonPause;
-        case cSaveAll: return ui.ButtonSaveAll;
-        case cHelp: return ui.ButtonSetsumei;
-        case cTrackBar: return ui.TrackBarUnit;
-        case cBarYoko: return ui.ScrollBarYoko;
-        case cBarTate: return ui.ScrollBarTate;
-        default: break;
+        case cMenuEdit:
+            return ui.MenuItems->button(0);
+        case cMenuPlay:
+            return ui.MenuItems->button(1);
+        case cOpen:
+            return ui.ButtonOpen;
+        case cNew:
+            return ui.ButtonNew;
+        case cSave:
+            return ui.ButtonSave;
+        case cChigai:
+            return ui.ButtonChigai;
+        case cOpenAll:
+            return ui.ButtonOpenAll;
+        case cStart:
+            return ui.ButtonStart;
+        case cContinue:
+            return ui.ButtonContinue;
+        case cUndo:
+            return ui.ButtonUndo;
+        case cPause:
+            return ui.ButtonPause;
+        case cSaveAll:
+            return ui.ButtonSaveAll;
+        case cHelp:
+            return ui.ButtonSetsumei;
+        case cTrackBar:
+            return ui.TrackBarUnit;
+        case cBarYoko:
+            return ui.ScrollBarYoko;
+        case cBarTate:
+            return ui.ScrollBarTate;
+        default:
+            break;
         }
         if (control >= cSize0 && control <= cSize3) return ui.SizeItems->button(control - cSize0);
         return ui.NumberItems->button(control - cClue0);
@@ -538,7 +585,8 @@ private:
 
     static QPoint Fraction(const QWidget* w, int fx, int fy)
     {
-        return {std::min(w->width() - 1, w->width() * fx / 1000), std::min(w->height() - 1, w->height() * fy / 1000)};
+        return {std::min(w->width() - 1, w->width() * fx / 1000),
+            std::min(w->height() - 1, w->height() * fy / 1000)};
     }
 
     QPoint BoardPixel(const Event& e) const
@@ -580,14 +628,17 @@ private:
             ++tally_["records files written"];
             if (lost)
                 return Fault {"records",
-                    QString("%1/RecQuarvel.txt lost or reordered the line \"%2\" when a record of %3 was written")
+                    QString(
+                        "%1/RecQuarvel.txt lost or reordered the line \"%2\" when a record of %3 was written")
                         .arg(folder)
                         .arg(QString::fromLatin1(lost->trimmed()), QString::fromLatin1(puzzle))};
         }
 
-        if (modifiedBefore && !form_->Modified() && !mayClear && !(e.kind == Kind::Control && IsFileButton(e.control)))
+        if (modifiedBefore && !form_->Modified() && !mayClear
+            && !(e.kind == Kind::Control && IsFileButton(e.control)))
             return Fault {"modified",
-                "the unsaved-change flag was cleared by an event that saved, opened, solved and discarded nothing"};
+                "the unsaved-change flag was cleared by an event that saved, opened, solved and discarded "
+                "nothing"};
 
         return OutsideFault();
     }
@@ -611,7 +662,8 @@ private:
                 const QRgb pixel = canvas.pixel(x, y) & RGB_MASK;
                 if (pixel != (kMaroon & RGB_MASK))
                     return Fault {"outside",
-                        QString("pixel (%1,%2) outside the frame (%3..%4 x %5..%6) is #%7, not maroon; board %8x%9, unit %10")
+                        QString("pixel (%1,%2) outside the frame (%3..%4 x %5..%6) is #%7, not maroon; board "
+                                "%8x%9, unit %10")
                             .arg(x)
                             .arg(y)
                             .arg(left + 2)
@@ -749,8 +801,10 @@ private slots:
                 events.push_back(monkey.Next(rng));
                 QString effects;
                 const auto fault = monkey.Apply(events.back(), &effects);
-                recent.push_back(QString("#%1 %2%3").arg(n).arg(Describe(events.back()),
-                    effects.isEmpty() ? QString() : " [" + effects + "]"));
+                recent.push_back(
+                    QString("#%1 %2%3")
+                        .arg(n)
+                        .arg(Describe(events.back()), effects.isEmpty() ? QString() : " [" + effects + "]"));
                 if (recent.size() > kShownBeforeFault) recent.pop_front();
                 if (!fault) continue;
                 note(*fault);
@@ -766,8 +820,8 @@ private slots:
                 for (const auto& [other, seen] : faults)
                     if (seen.events < first.events) earlier << other;
                 const std::vector<Event> shortest = Minimize(
-                    std::vector<Event>(events.begin(), events.begin() + static_cast<long>(first.events)), category,
-                    earlier);
+                    std::vector<Event>(events.begin(), events.begin() + static_cast<long>(first.events)),
+                    category, earlier);
                 qWarning("the shortest events found that show the %s fault:", qPrintable(category));
                 Monkey monkey;
                 std::optional<Fault> fault = monkey.CheckStart();

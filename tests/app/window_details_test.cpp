@@ -38,8 +38,8 @@ private slots:
             }
             const QSize size = Form().Image()->CanvasSize();
             const int R = Form().Game().RowCount, C = Form().Game().ColCount;
-            const TPixel corner = Form().Image()->ToScreen(horizontal == Qt::Key_Right ? C + 1 : -C - 1,
-                vertical == Qt::Key_Down ? R + 1 : -R - 1);
+            const TPixel corner = Form().Image()->ToScreen(
+                horizontal == Qt::Key_Right ? C + 1 : -C - 1, vertical == Qt::Key_Down ? R + 1 : -R - 1);
             QVERIFY(corner.X > 0 && corner.X < size.width() && corner.Y > 0 && corner.Y < size.height());
             const bool right = horizontal == Qt::Key_Right, down = vertical == Qt::Key_Down;
             // Beyond the stroke on both sides of the corner, and across the canvas from it.
@@ -48,7 +48,8 @@ private slots:
                      QPoint(right ? size.width() - 1 : 0, down ? size.height() - 1 : 0),
                      QPoint(right ? size.width() - 1 : 0, down ? 0 : size.height() - 1)})
                 QCOMPARE(PixelAt(at.x(), at.y()), clMaroon);
-            QCOMPARE(PixelAt(right ? corner.X - 10 : corner.X + 10, down ? corner.Y - 10 : corner.Y + 10), clGreen);
+            QCOMPARE(PixelAt(right ? corner.X - 10 : corner.X + 10, down ? corner.Y - 10 : corner.Y + 10),
+                clGreen);
         }
     }
 
@@ -102,8 +103,8 @@ private slots:
         QTest::mousePress(help, Qt::LeftButton, {}, at);
         QTest::mouseRelease(help, Qt::LeftButton, {}, at);
         QVERIFY(!Ui().MemoSetsumei->isVisible());
-        QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(at), help->mapToGlobal(QPointF(at)), Qt::LeftButton,
-            Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(at), help->mapToGlobal(QPointF(at)),
+            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(help, &second);
         QVERIFY(Ui().MemoSetsumei->isVisible());
         QTest::mouseRelease(help, Qt::LeftButton, {}, at);

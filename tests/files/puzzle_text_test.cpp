@@ -128,8 +128,8 @@ std::vector<std::string> Then(std::vector<std::string> calls, const std::vector<
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadPath,
-    ::testing::Values(ReadPathCase {"PuzzleWithoutMoves", kPuzzle901, false,
-                          Then(kLaidOut, {"SetButtons 267"}), 0, 0, 125},
+    ::testing::Values(
+        ReadPathCase {"PuzzleWithoutMoves", kPuzzle901, false, Then(kLaidOut, {"SetButtons 267"}), 0, 0, 125},
         ReadPathCase {
             "SavedGameWithoutMoves", kSavedGame901, false, Then(kLaidOut, {"SetButtons 267"}), 0, 0, 125},
         // No moves section: the buttons stay as they were.

@@ -283,7 +283,8 @@ TEST_F(Records, ASolveSlowerThanTheFilesBestWritesNothing)
     EXPECT_EQ(ReadBytes(kRecordFileName), Lines({"Quarvel001                 412          2026/12/17"}));
     EXPECT_FALSE(records.RecordSolve(*game, kNoRecordSeconds + 1, "2026/12/17"));
     records.SetPuzzleName(*game, "Quarvel2.txt");
-    EXPECT_FALSE(records.RecordSolve(*game, kNoRecordSeconds + 1, "2026/12/17")) << "beyond the no-record time";
+    EXPECT_FALSE(records.RecordSolve(*game, kNoRecordSeconds + 1, "2026/12/17"))
+        << "beyond the no-record time";
     EXPECT_EQ(ReadBytes(kRecordFileName), Lines({"Quarvel001                 412          2026/12/17"}));
 }
 
@@ -293,7 +294,8 @@ TEST_F(Records, ASolveRepairsADamagedLineOfItsPuzzle)
     records.SetPuzzleName(*game, "Quarvel001.txt");
     WriteBytes(kRecordFileName, Lines({"Quarvel001                 4x2", kLineG017}));
     EXPECT_TRUE(records.RecordSolve(*game, 500, "2026/12/17"));
-    EXPECT_EQ(ReadBytes(kRecordFileName), Lines({"Quarvel001                 500          2026/12/17", kLineG017}));
+    EXPECT_EQ(
+        ReadBytes(kRecordFileName), Lines({"Quarvel001                 500          2026/12/17", kLineG017}));
 }
 
 TEST_F(Records, ARecordsFileThatCannotBeReadOrWrittenIsNamed)

@@ -1,7 +1,7 @@
 // An answer placed on the board as the solved handling would leave it.
+#include "board/clue_grid.h"
 #include "board/game.h"
 #include "files/puzzle_text.h"
-#include "board/clue_grid.h"
 #include "solver/solution_game.h"
 
 #include <gtest/gtest.h>

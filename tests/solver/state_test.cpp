@@ -1,7 +1,7 @@
 // The solver's undo: the search relies on UndoTo giving back exactly the board it marked,
 // however many edges, path joins, corner narrowings and colour joins lie in between.
-#include "solver/color_classes.h"
 #include "files/loopy_description.h"
+#include "solver/color_classes.h"
 #include "solver/search_state.h"
 
 #include <gtest/gtest.h>

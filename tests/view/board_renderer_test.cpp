@@ -117,9 +117,11 @@ TEST(DrawFrame, FillsTheOutsideWhereverTheFrameLies)
         QRect frame; // the frame's lines in pixels, as far as they lie on the surface
         std::vector<QPoint> outside;
     };
-    for (const Case& c : {Case {{90, 80}, QRect(QPoint(10, 20), QPoint(170, 140)), {{8, 80}, {0, 0}, {195, 80}, {90, 159}}},
-             Case {{30, 80}, QRect(QPoint(0, 20), QPoint(110, 140)), {{150, 80}, {199, 0}, {60, 10}, {60, 150}}},
-             Case {{180, 150}, QRect(QPoint(100, 90), QPoint(199, 159)), {{50, 150}, {199, 50}, {0, 0}}}}) {
+    for (const Case& c :
+        {Case {{90, 80}, QRect(QPoint(10, 20), QPoint(170, 140)), {{8, 80}, {0, 0}, {195, 80}, {90, 159}}},
+            Case {
+                {30, 80}, QRect(QPoint(0, 20), QPoint(110, 140)), {{150, 80}, {199, 0}, {60, 10}, {60, 150}}},
+            Case {{180, 150}, QRect(QPoint(100, 90), QPoint(199, 159)), {{50, 150}, {199, 50}, {0, 0}}}}) {
         BoardScene scene {{"2.0", "1.."}};
         scene.surface.SetOrigin(c.origin.x(), c.origin.y());
         scene.renderer.DrawFrame();
