@@ -89,7 +89,8 @@ void TFormMain::RadioGroupSizeClick(int item)
     LayOutBoard(*game_, TClueGrid(size.rows, size.cols));
     ResetView();
     renderer_.DrawFrame();
-    SetCaption(records_.SetPuzzleName(*game_, std::string("Quarvel") + size.letter));
+    records_.SetPuzzleName(*game_, std::string("Quarvel") + size.letter);
+    ShowCaption();
     saveFilterIndex_ = item + 1;
     CheckAnswers();
 }
@@ -109,7 +110,9 @@ void TFormMain::ButtonSaveClick(int tag)
     SaveToFile(*game_, file, tag == 2);
     folder.Keep();
     modified_ = false;
-    if (tag != 2) SetCaption(records_.SetPuzzleName(*game_, file));
+    if (tag == 2) return;
+    records_.SetPuzzleName(*game_, file);
+    ShowCaption();
 }
 
 void TFormMain::ButtonOpenClick(int tag)
@@ -133,7 +136,7 @@ void TFormMain::ReadPuzzle(const QString& path, bool withMoves)
     TFolderSwitch folder(path);
     TRecords records; // this folder's; naming the puzzle below fills in the rest
     records.LoadRecords();
-    LoadFromMemo(*game_, text, withMoves, *this);
+    ReadOntoBoard(text, withMoves);
     folder.Keep();
     memoMondai_ = std::move(text);
     records_ = std::move(records);
@@ -143,11 +146,43 @@ void TFormMain::ReadPuzzle(const QString& path, bool withMoves)
     // A damaged records line of this puzzle stops the lookup with an error; the caption
     // then shows the new name without a best time rather than the previous puzzle's.
     try {
-        SetCaption(records_.SetPuzzleName(*game_, file));
+        records_.SetPuzzleName(*game_, file);
     } catch (const QuarvelError&) {
-        SetCaption(records_.Caption(*game_));
+        ShowCaption();
         throw;
     }
+    ShowCaption();
+}
+
+// The new board is drawn as soon as it is laid out; a long replay then repaints as it goes.
+TReadProgress TFormMain::ShowReading()
+{
+    return [this](int done, int) {
+        if (done == 0) {
+            ResetView();
+            DrawBoard();
+        }
+        ProcessMessages();
+    };
+}
+
+// Read without moves (the editing panel's Open) the puzzle waits for Start; a saved game
+// waits for Continue. A puzzle read with moves leaves the buttons as they were.
+void TFormMain::FollowRead(const TReadResult& read, bool withMoves)
+{
+    if (!withMoves) {
+        SetButtons(kButtonsPuzzleRead);
+    } else if (read.HasMoves) {
+        SetButtons(kButtonsGameRead);
+        ShowTime(read.Seconds);
+    }
+}
+
+TReadResult TFormMain::ReadOntoBoard(const TLineList& text, bool withMoves)
+{
+    const TReadResult read = LoadFromMemo(*game_, text, withMoves, ShowReading());
+    FollowRead(read, withMoves);
+    return read;
 }
 
 // The count of clues is taken afresh, so a puzzle edited and then played is judged by its
@@ -199,7 +234,7 @@ void TFormMain::TimerTimer()
 {
     const int32_t seconds = RoundToInt32(startTime_.elapsed() / 1000.0, "Play time");
     game_->ElapsedSeconds = CheckedAdd<int32_t>(game_->BaseSeconds, seconds, "Play time");
-    ShowTime(TimeText(game_->ElapsedSeconds));
+    ShowTime(game_->ElapsedSeconds);
 }
 
 } // namespace quarvel

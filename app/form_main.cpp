@@ -2,6 +2,7 @@
 // and the puzzle reader ask of the window.
 #include "form_main.h"
 
+#include "display_text.h"
 #include "error_dispatch.h"
 #include "files/puzzle_text.h"
 #include "surface/myimageu.h"
@@ -179,7 +180,7 @@ void TFormMain::CreateSurface()
     view_.SetSurface(image_);
     SetButtons(kButtonsPuzzleRead);
     records_.LoadRecords();
-    LoadSample(*game_, memoMondai_, records_, *this);
+    FollowRead(LoadSample(*game_, memoMondai_, records_, ShowReading()), true);
     modified_ = false;
     CheckAnswers();
 }
@@ -192,9 +193,9 @@ void TFormMain::Beep()
 {
     QApplication::beep();
 }
-void TFormMain::ShowTime(const std::string& text)
+void TFormMain::ShowTime(int32_t seconds)
 {
-    ui_.PanelTime->setText(QString::fromStdString(text));
+    ui_.PanelTime->setText(TDisplayText::TimeText(seconds));
 }
 void TFormMain::DrawBoard()
 {
@@ -220,9 +221,9 @@ void TFormMain::ProcessMessages()
     messagePace_.start();
 }
 
-void TFormMain::SetCaption(const std::string& caption)
+void TFormMain::ShowCaption()
 {
-    setWindowTitle(QString::fromStdString(caption));
+    setWindowTitle(TDisplayText::CaptionText(records_.PuzzleName, game_->BestSeconds));
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event)

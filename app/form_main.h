@@ -3,7 +3,7 @@
 #include "board/game.h"
 #include "dialogs.h"
 #include "files/line_list.h"
-#include "files/puzzle_host.h"
+#include "files/puzzle_text.h"
 #include "files/records.h"
 #include "main_controls.h"
 #include "solution_watch.h"
@@ -52,8 +52,10 @@ constexpr int kMaskSolved = bbOpen | bbNew | bbStart | bbSaveAll | bbOpenAll;
 constexpr int kMaskPaused = kMaskSolved | bbContinue;
 static_assert(kMaskEditing == 7 && kMaskPlaying == 32 && kMaskPlayPanel == 392 && kMaskSolved == 395
     && kMaskPaused == 459);
-static_assert(kButtonsPuzzleRead == (bbOpen | bbNew | bbStart | bbOpenAll)
-    && kButtonsGameRead == (kButtonsPuzzleRead | bbContinue));
+// After a read: a puzzle in the editing panel, and a saved game ready to Continue.
+constexpr int kButtonsPuzzleRead = bbOpen | bbNew | bbStart | bbOpenAll;
+constexpr int kButtonsGameRead = kButtonsPuzzleRead | bbContinue;
+static_assert(kButtonsPuzzleRead == 267 && kButtonsGameRead == 331);
 
 // The date of a record as the records file holds it: the short date of `locale`, or
 // yyyy/MM/dd when that has characters the file's code page lacks.
@@ -61,21 +63,26 @@ std::string RecordDate(const QLocale& locale, const QDate& date);
 
 // The main window: owns the game, the files, the board surface and every control, and is
 // the one place where they meet. Its handlers are named after their control and event.
-class TFormMain : public QWidget, public PuzzleHost {
+class TFormMain : public QWidget, public BoardListener {
 public:
     static constexpr QSize kDesignSize {926, 496}; // the window's outer size when not maximised
 
     explicit TFormMain(std::unique_ptr<TDialogs> dialogs = nullptr);
     ~TFormMain() override;
 
-    // The engine's and the reader's requests to the window
+    // The engine's requests to the window
     void DrawElem(int row, int col) override;
     void Beep() override;
-    void ShowTime(const std::string& text) override;
-    void ResetView() override;
-    void DrawBoard() override;
-    void ProcessMessages() override;
-    void SetButtons(int mask) override;
+    void ShowTime(int32_t seconds) override;
+
+    void ResetView(); // fit the view to a board of a new size
+    void DrawBoard();
+    void ProcessMessages(); // let the window repaint between steps of a long read
+    void SetButtons(int mask);
+
+    // Reads `text` onto the board, drawn as it goes, and sets the buttons that follow a
+    // read. Open checks the file, its name and its folder first.
+    TReadResult ReadOntoBoard(const TLineList& text, bool withMoves);
 
     // State, open to the window's tests
     TGame& Game() { return *game_; }
@@ -119,6 +126,8 @@ private:
     void ButtonSaveClick(int tag);
     void ButtonOpenClick(int tag);
     void ReadPuzzle(const QString& path, bool withMoves);
+    TReadProgress ShowReading();
+    void FollowRead(const TReadResult& read, bool withMoves);
     void ButtonStartClick();
     void ButtonPauseClick();
     void ButtonContinueClick();
@@ -143,7 +152,7 @@ private:
     void ButtonChigaiClick();
     void HideDifference();
 
-    void SetCaption(const std::string& caption);
+    void ShowCaption(); // the puzzle's name and best time
 
     std::unique_ptr<TDialogs> dialogs_;
     std::unique_ptr<TGame> game_;

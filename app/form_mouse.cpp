@@ -139,7 +139,7 @@ void TFormMain::CheckSolved()
     // The records file where the record goes decides whether the time is a best.
     const std::string today = RecordDate(QLocale::system(), QDate::currentDate());
     const bool best = records_.RecordSolve(*game_, game_->ElapsedSeconds, today);
-    SetCaption(records_.Caption(*game_));
+    ShowCaption();
     if (!best) return;
     SaveToFile(*game_, records_.AnswerFileName(), true);
     modified_ = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <cstdint>
 
 namespace quarvel {
 
@@ -11,7 +11,7 @@ public:
     virtual ~BoardListener() = default;
     virtual void DrawElem(int row, int col) = 0; // one lattice element changed
     virtual void Beep() = 0; // a refused move
-    virtual void ShowTime(const std::string& text) = 0; // caption of the time panel
+    virtual void ShowTime(int32_t seconds) = 0; // the time panel shows this time played
 };
 
 // For running the engine without a window: the command-line tool, benchmarks, tests.
@@ -19,7 +19,7 @@ class NullListener : public BoardListener {
 public:
     void DrawElem(int, int) override { }
     void Beep() override { }
-    void ShowTime(const std::string&) override { }
+    void ShowTime(int32_t) override { }
 };
 
 } // namespace quarvel

@@ -1,18 +1,9 @@
 #include "game.h"
 
-#include <cstdio>
-
 namespace quarvel {
 
 namespace {
 NullListener nullListener;
-}
-
-std::string TimeText(int32_t seconds)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%4d分%2d秒", seconds / 60, seconds % 60);
-    return text;
 }
 
 TGame::TGame(BoardListener* listener)
@@ -96,7 +87,7 @@ void TGame::ResetPlay()
     TraceCount = 0;
     LineColor = clBlue; // a solved loop stays red until the next game
     HistoryCount = 0;
-    listener_->ShowTime(TimeText(BaseSeconds));
+    listener_->ShowTime(BaseSeconds);
 }
 
 int TGame::CountClues() const

@@ -29,9 +29,6 @@ constexpr int kHistoryCapacity = 65535; // entries 1..65535; entry 0 is never wr
 constexpr int kTraceCapacity = 65535;
 constexpr int32_t kNoRecordSeconds = 3600000;
 
-// "%4d分%2d秒": the clock as the time panel shows it.
-std::string TimeText(int32_t seconds);
-
 // The board and rules engine: lattice, counters, edge moves, history, tracing and the
 // loop test. Everything the window needs to show goes out through the listener.
 class TGame {

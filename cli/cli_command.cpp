@@ -3,7 +3,6 @@
 #include "board/clue_grid.h"
 #include "board/game.h"
 #include "files/line_list.h"
-#include "files/puzzle_host.h"
 #include "files/puzzle_text.h"
 #include "solver/solution_game.h"
 #include "solver/solver.h"
@@ -57,8 +56,7 @@ int Check(const std::string& path, std::ostream& out)
     memo.LoadFromFile(path);
     // TGame holds its fixed history and trace arrays inline: too large for the stack.
     auto game = std::make_unique<TGame>();
-    NullPuzzleHost host;
-    LoadFromMemo(*game, memo, true, host);
+    LoadFromMemo(*game, memo, true);
     const bool solved = game->MetCount >= game->ClueCount && game->IsSingleLoop();
     out << "size: " << game->RowCount << "x" << game->ColCount << "\n"
         << "clues: " << game->ClueCount << "\n"
@@ -76,8 +74,7 @@ std::unique_ptr<TGame> ReadPuzzle(const std::string& path)
     TLineList memo;
     memo.LoadFromFile(path);
     auto game = std::make_unique<TGame>();
-    NullPuzzleHost host;
-    LoadFromMemo(*game, memo, false, host);
+    LoadFromMemo(*game, memo, false);
     return game;
 }
 

@@ -12,27 +12,16 @@ namespace quarvel {
 
 namespace {
 
-// Steps that lay out the new board: everything a read does before the moves section. A
-// puzzle starts at no time played; a moves section then brings its own.
-void LayOut(TGame& game, const TParsedPuzzle& puzzle, PuzzleHost& host)
+void Replay(TGame& game, const TParsedPuzzle& puzzle, const TReadProgress& progress)
 {
-    game.BaseSeconds = game.ElapsedSeconds = 0;
-    LayOutBoard(game, puzzle.Clues);
-    host.ResetView();
-    host.DrawBoard();
-    host.ProcessMessages();
-}
-
-void Replay(TGame& game, const TParsedPuzzle& puzzle, PuzzleHost& host)
-{
-    host.SetButtons(kButtonsGameRead);
     game.BaseSeconds = game.ElapsedSeconds = game.BestSeconds = puzzle.Seconds;
+    const int total = static_cast<int>(puzzle.Moves.size());
+    int done = 0;
     for (const TParsedMove& move : puzzle.Moves) {
         game.ReplayMove(move.Row, move.Col, move.Kind);
-        host.ProcessMessages();
+        if (progress) progress(++done, total);
     }
     game.ClearTrace();
-    host.ShowTime(TimeText(game.BaseSeconds));
 }
 
 // Right-aligned in 4 columns; a longer number is written whole.
@@ -45,15 +34,17 @@ std::string Width4(int value)
 
 } // namespace
 
-void LoadFromMemo(TGame& game, const TLineList& memo, bool withMoves, PuzzleHost& host)
+// A puzzle starts at no time played; a moves section then brings its own.
+TReadResult LoadFromMemo(TGame& game, const TLineList& memo, bool withMoves, const TReadProgress& progress)
 {
     const TParsedPuzzle puzzle = TPuzzleParser(memo, withMoves).Parse();
-    LayOut(game, puzzle, host);
-    if (!withMoves) {
-        host.SetButtons(kButtonsPuzzleRead);
-        return;
-    }
-    if (puzzle.HasMoves) Replay(game, puzzle, host);
+    game.BaseSeconds = game.ElapsedSeconds = 0;
+    LayOutBoard(game, puzzle.Clues);
+    const bool hasMoves = withMoves && puzzle.HasMoves;
+    if (progress) progress(0, hasMoves ? static_cast<int>(puzzle.Moves.size()) : 0);
+    if (!hasMoves) return {};
+    Replay(game, puzzle, progress);
+    return {true, puzzle.Seconds};
 }
 
 std::string PuzzleFileText(const TGame& game, bool withMoves)
@@ -87,11 +78,11 @@ void SaveToFile(const TGame& game, const std::string& fileName, bool withMoves)
     }
 }
 
-void LoadSample(TGame& game, TLineList& memo, TRecords& records, PuzzleHost& host)
+TReadResult LoadSample(TGame& game, TLineList& memo, TRecords& records, const TReadProgress& progress)
 {
     memo.SetText(SampleText(), "built-in sample");
     records.PuzzleName = "Quarvel000";
-    LoadFromMemo(game, memo, true, host);
+    return LoadFromMemo(game, memo, true, progress);
 }
 
 } // namespace quarvel

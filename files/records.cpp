@@ -62,13 +62,6 @@ std::string TRecords::NameFromPath(const std::string& path)
     return name;
 }
 
-std::string TRecords::CaptionText(const std::string& name, int32_t bestSeconds)
-{
-    char time[64];
-    std::snprintf(time, sizeof time, "%10d分%2d秒", bestSeconds / 60, bestSeconds % 60);
-    return "ゾルテパズル　クォーベルワ　" + name + time;
-}
-
 std::string TRecords::CheckedName(const std::string& path)
 {
     const std::string name = NameFromPath(path);
@@ -84,12 +77,11 @@ std::string TRecords::CheckedName(const std::string& path)
     return name;
 }
 
-std::string TRecords::SetPuzzleName(TGame& game, const std::string& path)
+void TRecords::SetPuzzleName(TGame& game, const std::string& path)
 {
     PuzzleName = CheckedName(path);
     game.BestSeconds = kNoRecordSeconds;
     LookupRecord(game);
-    return Caption(game);
 }
 
 // The search stops at the first line not below the name in columns 1-20. A name of more

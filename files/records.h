@@ -16,10 +16,9 @@ constexpr const char* kRecordFileName = "RecQuarvel.txt";
 class TRecords {
 public:
     // Names the puzzle after the file at `path` (folders cut at "/" and "\", then the rest
-    // from the first "_", or else from the first "."), looks up its record and returns the
-    // window caption. A name that cannot be derived, has no Shift-JIS form or holds a line
-    // break changes nothing.
-    std::string SetPuzzleName(TGame& game, const std::string& path);
+    // from the first "_", or else from the first "."), and looks up its record. A name that
+    // cannot be derived, has no Shift-JIS form or holds a line break changes nothing.
+    void SetPuzzleName(TGame& game, const std::string& path);
 
     // The name SetPuzzleName would give the puzzle at `path`, checked: throws RangeError or
     // ConvertError (naming the path and the reason) for a name it would refuse. Callers
@@ -51,8 +50,6 @@ public:
     void UpdateRecord(TGame& game, int32_t seconds, const std::string& today);
 
     static std::string NameFromPath(const std::string& path);
-    static std::string CaptionText(const std::string& name, int32_t bestSeconds);
-    std::string Caption(const TGame& game) const { return CaptionText(PuzzleName, game.BestSeconds); }
     std::string AnswerFileName() const { return PuzzleName + "_Kotae.txt"; }
 
     TLineList MemoRecord;

@@ -15,16 +15,14 @@ using quarvel::fuzz::Require;
 
 namespace {
 
-NullPuzzleHost host;
-
 // Two moves, a clock and a shown trace: any change a refused read made would show.
 std::unique_ptr<TGame> MakeGameInPlay()
 {
-    auto game = std::make_unique<TGame>(&host);
+    auto game = std::make_unique<TGame>();
     TLineList memo;
     memo.SetText(
         "   3   3\r\n2.0\r\n.3.\r\n1..\r\n   2 40\r\n   1   2   0\r\n   4   3   1\r\n", "game in play");
-    LoadFromMemo(*game, memo, true, host);
+    LoadFromMemo(*game, memo, true);
     game->ElapsedSeconds = 47;
     game->TraceLoop(1, 1, 1, 3);
     return game;
@@ -33,9 +31,9 @@ std::unique_ptr<TGame> MakeGameInPlay()
 // Games are large (fixed arrays for the largest board), so they live here, not on the stack.
 struct Games {
     std::unique_ptr<TGame> inPlay = MakeGameInPlay();
-    std::unique_ptr<TGame> bare = std::make_unique<TGame>(&host);
-    std::unique_ptr<TGame> read = std::make_unique<TGame>(&host);
-    std::unique_ptr<TGame> again = std::make_unique<TGame>(&host);
+    std::unique_ptr<TGame> bare = std::make_unique<TGame>();
+    std::unique_ptr<TGame> read = std::make_unique<TGame>();
+    std::unique_ptr<TGame> again = std::make_unique<TGame>();
 };
 
 Games& TheGames()
@@ -54,7 +52,7 @@ bool Read(TGame& game, const TLineList& memo, bool withMoves)
 {
     fuzz::CopyGame(game, *TheGames().inPlay);
     try {
-        LoadFromMemo(game, memo, withMoves, host);
+        LoadFromMemo(game, memo, withMoves);
     } catch (const QuarvelError&) {
         const std::string fault = fuzz::GameDifference(game, *TheGames().inPlay);
         Require(fault.empty(), "a refused read changed the game: " + fault);

@@ -14,7 +14,7 @@ using namespace quarvel;
 
 namespace {
 
-class PictureHost : public PuzzleHost {
+class PictureHost : public BoardListener {
 public:
     explicit PictureHost(TBoardRenderer& renderer)
         : renderer_(renderer)
@@ -22,11 +22,7 @@ public:
     }
     void DrawElem(int row, int col) override { renderer_.DrawElem(row, col); }
     void Beep() override { std::fprintf(stderr, "a move was refused\n"); }
-    void ShowTime(const std::string&) override { }
-    void ResetView() override { }
-    void DrawBoard() override { renderer_.DrawBoard(); }
-    void ProcessMessages() override { }
-    void SetButtons(int) override { }
+    void ShowTime(int32_t) override { }
 
 private:
     TBoardRenderer& renderer_;
@@ -70,7 +66,9 @@ int main(int argc, char* argv[])
     game.SetListener(&host);
     TLineList memo;
     TRecords records;
-    LoadSample(game, memo, records, host);
+    LoadSample(game, memo, records, [&](int done, int) {
+        if (done == 0) renderer.DrawBoard();
+    });
 
     // A chain around the 3 in row 2, column 3, and one around the 2 in row 1, column 15.
     game.RaiseEdge(Top(2), 2 * 3);

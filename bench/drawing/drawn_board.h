@@ -14,7 +14,7 @@ public:
 
     void DrawElem(int row, int col) override { Renderer.DrawElem(row, col); }
     void Beep() override { ++Refusals; }
-    void ShowTime(const std::string&) override { }
+    void ShowTime(int32_t) override { }
 
     std::unique_ptr<TGame> Game;
     TMyImage Surface;

@@ -29,7 +29,7 @@ TFigures Measure()
     const std::unique_ptr<TFormMain> form = ShowMainWindow(kScreen);
     figures.StartKb = ProcessMemoryKb("VmRSS");
     form->MemoMondai() = SavedGameText(kMaxCells, kMaxCells, kHistoryCapacity);
-    LoadFromMemo(form->Game(), form->MemoMondai(), true, *form);
+    form->ReadOntoBoard(form->MemoMondai(), true);
     QApplication::processEvents();
     figures.LoadedKb = ProcessMemoryKb("VmRSS");
     figures.PeakKb = ProcessMemoryKb("VmHWM");

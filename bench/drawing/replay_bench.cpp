@@ -46,7 +46,7 @@ void LoadSavedGameWindow(benchmark::State& state)
     TPaintCounter paints;
     form->Image()->installEventFilter(&paints);
     for (auto _ : state) {
-        LoadFromMemo(form->Game(), form->MemoMondai(), true, *form);
+        form->ReadOntoBoard(form->MemoMondai(), true);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     CheckReplayed(state, form->Game());
@@ -60,10 +60,9 @@ BENCHMARK(LoadSavedGameWindow)
 
 void LoadSavedGameEngine(benchmark::State& state)
 {
-    NullPuzzleHost host;
-    TGame game(&host);
+    TGame game;
     for (auto _ : state)
-        LoadFromMemo(game, SavedGame(), true, host);
+        LoadFromMemo(game, SavedGame(), true);
     CheckReplayed(state, game);
 }
 BENCHMARK(LoadSavedGameEngine)

@@ -248,6 +248,28 @@ private slots:
         QCOMPARE(Form().Game().Board(3, 2).EdgeState(), esBlank);
     }
 
+    // The window picks its buttons from what the read reports: a puzzle opened in the
+    // editing panel waits for Start, a saved game for Continue (with its own time shown),
+    // and a puzzle opened in the playing panel leaves them as they were.
+    void theButtonsFollowWhatWasRead()
+    {
+        WriteAll(InDir("Quarvel901.txt"), kPuzzle901);
+        WriteAll(InDir("Quarvel901_.txt"), kPuzzle901 + QByteArray("   1 75\r\n   1   2   0\r\n"));
+        ChooseMode(1);
+        const int playPanel = EnabledMask();
+        OpenInPlay(InDir("Quarvel901.txt"));
+        QCOMPARE(EnabledMask(), playPanel);
+        OpenInPlay(InDir("Quarvel901_.txt"));
+        QCOMPARE(EnabledMask(), 331);
+        QCOMPARE(Ui().PanelTime->text(), QStringLiteral("   1分15秒"));
+        QCOMPARE(Form().Game().HistoryCount, 1);
+        ChooseMode(0);
+        dialogs_->paths.push_back(InDir("Quarvel901_.txt"));
+        Ui().ButtonOpen->click();
+        QCOMPARE(EnabledMask(), 267);
+        QCOMPARE(Form().Game().HistoryCount, 0);
+    }
+
     void theViewFitsScrollsAndDrags()
     {
         Form().showNormal();

@@ -37,7 +37,7 @@ TEST_P(LayoutTest, KindsRingAndStartValuesFollowTheSize)
     EXPECT_EQ(g->MetCount, 0);
     EXPECT_EQ(g->HistoryCount, 0);
     EXPECT_EQ(g->TraceCount, 0);
-    EXPECT_EQ(listener.time, "   0分 0秒");
+    EXPECT_EQ(listener.time, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, LayoutTest,
@@ -95,9 +95,8 @@ TEST(Lattice, ResetPlayShowsTheBaseTimeAndKeepsIt)
     auto g = MakeEmptyGame(2, 2, &listener);
     g->BaseSeconds = 754;
     g->ResetPlay();
-    EXPECT_EQ(listener.time, "  12分34秒");
+    EXPECT_EQ(listener.time, 754);
     EXPECT_EQ(g->BaseSeconds, 754);
-    EXPECT_EQ(TimeText(3600000), "60000分 0秒");
 }
 
 TEST(Lattice, CountCluesCountsOnlyOneToThree)

@@ -14,10 +14,10 @@ namespace quarvel::test {
 struct RecordingListener : BoardListener {
     std::vector<std::pair<int, int>> drawn;
     int beeps = 0;
-    std::string time;
+    int32_t time = -1; // the time panel's last seconds; -1 before any
     void DrawElem(int row, int col) override { drawn.emplace_back(row, col); }
     void Beep() override { ++beeps; }
-    void ShowTime(const std::string& text) override { time = text; }
+    void ShowTime(int32_t seconds) override { time = seconds; }
     void Forget()
     {
         drawn.clear();

@@ -86,8 +86,7 @@ std::unique_ptr<TGame> LargeSavedGame(std::mt19937& rng, int moves)
     auto game = std::make_unique<TGame>();
     TLineList memo;
     memo.SetText(RandomPuzzleText(rng, 50, 64), "large puzzle");
-    NullPuzzleHost host;
-    LoadFromMemo(*game, memo, false, host);
+    LoadFromMemo(*game, memo, false);
     PlayRandomly(rng, *game, moves);
     game->ElapsedSeconds = std::uniform_int_distribution(3600, 36000)(rng);
     return game;
@@ -109,8 +108,7 @@ std::unique_ptr<TGame> ReadGameFile(const std::string& path)
     TLineList memo;
     memo.LoadFromFile(path);
     auto game = std::make_unique<TGame>();
-    NullPuzzleHost host;
-    LoadFromMemo(*game, memo, true, host);
+    LoadFromMemo(*game, memo, true);
     return game;
 }
 

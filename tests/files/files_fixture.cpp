@@ -55,9 +55,22 @@ std::vector<std::string> NamesIn(const std::string& folder)
     return names;
 }
 
+TReadProgress RecordingHost::Progress()
+{
+    return [this](int done, int total) {
+        calls.push_back("Progress " + std::to_string(done) + "/" + std::to_string(total));
+    };
+}
+
 int RecordingHost::Count(const std::string& call) const
 {
     return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
+
+int RecordingHost::CountStarting(const std::string& prefix) const
+{
+    return static_cast<int>(std::count_if(
+        calls.begin(), calls.end(), [&](const std::string& call) { return call.starts_with(prefix); }));
 }
 
 TLineList Memo(const std::string& bytes, const std::string& source)
@@ -80,8 +93,7 @@ std::string BlankPuzzleText(int rows, int cols)
 std::unique_ptr<TGame> ReadGame(const std::string& bytes, bool withMoves)
 {
     auto game = std::make_unique<TGame>();
-    NullPuzzleHost host;
-    LoadFromMemo(*game, Memo(bytes), withMoves, host);
+    LoadFromMemo(*game, Memo(bytes), withMoves);
     return game;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "board/board_listener.h"
 #include "board/game.h"
 #include "files/line_list.h"
-#include "files/puzzle_host.h"
+#include "files/puzzle_text.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -31,18 +32,17 @@ std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::vector<std::string> NamesIn(const std::string& folder); // sorted
 
-// Writes down, in order, what a read asks of the window; DrawElem is only counted.
-struct RecordingHost : PuzzleHost {
+// Writes down, in order, what a read tells: the engine's calls to its listener and the
+// read's progress. DrawElem is only counted.
+struct RecordingHost : BoardListener {
     std::vector<std::string> calls;
     int drawn = 0;
     void DrawElem(int, int) override { ++drawn; }
     void Beep() override { calls.push_back("Beep"); }
-    void ShowTime(const std::string& text) override { calls.push_back("ShowTime " + text); }
-    void ResetView() override { calls.push_back("ResetView"); }
-    void DrawBoard() override { calls.push_back("DrawBoard"); }
-    void ProcessMessages() override { calls.push_back("ProcessMessages"); }
-    void SetButtons(int mask) override { calls.push_back("SetButtons " + std::to_string(mask)); }
+    void ShowTime(int32_t seconds) override { calls.push_back("ShowTime " + std::to_string(seconds)); }
+    TReadProgress Progress();
     int Count(const std::string& call) const;
+    int CountStarting(const std::string& prefix) const;
 };
 
 TLineList Memo(const std::string& bytes, const std::string& source = "test.txt");

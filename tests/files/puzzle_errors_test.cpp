@@ -35,7 +35,7 @@ TEST_P(MalformedText, NamesTheFileTheLineAndTheFaultAndChangesNothing)
     auto game = GameInPlay(host);
     const auto before = std::make_unique<TGame>(*game);
     const std::string message = MessageOf<QuarvelError>(
-        [&] { LoadFromMemo(*game, Memo(c.text, "/puzzles/QuarvelBad.txt"), true, host); });
+        [&] { LoadFromMemo(*game, Memo(c.text, "/puzzles/QuarvelBad.txt"), true, host.Progress()); });
     EXPECT_THAT(
         message, ::testing::StartsWith("\"/puzzles/QuarvelBad.txt\", line " + std::to_string(c.line) + ": "));
     EXPECT_THAT(message, ::testing::HasSubstr(c.cause));

@@ -61,7 +61,7 @@ TEST(PuzzleText, TheSampleReadWithMovesIsAGameOfNoMovesAndNoSeconds)
     TLineList memo;
     TRecords records;
     records.RecordLine = 7;
-    LoadSample(*game, memo, records, host);
+    const TReadResult read = LoadSample(*game, memo, records, host.Progress());
 
     EXPECT_EQ(memo.Count(), 17);
     EXPECT_EQ(memo.Line(16), "");
@@ -79,9 +79,9 @@ TEST(PuzzleText, TheSampleReadWithMovesIsAGameOfNoMovesAndNoSeconds)
     EXPECT_EQ(game->ElapsedSeconds, 0);
     EXPECT_EQ(game->BestSeconds, 0);
     EXPECT_EQ(game->LineColor, clBlue);
-    EXPECT_EQ(host.calls,
-        (std::vector<std::string> {"ShowTime    0分 0秒", "ResetView", "DrawBoard", "ProcessMessages",
-            "SetButtons 331", "ShowTime    0分 0秒"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string> {"ShowTime 0", "Progress 0/0"}));
+    EXPECT_TRUE(read.HasMoves) << "its empty last line is a moves section of no moves";
+    EXPECT_EQ(read.Seconds, 0);
     EXPECT_EQ(records.PuzzleName, "Quarvel000");
     EXPECT_EQ(records.RecordLine, 7) << "the sample gets no record lookup";
     // The grid written back is the sample's first 16 lines.
@@ -93,6 +93,7 @@ struct ReadPathCase {
     const char* text;
     bool withMoves;
     std::vector<std::string> calls;
+    bool hasMoves;
     int32_t base, elapsed, best;
 };
 void PrintTo(const ReadPathCase& c, std::ostream* os)
@@ -104,46 +105,35 @@ class ReadPath : public ::testing::TestWithParam<ReadPathCase> { };
 
 // The previous game's clock is 125 seconds: a read starts the new game at 0, and a moves
 // section then brings the game's own time.
-TEST_P(ReadPath, AsksTheWindowForTheStepsOfItsPathInOrder)
+TEST_P(ReadPath, ReportsWhatItReadAndItsProgressInOrder)
 {
     const ReadPathCase& c = GetParam();
     auto game = std::make_unique<TGame>();
     RecordingHost host;
     game->SetListener(&host);
     game->BaseSeconds = game->ElapsedSeconds = game->BestSeconds = 125;
-    LoadFromMemo(*game, Memo(c.text), c.withMoves, host);
+    const TReadResult read = LoadFromMemo(*game, Memo(c.text), c.withMoves, host.Progress());
     EXPECT_EQ(host.calls, c.calls);
+    EXPECT_EQ(read.HasMoves, c.hasMoves);
+    EXPECT_EQ(read.Seconds, c.hasMoves ? c.base : 0);
     EXPECT_EQ(game->BaseSeconds, c.base);
     EXPECT_EQ(game->ElapsedSeconds, c.elapsed);
     EXPECT_EQ(game->BestSeconds, c.best);
 }
 
-const std::vector<std::string> kLaidOut
-    = {"ShowTime    0分 0秒", "ResetView", "DrawBoard", "ProcessMessages"};
-
-std::vector<std::string> Then(std::vector<std::string> calls, const std::vector<std::string>& more)
-{
-    calls.insert(calls.end(), more.begin(), more.end());
-    return calls;
-}
+const std::vector<std::string> kLaidOut = {"ShowTime 0", "Progress 0/0"};
 
 INSTANTIATE_TEST_SUITE_P(Texts, ReadPath,
-    ::testing::Values(
-        ReadPathCase {"PuzzleWithoutMoves", kPuzzle901, false, Then(kLaidOut, {"SetButtons 267"}), 0, 0, 125},
-        ReadPathCase {
-            "SavedGameWithoutMoves", kSavedGame901, false, Then(kLaidOut, {"SetButtons 267"}), 0, 0, 125},
-        // No moves section: the buttons stay as they were.
-        ReadPathCase {"PuzzleWithMoves", kPuzzle901, true, kLaidOut, 0, 0, 125},
+    ::testing::Values(ReadPathCase {"PuzzleWithoutMoves", kPuzzle901, false, kLaidOut, false, 0, 0, 125},
+        ReadPathCase {"SavedGameWithoutMoves", kSavedGame901, false, kLaidOut, false, 0, 0, 125},
+        ReadPathCase {"PuzzleWithMoves", kPuzzle901, true, kLaidOut, false, 0, 0, 125},
         ReadPathCase {"SavedGameWithMoves", kSavedGame901, true,
-            Then(kLaidOut,
-                {"SetButtons 331", "ProcessMessages", "ProcessMessages", "ProcessMessages",
-                    "ShowTime    1分15秒"}),
-            75, 75, 75},
+            {"ShowTime 0", "Progress 0/3", "Progress 1/3", "Progress 2/3", "Progress 3/3"}, true, 75, 75, 75},
         // An empty line after the grid is a moves header of 0 moves and 0 seconds.
-        ReadPathCase {"PuzzleWithAnExtraEmptyLine", "   2   2\r\n2.\r\n.2\r\n\r\n", true,
-            Then(kLaidOut, {"SetButtons 331", "ShowTime    0分 0秒"}), 0, 0, 0},
-        ReadPathCase {"EmptyHistory", "   2   2\r\n2.\r\n.2\r\n   0 75\r\n", true,
-            Then(kLaidOut, {"SetButtons 331", "ShowTime    1分15秒"}), 75, 75, 75}),
+        ReadPathCase {
+            "PuzzleWithAnExtraEmptyLine", "   2   2\r\n2.\r\n.2\r\n\r\n", true, kLaidOut, true, 0, 0, 0},
+        ReadPathCase {
+            "EmptyHistory", "   2   2\r\n2.\r\n.2\r\n   0 75\r\n", true, kLaidOut, true, 75, 75, 75}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PuzzleText, ReplaysThroughTheMoveRulesAndSkipsKindsOtherThanRaiseAndLower)
@@ -159,9 +149,9 @@ TEST(PuzzleText, ReplaysThroughTheMoveRulesAndSkipsKindsOtherThanRaiseAndLower)
     auto game = std::make_unique<TGame>();
     RecordingHost host;
     game->SetListener(&host);
-    LoadFromMemo(*game, Memo(text), true, host);
+    LoadFromMemo(*game, Memo(text), true, host.Progress());
     EXPECT_EQ(host.Count("Beep"), 1);
-    EXPECT_EQ(host.Count("ProcessMessages"), 1 + 6);
+    EXPECT_EQ(host.CountStarting("Progress "), 1 + 6);
     ASSERT_EQ(game->HistoryCount, 3);
     EXPECT_EQ(game->History[1], (TMoveRec {1, 4, mkRaise}));
     EXPECT_EQ(game->History[2], (TMoveRec {1, 4, mkLower}));

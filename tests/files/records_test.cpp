@@ -7,7 +7,6 @@
 namespace quarvel::test {
 namespace {
 
-const std::string kTitle = "ゾルテパズル　クォーベルワ　";
 const std::string kLine001 = "Quarvel001                 412          2004/05/06";
 const std::string kLineG017 = "QuarvelG017               1985          2004/05/09";
 const std::string kLineZ9 = "QuarvelZ9                   77          2004/01/02";
@@ -89,11 +88,11 @@ TEST_F(Records, ANameThatCannotBeTakenChangesNothing)
     }
 }
 
-TEST_F(Records, ANameWithoutARecordGetsAPlaceholderAndTheCaptionShowsNoTime)
+TEST_F(Records, ANameWithoutARecordGetsAPlaceholderAndNoBestTime)
 {
     UseFile("");
-    const std::string caption = records.SetPuzzleName(*game, "/home/ann/Quarvel901.txt");
-    EXPECT_EQ(caption, kTitle + "Quarvel901     60000分 0秒");
+    records.SetPuzzleName(*game, "/home/ann/Quarvel901.txt");
+    EXPECT_EQ(records.PuzzleName, "Quarvel901");
     EXPECT_EQ(records.MemoRecord.Text(), "Quarvel901             3600000\r\n");
     EXPECT_EQ(records.RecordLine, 0);
     EXPECT_EQ(game->BestSeconds, kNoRecordSeconds);
@@ -105,11 +104,14 @@ TEST_F(Records, AllFilesOfAPuzzleFindItsRecord)
     UseFile(Lines({kLine001, kLineG017}));
     for (const char* path : {"Quarvel001.txt", "Quarvel001_.txt", "C:\\Puzzles\\Quarvel001_Kotae.txt"}) {
         records.RecordLine = 9;
-        EXPECT_EQ(records.SetPuzzleName(*game, path), kTitle + "Quarvel001         6分52秒");
+        records.SetPuzzleName(*game, path);
+        EXPECT_EQ(records.PuzzleName, "Quarvel001");
         EXPECT_EQ(game->BestSeconds, 412);
         EXPECT_EQ(records.RecordLine, 0);
     }
-    EXPECT_EQ(records.SetPuzzleName(*game, "QuarvelG017_.txt"), kTitle + "QuarvelG017        33分 5秒");
+    records.SetPuzzleName(*game, "QuarvelG017_.txt");
+    EXPECT_EQ(records.PuzzleName, "QuarvelG017");
+    EXPECT_EQ(game->BestSeconds, 33 * 60 + 5);
     EXPECT_EQ(records.RecordLine, 1);
     EXPECT_EQ(records.MemoRecord.Count(), 2);
 }
@@ -168,8 +170,8 @@ TEST_F(Records, APlaceholderReachesTheFileWithTheNextRecord)
 TEST_F(Records, WidthsCountTheShiftJisBytesOfNameAndDate)
 {
     UseFile("");
-    const std::string caption = records.SetPuzzleName(*game, "問題一.txt");
-    EXPECT_EQ(caption, kTitle + "問題一     60000分 0秒");
+    records.SetPuzzleName(*game, "問題一.txt");
+    EXPECT_EQ(records.PuzzleName, "問題一");
     const std::string name = "\x96\xe2\x91\xe8\x88\xea"; // 問題一
     EXPECT_EQ(records.MemoRecord.Line(0), name + std::string(14, ' ') + "   3600000");
     records.UpdateRecord(*game, 61, "2026年12月17日");

@@ -26,7 +26,7 @@ struct BoardScene : BoardListener {
 
     void DrawElem(int row, int col) override { renderer.DrawElem(row, col); }
     void Beep() override { }
-    void ShowTime(const std::string&) override { }
+    void ShowTime(int32_t) override { }
 
     // The pixel of lattice element (row, col)
     QPoint PixelOf(int row, int col) const;
