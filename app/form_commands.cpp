@@ -1,9 +1,9 @@
 // The mode selector, the command buttons of both panels and the play clock.
 #include "form_main.h"
 
+#include "core/checked_math.h"
 #include "files/puzzle_text.h"
 #include "surface/myimageu.h"
-#include "surface/pixel_math.h"
 
 #include <QButtonGroup>
 #include <QDir>

@@ -2,9 +2,9 @@
 // solved check after every move.
 #include "form_main.h"
 
+#include "board/board_geometry.h"
 #include "files/cp932.h"
 #include "files/puzzle_text.h"
-#include "hit_test.h"
 #include "surface/myimageu.h"
 
 #include <QButtonGroup>
@@ -32,7 +32,7 @@ void TFormMain::ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shi
         if (ui_.PanelPuzzle->isVisible()) TellHowToPlay();
         return;
     }
-    const auto edge = EdgeAt(at.X, at.Y, game_->RowCount, game_->ColCount);
+    const auto edge = TBoardGeometry(*game_).EdgeAt(at.X, at.Y);
     if (!edge) return;
     if (button == Qt::LeftButton && game_->Board(edge->Row, edge->Col).EdgeState() == esLine) {
         const bool horizontal = edge->Row % 2 == 1;
@@ -72,7 +72,7 @@ void TFormMain::ImageMouseMove(Qt::KeyboardModifiers, int x, int y)
     if (view_.Panning) view_.PanMove(x, y);
     const TWorldPoint at = image_->ToWorld(x, y);
     if (mode_ != mdPlay) return;
-    if (const auto cell = CellAt(at.X, at.Y, game_->RowCount, game_->ColCount)) {
+    if (const auto cell = TBoardGeometry(*game_).CellAt(at.X, at.Y)) {
         char text[32];
         std::snprintf(text, sizeof text, "(%2d,%2d)", cell->Row, cell->Col);
         ui_.PanelMasu->setText(QString::fromLatin1(text));
@@ -88,8 +88,7 @@ void TFormMain::ImageMouseUp(int x, int y)
     const TWorldPoint at = image_->ToWorld(x, y);
     if (mode_ == mdPlay) game_->ClearTrace();
     if (mode_ != mdEdit) return;
-    if (const auto cell = CellAt(at.X, at.Y, game_->RowCount, game_->ColCount))
-        OpenClueChooser(cell->Row, cell->Col);
+    if (const auto cell = TBoardGeometry(*game_).CellAt(at.X, at.Y)) OpenClueChooser(cell->Row, cell->Col);
 }
 
 // The chooser stands beside the cell, to its lower right, kept inside the surface.

@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include "edge_order.h"
+
 namespace quarvel {
 
 namespace {
@@ -54,12 +56,7 @@ void TGame::ResetPlay()
 {
     const int R = CheckRange(RowCount, 1, kMaxCells, "Row count");
     const int C = CheckRange(ColCount, 1, kMaxCells, "Column count");
-    for (int i = 1; i <= R; ++i)
-        for (int j = 0; j <= C; ++j)
-            Board(2 * i, 2 * j + 1).SetEdgeState(esBlank);
-    for (int j = 1; j <= C; ++j)
-        for (int i = 0; i <= R; ++i)
-            Board(2 * i + 1, 2 * j).SetEdgeState(esBlank);
+    ForEachEdgeInPlayOrder(R, C, [this](int row, int col) { Board(row, col).SetEdgeState(esBlank); });
     for (int i = 1; i <= R - 1; ++i)
         for (int j = 1; j <= C - 1; ++j)
             Board(2 * i + 1, 2 * j + 1).Value = dwUp + dwDown + dwLeft + dwRight;

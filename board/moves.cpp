@@ -1,6 +1,8 @@
 // Edge moves: the rule tests, the bookkeeping of dots, Rest and counters, and the redraw.
 #include "game.h"
 
+#include "edge_order.h"
+
 #include <string>
 
 namespace quarvel {
@@ -73,12 +75,9 @@ void TGame::LowerEdge(int row, int col)
 
 void TGame::CrossAllBlank()
 {
-    for (int i = 1; i <= RowCount; ++i)
-        for (int j = 0; j <= ColCount; ++j)
-            if (Board(2 * i, 2 * j + 1).EdgeState() == esBlank) LowerEdge(2 * i, 2 * j + 1);
-    for (int i = 0; i <= RowCount; ++i)
-        for (int j = 1; j <= ColCount; ++j)
-            if (Board(2 * i + 1, 2 * j).EdgeState() == esBlank) LowerEdge(2 * i + 1, 2 * j);
+    ForEachEdgeInPlayOrder(RowCount, ColCount, [this](int row, int col) {
+        if (Board(row, col).EdgeState() == esBlank) LowerEdge(row, col);
+    });
 }
 
 bool TGame::BreaksRules(int row, int col)

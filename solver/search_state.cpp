@@ -1,5 +1,7 @@
 #include "search_state.h"
 
+#include "board/edge_order.h"
+
 #include <algorithm>
 
 namespace quarvel {
@@ -36,13 +38,8 @@ void TSearchState::Layout(const TClueGrid& clues)
             }
         }
     }
-    // Vertical edges first, row by row, then the horizontal ones: CrossAllBlank's order.
-    for (int i = 1; i <= rows_; ++i)
-        for (int j = 0; j <= cols_; ++j)
-            edges_.push_back(Pos(2 * i, 2 * j + 1));
-    for (int i = 0; i <= rows_; ++i)
-        for (int j = 1; j <= cols_; ++j)
-            edges_.push_back(Pos(2 * i + 1, 2 * j));
+    // In play order, as CrossAllBlank visits them and answers list their lines.
+    ForEachEdgeInPlayOrder(rows_, cols_, [this](int row, int col) { edges_.push_back(Pos(row, col)); });
     openEdges_ = static_cast<int>(edges_.size());
     for (const int e : edges_) {
         state_[e] = kOpen;

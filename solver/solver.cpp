@@ -1,5 +1,6 @@
 #include "solver.h"
 
+#include "board/edge_order.h"
 #include "search.h"
 
 #include <algorithm>
@@ -14,13 +15,9 @@ TSolveResult CountSolutions(const TClueGrid& clues, std::stop_token stop)
 }
 
 namespace {
-// Vertical edges (even rows) before horizontal ones, then row by row: TLoopEdges' order.
 bool InLoopOrder(const TEdgePos& a, const TEdgePos& b)
 {
-    const bool aHorizontal = a.Row % 2 == 1;
-    const bool bHorizontal = b.Row % 2 == 1;
-    if (aHorizontal != bHorizontal) return bHorizontal;
-    return a < b;
+    return BeforeInPlayOrder(a.Row, a.Col, b.Row, b.Col);
 }
 } // namespace
 

@@ -1,8 +1,8 @@
 #include "plane_map.h"
 
+#include "core/checked_math.h"
 #include "core/errors.h"
 #include "core/math_error.h"
-#include "pixel_math.h"
 
 #include <cmath>
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "pixel_math.h"
+#include "core/checked_math.h"
+#include "core/world_point.h"
 
 #include <array>
 #include <cstdint>
@@ -12,12 +13,6 @@ struct TPixel {
     int32_t X = 0;
     int32_t Y = 0;
     friend bool operator==(const TPixel&, const TPixel&) = default;
-};
-
-struct TWorldPoint {
-    double X = 0;
-    double Y = 0;
-    friend bool operator==(const TWorldPoint&, const TWorldPoint&) = default;
 };
 
 struct TWorldSegment {

@@ -1,7 +1,7 @@
 #include "text_placement.h"
 
+#include "core/checked_math.h"
 #include "core/errors.h"
-#include "pixel_math.h"
 
 namespace quarvel {
 

@@ -1,7 +1,7 @@
 #include "board_renderer.h"
 
+#include "board/board_geometry.h"
 #include "board/game.h"
-#include "board_geometry.h"
 #include "surface/my_image2.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "board/game.h"
 #include "board_renderer.h"
+#include "core/checked_math.h"
 #include "surface/my_image2.h"
-#include "surface/pixel_math.h"
 
 #include <QScrollBar>
 #include <QSignalBlocker>

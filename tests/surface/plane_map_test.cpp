@@ -1,6 +1,6 @@
+#include "core/checked_math.h"
 #include "core/errors.h"
 #include "core/math_error.h"
-#include "surface/pixel_math.h"
 #include "surface/plane_map.h"
 
 #include <gtest/gtest.h>

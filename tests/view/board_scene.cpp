@@ -1,6 +1,6 @@
 #include "board_scene.h"
 
-#include "view/board_geometry.h"
+#include "board/board_geometry.h"
 
 namespace quarvel::test {
 

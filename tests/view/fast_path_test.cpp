@@ -2,9 +2,9 @@
 // drawn around their dots only where the grid still shows, labels copied instead of
 // blended) against the plain drawing of every call: two scenes of one game, one surface
 // drawing plainly, must agree in every pixel and every canvas setting after every step.
+#include "board/board_geometry.h"
 #include "board_scene.h"
 #include "same_image.h"
-#include "view/board_geometry.h"
 
 #include <gtest/gtest.h>
 

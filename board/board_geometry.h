@@ -1,6 +1,8 @@
 #pragma once
 
-#include "surface/plane_map.h"
+#include "core/world_point.h"
+
+#include <optional>
 
 namespace quarvel {
 
@@ -15,6 +17,7 @@ struct TLatticePos {
 // World coordinates of the board. With R rows and C columns of cells the lattice element
 // (r, c) lies at (c - C - 1, r - R - 1): the board's middle is (0, 0), X grows to the
 // right, Y downward, neighbouring elements are one unit apart and a cell is 2 x 2 units.
+// The renderer draws by it and the mouse handling picks by it.
 class TBoardGeometry {
 public:
     TBoardGeometry(int rowCount, int colCount);
@@ -23,6 +26,16 @@ public:
     TWorldPoint ElemPoint(int row, int col) const;
     // The lattice position nearest to a world point, halves to even; not range checked.
     TLatticePos NearestElem(double x, double y) const;
+
+    // The edge whose diamond (|X - Xc| + |Y - Yc| < 1 around its centre) holds the world
+    // point; none outside the puzzle. A point on a diamond's border goes where the floor
+    // puts it.
+    std::optional<TLatticePos> EdgeAt(double x, double y) const;
+
+    // The cell under a world point as cell indices (row i, column j counted from 1): the
+    // nearest lattice column halved, so a cell reaches a quarter cell into its right
+    // neighbour.
+    std::optional<TLatticePos> CellAt(double x, double y) const;
 
 private:
     int rowCount_;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "errors.h"
+
 #include <cstdint>
+#include <string>
 
 namespace quarvel {
 
@@ -18,7 +21,11 @@ inline double RoundHalfEven(double value)
     return static_cast<double>(below);
 }
 
-[[noreturn]] void ThrowOutOf32Bits(double value, const char* what);
+// Out of line and cold, so that the checks stay small where they are inlined.
+[[noreturn, gnu::noinline, gnu::cold]] inline void ThrowOutOf32Bits(double value, const char* what)
+{
+    throw RangeError(std::string(what) + " out of the 32-bit range: " + std::to_string(value));
+}
 
 // RoundHalfEven narrowed to a signed 32-bit integer; NaN, infinities and anything beyond
 // the 32-bit range raise RangeError.
@@ -30,7 +37,10 @@ inline int32_t RoundToInt32(double value, const char* what)
     return static_cast<int32_t>(rounded);
 }
 
-[[noreturn]] void ThrowOverflow(const char* what);
+[[noreturn, gnu::noinline, gnu::cold]] inline void ThrowOverflow(const char* what)
+{
+    throw OverflowError(std::string("Arithmetic overflow in ") + what);
+}
 
 // a - b on signed 32-bit integers; OverflowError when the difference does not fit.
 inline int32_t CheckedSub32(int32_t a, int32_t b, const char* what)
