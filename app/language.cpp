@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTranslator>
 
-#include <memory>
 #include <vector>
 
 namespace quarvel {
@@ -24,22 +24,24 @@ TLanguage LanguageOfLocale(const QString& name)
     return japanese ? TLanguage::Japanese : TLanguage::English;
 }
 
-std::vector<std::unique_ptr<QTranslator>>& Installed()
+// Owned by the application, so that none outlives it.
+std::vector<QPointer<QTranslator>>& Installed()
 {
-    static std::vector<std::unique_ptr<QTranslator>> translators;
+    static std::vector<QPointer<QTranslator>> translators;
     return translators;
 }
 
 void Install(const QString& name, const QString& folder)
 {
-    auto translator = std::make_unique<QTranslator>();
+    auto* translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(name, folder)) {
         qWarning("No translation %s in %s: those texts stay as they were written", qPrintable(name),
             qPrintable(folder));
+        delete translator;
         return;
     }
-    QCoreApplication::installTranslator(translator.get());
-    Installed().push_back(std::move(translator));
+    QCoreApplication::installTranslator(translator);
+    Installed().push_back(translator);
 }
 
 // The system's own locale where it speaks the language; otherwise the language's, in the
@@ -79,8 +81,8 @@ std::optional<TLanguage> LanguageNamed(const QString& name)
 // The window's texts are written in Japanese; Qt's are in English.
 void UseLanguage(TLanguage language)
 {
-    for (const auto& translator : Installed())
-        QCoreApplication::removeTranslator(translator.get());
+    for (const QPointer<QTranslator>& translator : Installed())
+        delete translator; // which removes it
     Installed().clear();
     if (language == TLanguage::English)
         Install(QStringLiteral("quarvel_en"), QStringLiteral(":/i18n"));
