@@ -14,7 +14,7 @@
         <translation>Language of the window: ja (Japanese) or en (English). Without it, the system&apos;s language.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>--lang には ja か en を指定してください（“%1”は使えません）</source>
         <translation>--lang takes ja or en, not “%1”</translation>
     </message>
