@@ -6,8 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev fonts-ipafont-gothic libgtest-dev
-    desktop-file-utils appstream dpkg-dev fakeroot)
+# qt6-tools-dev and qt6-l10n-tools build the English texts (lupdate, lrelease);
+# qt6-translations-l10n holds Qt's own Japanese texts (dialog buttons, the file dialog).
+PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
+    qt6-translations-l10n fonts-ipafont-gothic libgtest-dev desktop-file-utils appstream dpkg-dev
+    fakeroot)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 BUILD_DIR=${QUARVEL_BUILD_DIR:-build}
 SANITIZE_DIR=${QUARVEL_SANITIZE_DIR:-build-sanitize}

@@ -1,5 +1,7 @@
 #include "dialogs.h"
 
+#include "display_text.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -8,26 +10,31 @@ namespace quarvel {
 
 namespace {
 
-const QString kTitle = QStringLiteral("ゾルテパズル　クォーベルワ");
-
 std::optional<QString> RunFileDialog(QWidget* parent, const FileRequest& request, bool saving)
 {
-    QFileDialog dialog(parent);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDirectory(QDir::currentPath());
-    const QStringList filters = QtNameFilters(request.filter);
-    dialog.setNameFilters(filters);
-    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
-        dialog.selectNameFilter(filters[request.filterIndex - 1]);
-    dialog.setDefaultSuffix(request.defaultSuffix);
-    dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().first();
+    const auto dialog = MakeFileDialog(parent, request, saving);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return std::nullopt;
+    return dialog->selectedFiles().first();
 }
 
 } // namespace
+
+// Qt's own dialog: the same on every desktop, its texts from Qt's translations.
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const FileRequest& request, bool saving)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setDirectory(QDir::currentPath());
+    const QStringList filters = QtNameFilters(request.filter);
+    dialog->setNameFilters(filters);
+    if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
+        dialog->selectNameFilter(filters[request.filterIndex - 1]);
+    dialog->setDefaultSuffix(request.defaultSuffix);
+    dialog->selectFile(request.fileName);
+    return dialog;
+}
 
 QStringList QtNameFilters(const QString& filter)
 {
@@ -38,16 +45,26 @@ QStringList QtNameFilters(const QString& filter)
     return filters;
 }
 
+std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget* parent, const QString& question)
+{
+    return std::make_unique<QMessageBox>(QMessageBox::Warning, TDisplayText::ProgramName(), question,
+        QMessageBox::Yes | QMessageBox::Cancel, parent);
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text)
+{
+    return std::make_unique<QMessageBox>(
+        QMessageBox::NoIcon, TDisplayText::ProgramName(), text, QMessageBox::Ok, parent);
+}
+
 bool TQtDialogs::AskYesCancel(QWidget* parent, const QString& question)
 {
-    QMessageBox box(QMessageBox::Warning, kTitle, question, QMessageBox::Yes | QMessageBox::Cancel, parent);
-    return box.exec() == QMessageBox::Yes;
+    return MakeQuestionBox(parent, question)->exec() == QMessageBox::Yes;
 }
 
 void TQtDialogs::ShowMessage(QWidget* parent, const QString& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, kTitle, text, QMessageBox::Ok, parent);
-    box.exec();
+    MakeMessageBox(parent, text)->exec();
 }
 
 std::optional<QString> TQtDialogs::OpenFile(QWidget* parent, const FileRequest& request)

@@ -2,8 +2,11 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
+class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 namespace quarvel {
@@ -32,6 +35,11 @@ public:
     std::optional<QString> OpenFile(QWidget* parent, const FileRequest& request) override;
     std::optional<QString> SaveFile(QWidget* parent, const FileRequest& request) override;
 };
+
+// The boxes TQtDialogs asks and tells with, made ready to show.
+std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget* parent, const QString& question);
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text);
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const FileRequest& request, bool saving);
 
 // "a|*.txt|b|*.*" as the name filters of a Qt file dialog.
 QStringList QtNameFilters(const QString& filter);

@@ -1,5 +1,7 @@
 #include "error_dispatch.h"
 
+#include "display_text.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -9,8 +11,8 @@ namespace {
 
 void ShowErrorBox(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("ゾルテパズル　クォーベルワ"), message,
-        QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, TDisplayText::ProgramName(), message, QMessageBox::Ok,
+        QApplication::activeWindow());
     box.exec();
 }
 

@@ -2,6 +2,8 @@
 // a worker thread counts on a copy of the clues, so the window never waits for it.
 #include "form_main.h"
 
+#include "display_text.h"
+
 #include "surface/myimageu.h"
 
 #include <QLabel>
@@ -18,7 +20,7 @@ void TFormMain::CheckAnswers()
     HideDifference();
     answers_ = {};
     ui_.ButtonChigai->setEnabled(false);
-    ui_.LabelKai->setText(QStringLiteral("解：調査中…"));
+    ui_.LabelKai->setText(tr("解：調査中…"));
     ui_.LabelKai->setToolTip(QString());
     solutionWatch_.Restart(CluesOf(*game_));
 }
@@ -28,13 +30,13 @@ void TFormMain::AnswersFound(const TSolveResult& result)
     answers_ = result;
     switch (result.Count) {
     case scNone:
-        ui_.LabelKai->setText(QStringLiteral("解：なし"));
+        ui_.LabelKai->setText(tr("解：なし"));
         break;
     case scOne:
-        ui_.LabelKai->setText(QStringLiteral("解：一意"));
+        ui_.LabelKai->setText(tr("解：一意"));
         break;
     case scSeveral:
-        ui_.LabelKai->setText(QStringLiteral("解：複数"));
+        ui_.LabelKai->setText(tr("解：複数"));
         break;
     }
     ui_.ButtonChigai->setEnabled(result.Count == scSeveral && result.Solutions.size() == 2);
@@ -43,8 +45,8 @@ void TFormMain::AnswersFound(const TSolveResult& result)
 // The count could not be finished; the editing goes on, and the next change counts again.
 void TFormMain::AnswersFailed(const QString& reason)
 {
-    ui_.LabelKai->setText(QStringLiteral("解：調査失敗"));
-    ui_.LabelKai->setToolTip(reason);
+    ui_.LabelKai->setText(tr("解：調査失敗"));
+    ui_.LabelKai->setToolTip(TDisplayText::CountFailedTip(reason));
 }
 
 // Until the next click on the board, the edges on which two answers differ stand out.

@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QStringList>
+
+#include <span>
 
 namespace quarvel {
 
@@ -21,17 +24,39 @@ struct TSize {
 };
 constexpr std::array<TSize, 4> SizeTable {{{10, 10, ""}, {15, 25, "G"}, {31, 45, "H"}, {50, 64, "S"}}};
 
-const QString kOpenFilter
-    = QStringLiteral("クォーベルワ問題|Quarvel*.txt|クォーベルワ問題（中）|QuarvelG*.txt|"
-                     "クォーベルワ問題（大）|QuarvelH*.txt|クォーベルワ問題（特大）|QuarvelS*.txt|"
-                     "すべてのファイル|*.*");
-const QString kSaveFilter
-    = QStringLiteral("クォーベルワ問題|Quarvel*.txt|クォーベルワ問題(中)|QuarvelG*.txt|"
-                     "クォーベルワ問題(大)|QuarvelH*.txt|クォーベルワ問題(特大)|QuarvelS*.txt|"
-                     "すべて|*.*");
-const QString kOpenQuestion = QStringLiteral("保存してませんが，新しい問題を開きますか ? ");
-const QString kRestartQuestion = QStringLiteral("最初からやり直しますか ? ");
-const QString kNewQuestion = QStringLiteral("保存してませんが，新しい問題を作りますか ? ");
+// A file dialog's filter. Only the names of the kinds are translated: the patterns are
+// the names the files have.
+struct TFileKind {
+    const char* name;
+    const char* pattern;
+};
+constexpr TFileKind kOpenKinds[] = {
+    {QT_TRANSLATE_NOOP("quarvel::TFormMain", "クォーベルワ問題"), "Quarvel*.txt"},
+    {QT_TRANSLATE_NOOP("quarvel::TFormMain", "クォーベルワ問題（中）"), "QuarvelG*.txt"},
+    {QT_TRANSLATE_NOOP("quarvel::TFormMain", "クォーベルワ問題（大）"), "QuarvelH*.txt"},
+    {QT_TRANSLATE_NOOP("quarvel::TFormMain", "クォーベルワ問題（特大）"), "QuarvelS*.txt"},
+    {QT_TRANSLATE_NOOP("quarvel::TFormMain", "すべてのファイル"), "*.*"},
+};
+constexpr TFileKind kSaveKinds[] = {
+    {QT_TRANSLATE_NOOP("quarvel::TFormMain", "クォーベルワ問題"), "Quarvel*.txt"},
+    {QT_TRANSLATE_NOOP("quarvel::TFormMain", "クォーベルワ問題(中)"), "QuarvelG*.txt"},
+    {QT_TRANSLATE_NOOP("quarvel::TFormMain", "クォーベルワ問題(大)"), "QuarvelH*.txt"},
+    {QT_TRANSLATE_NOOP("quarvel::TFormMain", "クォーベルワ問題(特大)"), "QuarvelS*.txt"},
+    {QT_TRANSLATE_NOOP("quarvel::TFormMain", "すべて"), "*.*"},
+};
+const char* const kOpenQuestion
+    = QT_TRANSLATE_NOOP("quarvel::TFormMain", "保存してませんが，新しい問題を開きますか ? ");
+const char* const kRestartQuestion = QT_TRANSLATE_NOOP("quarvel::TFormMain", "最初からやり直しますか ? ");
+const char* const kNewQuestion
+    = QT_TRANSLATE_NOOP("quarvel::TFormMain", "保存してませんが，新しい問題を作りますか ? ");
+
+QString FilterText(std::span<const TFileKind> kinds)
+{
+    QStringList parts;
+    for (const TFileKind& kind : kinds)
+        parts << TFormMain::tr(kind.name) << QString::fromLatin1(kind.pattern);
+    return parts.join(QLatin1Char('|'));
+}
 
 // The chosen file's folder becomes the current folder: the records file, the clue report
 // and answer files live beside the puzzles. A command that fails after entering it goes
@@ -85,7 +110,7 @@ void TFormMain::RadioGroupSizeClick(int item)
 {
     const TSize& size = SizeTable.at(item);
     ui_.RadioGroupSize->hide();
-    if (!MayDiscard(kNewQuestion)) return;
+    if (!MayDiscard(tr(kNewQuestion))) return;
     LayOutBoard(*game_, TClueGrid(size.rows, size.cols));
     ResetView();
     renderer_.DrawFrame();
@@ -99,8 +124,8 @@ void TFormMain::ButtonSaveClick(int tag)
 {
     const QString proposed
         = QString::fromStdString(records_.PuzzleName) + (tag == 2 ? QStringLiteral("_") : QString());
-    const auto path
-        = dialogs_->SaveFile(this, {kSaveFilter, saveFilterIndex_, proposed, QStringLiteral("txt")});
+    const auto path = dialogs_->SaveFile(
+        this, {FilterText(kSaveKinds), saveFilterIndex_, proposed, QStringLiteral("txt")});
     if (!path) return;
     const std::string file = path->toStdString();
     // The puzzle takes the name of its file: a name that cannot be taken refuses the save
@@ -117,9 +142,9 @@ void TFormMain::ButtonSaveClick(int tag)
 
 void TFormMain::ButtonOpenClick(int tag)
 {
-    if (!MayDiscard(kOpenQuestion)) return;
-    const auto path
-        = dialogs_->OpenFile(this, {kOpenFilter, 1, QStringLiteral("Quarvel*"), QStringLiteral("txt")});
+    if (!MayDiscard(tr(kOpenQuestion))) return;
+    const auto path = dialogs_->OpenFile(
+        this, {FilterText(kOpenKinds), 1, QStringLiteral("Quarvel*"), QStringLiteral("txt")});
     if (!path) return;
     ReadPuzzle(*path, tag == 2);
 }
@@ -189,7 +214,7 @@ TReadResult TFormMain::ReadOntoBoard(const TLineList& text, bool withMoves)
 // own clues.
 void TFormMain::ButtonStartClick()
 {
-    if (game_->HistoryCount > 0 && !MayDiscard(kRestartQuestion)) return;
+    if (game_->HistoryCount > 0 && !MayDiscard(tr(kRestartQuestion))) return;
     game_->ClueCount = game_->CountClues();
     game_->ResetPlay();
     DrawBoard();

@@ -24,7 +24,7 @@ namespace quarvel {
 
 namespace {
 constexpr TColor clOlive = RGBColor(128, 128, 0);
-const QString kQuitQuestion = QStringLiteral("保存してませんが，終了しますか");
+const char* const kQuitQuestion = QT_TRANSLATE_NOOP("quarvel::TFormMain", "保存してませんが，終了しますか");
 } // namespace
 
 TFormMain::TFormMain(std::unique_ptr<TDialogs> dialogs)
@@ -34,7 +34,7 @@ TFormMain::TFormMain(std::unique_ptr<TDialogs> dialogs)
     , renderer_(*game_)
     , view_(*game_, renderer_, ui_.TrackBarUnit, ui_.ScrollBarYoko, ui_.ScrollBarTate)
 {
-    setWindowTitle(QStringLiteral("ゾルテパズル　クォーベルワ"));
+    setWindowTitle(TDisplayText::ProgramName());
     PlaceAtDesignSize();
     game_->RowCount = 10;
     game_->ColCount = 10;
@@ -279,7 +279,7 @@ bool TFormMain::MayDiscard(const QString& question)
 
 void TFormMain::ButtonCloseClick()
 {
-    if (!MayDiscard(kQuitQuestion)) return;
+    if (!MayDiscard(tr(kQuitQuestion))) return;
     closeConfirmed_ = true;
     close();
     closeConfirmed_ = false;
@@ -289,7 +289,7 @@ void TFormMain::ButtonCloseClick()
 // without one.
 void TFormMain::closeEvent(QCloseEvent* event)
 {
-    if (closeConfirmed_ || MayDiscard(kQuitQuestion))
+    if (closeConfirmed_ || MayDiscard(tr(kQuitQuestion)))
         event->accept();
     else
         event->ignore();

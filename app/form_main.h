@@ -64,6 +64,8 @@ std::string RecordDate(const QLocale& locale, const QDate& date);
 // The main window: owns the game, the files, the board surface and every control, and is
 // the one place where they meet. Its handlers are named after their control and event.
 class TFormMain : public QWidget, public BoardListener {
+    Q_OBJECT
+
 public:
     static constexpr QSize kDesignSize {926, 496}; // the window's outer size when not maximised
 

@@ -52,8 +52,7 @@ void TFormMain::ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shi
 // button starts one.
 void TFormMain::TellHowToPlay()
 {
-    ui_.PanelMasu->setText(ui_.ButtonContinue->isEnabled() ? QStringLiteral("続行で再開します")
-                                                           : QStringLiteral("開始で始めます"));
+    ui_.PanelMasu->setText(ui_.ButtonContinue->isEnabled() ? tr("続行で再開します") : tr("開始で始めます"));
 }
 
 void TFormMain::PlayMove(Qt::MouseButton button, int row, int col)
@@ -132,7 +131,7 @@ void TFormMain::CheckSolved()
     if (!game_->IsSingleLoop()) return;
     game_->CrossAllBlank();
     timer_.stop();
-    dialogs_->ShowMessage(this, QStringLiteral("　　お　め　で　と　う　　"));
+    dialogs_->ShowMessage(this, tr("　　お　め　で　と　う　　"));
     SetButtons(kMaskSolved);
     mode_ = mdIdle;
     // The records file where the record goes decides whether the time is a best.

@@ -1,15 +1,33 @@
+#include "command_line.h"
 #include "quarvel_application.h"
 
 #include "quarvelringu.h"
 #include <QIcon>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
-    quarvel::QuarvelApplication app(argc, argv);
+    using namespace quarvel;
+    QuarvelApplication app(argc, argv);
+    // The command line's own messages speak the system's language.
+    const TLocaleVariables locale = LocaleVariablesOfProcess();
+    UseLanguage(ChooseLanguage(locale));
+    const TCommandLine line = TCommandLine::Read(QCoreApplication::arguments());
+    if (!line.Error.isEmpty()) {
+        std::fprintf(
+            stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(line.Error));
+        return 2;
+    }
+    UseLanguage(ChooseLanguage(locale, line.Language));
+    if (line.Help) {
+        std::fputs(qPrintable(TCommandLine::HelpText()), stdout);
+        return 0;
+    }
     // Lets the desktop tie the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.quarvel.Quarvel"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.quarvel.Quarvel")));
-    quarvel::TFormMain form;
+    TFormMain form;
     form.show();
     return app.exec();
 }

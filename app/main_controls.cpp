@@ -113,7 +113,7 @@ void BuildBoardPanel(TMainControls& c, QWidget* form)
     c.TrackBarUnit->setTickInterval(1);
     c.TrackBarUnit->setTickPosition(QSlider::TicksLeft);
     c.TrackBarUnit->setInvertedAppearance(true); // the smallest zoom at the top
-    c.TrackBarUnit->setToolTip(QStringLiteral("爪を移動すると拡大・縮小します"));
+    c.TrackBarUnit->setToolTip(TMainControls::tr("爪を移動すると拡大・縮小します"));
     c.TrackBarUnit->setFocusPolicy(Qt::NoFocus);
     c.ScrollBarYoko = panel->BarYoko = new QScrollBar(Qt::Horizontal, panel);
     c.ScrollBarTate = panel->BarTate = new QScrollBar(Qt::Vertical, panel);
@@ -122,23 +122,22 @@ void BuildBoardPanel(TMainControls& c, QWidget* form)
         bar->setPageStep(1);
         bar->setFocusPolicy(Qt::NoFocus);
     }
-    QStringList help;
-    for (const char* line : kHelpLines)
-        help << QString::fromUtf8(line);
-    c.MemoSetsumei = panel->HelpMemo = new QPlainTextEdit(help.join(QLatin1Char('\n')), panel);
+    c.MemoSetsumei = panel->HelpMemo = new QPlainTextEdit(THelpText::Text(), panel);
     c.MemoSetsumei->setReadOnly(true);
     c.MemoSetsumei->setFocusPolicy(Qt::NoFocus);
     SetFont(c.MemoSetsumei, kProportional, 17, kWindowText, true);
     c.MemoSetsumei->hide();
-    c.RadioGroupNumber = MakeRadioGroup(panel, QStringLiteral("太線の数"),
+    c.RadioGroupNumber = MakeRadioGroup(panel, TMainControls::tr("太線の数"),
         {QStringLiteral(" 0"), QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 3"),
-            QStringLiteral("空 ")},
+            TMainControls::tr("空 ", "no clue")},
         &c.NumberItems);
     SetFont(c.RadioGroupNumber, kFixed, 16, kWindowText, true);
-    // An ordinary opaque control over the board, wide enough for its whole caption.
+    // An ordinary opaque control over the board, wide enough for its whole caption and for
+    // each of its items in any language.
     SetBackground(c.RadioGroupNumber, kInactiveCaption);
     const int captionWidth = c.RadioGroupNumber->fontMetrics().horizontalAdvance(c.RadioGroupNumber->title());
-    c.RadioGroupNumber->setGeometry(40, 176, std::max(57, captionWidth + 16), 121);
+    const int itemsWidth = c.RadioGroupNumber->layout()->totalMinimumSize().width();
+    c.RadioGroupNumber->setGeometry(40, 176, std::max({57, captionWidth + 16, itemsWidth}), 121);
     c.RadioGroupNumber->hide();
 }
 
@@ -156,14 +155,14 @@ QFrame* MakeModePanel(QWidget* parent, int height, const QString& title, QLabel*
 
 void BuildEditingPanel(TMainControls& c)
 {
-    c.PanelMondai = MakeModePanel(c.PanelMain, 195, QStringLiteral("問題編集"), &c.LabelMondai);
-    c.ButtonOpen = MakeButton(c.PanelMondai, QStringLiteral("開く"), {8, 26, 120, 29}, 1);
-    c.ButtonNew = MakeButton(c.PanelMondai, QStringLiteral("新規"), {8, 60, 120, 29});
-    c.ButtonSave = MakeButton(c.PanelMondai, QStringLiteral("保存"), {8, 94, 120, 29}, 1);
+    c.PanelMondai = MakeModePanel(c.PanelMain, 195, TMainControls::tr("問題編集"), &c.LabelMondai);
+    c.ButtonOpen = MakeButton(c.PanelMondai, TMainControls::tr("開く"), {8, 26, 120, 29}, 1);
+    c.ButtonNew = MakeButton(c.PanelMondai, TMainControls::tr("新規"), {8, 60, 120, 29});
+    c.ButtonSave = MakeButton(c.PanelMondai, TMainControls::tr("保存"), {8, 94, 120, 29}, 1);
     // Below the buttons: the answer count of the clues, checked while the author types.
     c.LabelKai = MakePanelLabel(c.PanelMondai, QString(), {8, 128, 120, 26});
     SetFont(c.LabelKai, kFixed, 14, kWindowText, true);
-    c.ButtonChigai = MakeButton(c.PanelMondai, QStringLiteral("違いを表示"), {8, 158, 120, 29});
+    c.ButtonChigai = MakeButton(c.PanelMondai, TMainControls::tr("違いを表示"), {8, 158, 120, 29});
     QFont chigaiFont(kFixed);
     chigaiFont.setPixelSize(14);
     chigaiFont.setBold(true);
@@ -172,16 +171,16 @@ void BuildEditingPanel(TMainControls& c)
 
 void BuildPlayingPanel(TMainControls& c)
 {
-    c.PanelPuzzle = MakeModePanel(c.PanelMain, 315, QStringLiteral("パズル実行"), &c.LabelPuzzle);
-    c.ButtonOpenAll = MakeButton(c.PanelPuzzle, QStringLiteral("開く"), {8, 31, 120, 28}, 2);
-    c.ButtonStart = MakeButton(c.PanelPuzzle, QStringLiteral("開始"), {8, 64, 120, 28});
-    c.ButtonContinue = MakeButton(c.PanelPuzzle, QStringLiteral("続行"), {8, 98, 120, 28});
-    c.ButtonUndo = MakeButton(c.PanelPuzzle, QStringLiteral("一手戻る"), {8, 131, 120, 28});
-    c.ButtonPause = MakeButton(c.PanelPuzzle, QStringLiteral("中断"), {8, 165, 120, 28});
-    c.ButtonSaveAll = MakeButton(c.PanelPuzzle, QStringLiteral("保存"), {8, 198, 120, 28}, 2);
+    c.PanelPuzzle = MakeModePanel(c.PanelMain, 315, TMainControls::tr("パズル実行"), &c.LabelPuzzle);
+    c.ButtonOpenAll = MakeButton(c.PanelPuzzle, TMainControls::tr("開く"), {8, 31, 120, 28}, 2);
+    c.ButtonStart = MakeButton(c.PanelPuzzle, TMainControls::tr("開始"), {8, 64, 120, 28});
+    c.ButtonContinue = MakeButton(c.PanelPuzzle, TMainControls::tr("続行"), {8, 98, 120, 28});
+    c.ButtonUndo = MakeButton(c.PanelPuzzle, TMainControls::tr("一手戻る"), {8, 131, 120, 28});
+    c.ButtonPause = MakeButton(c.PanelPuzzle, TMainControls::tr("中断"), {8, 165, 120, 28});
+    c.ButtonSaveAll = MakeButton(c.PanelPuzzle, TMainControls::tr("保存"), {8, 198, 120, 28}, 2);
     c.PanelMasu = MakePanelLabel(c.PanelPuzzle, QStringLiteral("( 1, 1)"), {8, 232, 120, 28});
     SetFont(c.PanelMasu, kFixed, 13, kPurple, true);
-    c.PanelTime = MakePanelLabel(c.PanelPuzzle, QStringLiteral("  00分00秒"), {7, 265, 120, 28});
+    c.PanelTime = MakePanelLabel(c.PanelPuzzle, TMainControls::tr("  00分00秒"), {7, 265, 120, 28});
     SetFont(c.PanelTime, kFixed, 16, kRed, true);
 }
 
@@ -190,10 +189,10 @@ void BuildClosePanel(TMainControls& c)
     c.PanelClose = new QFrame(c.PanelMain);
     c.PanelClose->setFixedHeight(80);
     SetFont(c.PanelClose, kFixed, 13, kWindowText, true);
-    c.ButtonSetsumei = new QPushButton(QStringLiteral("説明表示"), c.PanelClose);
+    c.ButtonSetsumei = new QPushButton(TMainControls::tr("説明表示"), c.PanelClose);
     c.ButtonSetsumei->setGeometry(19, 7, 96, 30);
     c.ButtonSetsumei->setFocusPolicy(Qt::StrongFocus);
-    c.ButtonClose = new QPushButton(QStringLiteral("終了"), c.PanelClose);
+    c.ButtonClose = new QPushButton(TMainControls::tr("終了"), c.PanelClose);
     c.ButtonClose->setGeometry(20, 41, 96, 30);
     c.ButtonClose->setFocusPolicy(Qt::ClickFocus);
     for (QPushButton* button : {c.ButtonSetsumei, c.ButtonClose}) {
@@ -210,13 +209,13 @@ void BuildCommandColumn(TMainControls& c, QWidget* form)
     c.PanelMain->setFixedWidth(134);
     c.PanelMain->setFrameStyle(QFrame::Panel | QFrame::Raised);
     SetFont(c.PanelMain, kFixed, 16, kWindowText, true);
-    c.RadioGroupMenu = MakeRadioGroup(
-        c.PanelMain, QString(), {QStringLiteral("問題編集"), QStringLiteral("パズル実行")}, &c.MenuItems);
+    c.RadioGroupMenu = MakeRadioGroup(c.PanelMain, QString(),
+        {TMainControls::tr("問題編集"), TMainControls::tr("パズル実行")}, &c.MenuItems);
     c.RadioGroupMenu->setFixedHeight(65);
     BuildEditingPanel(c);
-    c.RadioGroupSize = MakeRadioGroup(c.PanelMain, QStringLiteral("サイズ"),
-        {QStringLiteral("小　　10×10"), QStringLiteral("中　　15×25"), QStringLiteral("大　　31×45"),
-            QStringLiteral("特大　50×64")},
+    c.RadioGroupSize = MakeRadioGroup(c.PanelMain, TMainControls::tr("サイズ"),
+        {TMainControls::tr("小　　10×10"), TMainControls::tr("中　　15×25"), TMainControls::tr("大　　31×45"),
+            TMainControls::tr("特大　50×64")},
         &c.SizeItems);
     c.RadioGroupSize->setFixedHeight(137);
     SetFont(c.RadioGroupSize, kFixed, 15, kWindowText, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <array>
@@ -36,6 +37,9 @@ protected:
 
 // Every control of the main window, as created from the window's description.
 struct TMainControls {
+    Q_DECLARE_TR_FUNCTIONS(TMainControls)
+
+public:
     TPanelImage* PanelImage = nullptr;
     QSlider* TrackBarUnit = nullptr;
     QPlainTextEdit* MemoSetsumei = nullptr;
@@ -51,7 +55,7 @@ struct TMainControls {
     QPushButton* ButtonOpen = nullptr;
     QPushButton* ButtonNew = nullptr;
     QPushButton* ButtonSave = nullptr;
-    QLabel* LabelKai = nullptr;         // how many answers the clues have
+    QLabel* LabelKai = nullptr; // how many answers the clues have
     QPushButton* ButtonChigai = nullptr; // shows where two answers differ
     QGroupBox* RadioGroupSize = nullptr;
     QButtonGroup* SizeItems = nullptr;

@@ -3,6 +3,7 @@
 // The real main window in a scratch folder, with scripted dialogs and error boxes written
 // down: what every window test starts from.
 #include "app/error_dispatch.h"
+#include "app/language.h"
 #include "app/quarvelringu.h"
 #include "scripted_dialogs.h"
 #include "surface/myimageu.h"
@@ -43,6 +44,7 @@ protected:
     ScriptedDialogs* dialogs_ = nullptr;
     std::unique_ptr<TFormMain> form_;
     QStringList errors_;
+    TLanguage language_ = TLanguage::Japanese; // whatever the machine's locale says
 
     TFormMain& Form() { return *form_; }
     TMainControls& Ui() { return form_->Controls(); }
@@ -55,6 +57,7 @@ protected:
         QDir::setCurrent(dir_->path());
         errors_.clear();
         SetErrorSink([this](const QString& message) { errors_ << message; });
+        UseLanguage(language_);
         MakeForm();
     }
 

@@ -1,0 +1,128 @@
+// The window in English, driven as a user drives it: every text it shows comes from the
+// translation, while the files it writes are the same as in Japanese.
+#include "app/help_text.h"
+#include "window_fixture.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+
+using namespace quarvel;
+using namespace quarvel::test;
+
+namespace {
+
+// Kana and kanji: what no text of the English window may hold.
+const QRegularExpression kJapanese(
+    QStringLiteral("[\\x{3000}-\\x{30FF}\\x{4E00}-\\x{9FFF}\\x{FF00}-\\x{FFEF}]"));
+
+} // namespace
+
+class EnglishWindowTest : public WindowFixture {
+    Q_OBJECT
+
+    // The texts of every control, shown or not, with the window's title and the help.
+    QStringList WindowTexts()
+    {
+        QStringList texts {Form().windowTitle(), Ui().MemoSetsumei->toPlainText()};
+        for (const QWidget* control : Form().findChildren<QWidget*>()) {
+            texts << control->toolTip();
+            if (const auto* button = qobject_cast<const QAbstractButton*>(control)) texts << button->text();
+            if (const auto* box = qobject_cast<const QGroupBox*>(control)) texts << box->title();
+            if (const auto* label = qobject_cast<const QLabel*>(control)) texts << label->text();
+        }
+        return texts;
+    }
+
+    void VerifyNoJapanese(const QStringList& texts)
+    {
+        for (const QString& text : texts)
+            QVERIFY2(!text.contains(kJapanese), qPrintable(text));
+    }
+
+private slots:
+    void initTestCase() { language_ = TLanguage::English; }
+    void init() { SetUp(); }
+    void cleanup() { TearDown(); }
+
+    void startUpShowsEnglishCaptionsAndHelp()
+    {
+        QCOMPARE(Form().windowTitle(), QStringLiteral("Quarvel"));
+        QCOMPARE(Ui().MenuItems->button(0)->text(), QStringLiteral("Editing"));
+        QCOMPARE(Ui().MenuItems->button(1)->text(), QStringLiteral("Playing"));
+        QCOMPARE(Ui().ButtonSetsumei->text(), QStringLiteral("Help"));
+        QCOMPARE(Ui().PanelTime->text(), QStringLiteral("   0 min  0 s"));
+        const QStringList help = Ui().MemoSetsumei->toPlainText().split('\n');
+        QCOMPARE(help.size(), THelpText::kLineCount);
+        QCOMPARE(help[4], QStringLiteral("      (2) Thick lines never cross or branch."));
+        VerifyNoJapanese(WindowTexts());
+    }
+
+    // New with an unsaved clue asks first; the new board's caption, answer count and save
+    // dialog speak English, and the proposed name and the file stay as in Japanese.
+    void editingANewPuzzleInEnglish()
+    {
+        ChooseMode(0);
+        QCOMPARE(Ui().LabelMondai->text(), QStringLiteral("Editing"));
+        Click(Qt::LeftButton, CellPixel(1, 1));
+        QCOMPARE(Ui().RadioGroupNumber->title(), QStringLiteral("Lines"));
+        QCOMPARE(Ui().NumberItems->button(4)->text(), QStringLiteral("None"));
+        Ui().NumberItems->button(3)->click();
+        Ui().ButtonNew->click();
+        QCOMPARE(Ui().SizeItems->button(0)->text(), QStringLiteral("Small  10x10"));
+        Ui().SizeItems->button(0)->click(); // Cancel
+        QCOMPARE(dialogs_->questions,
+            QStringList {QStringLiteral("There are unsaved changes. Make a new puzzle anyway?")});
+        QCOMPARE(Form().Game().RowCount, 15);
+        Ui().ButtonNew->click();
+        dialogs_->answers = {true};
+        Ui().SizeItems->button(0)->click();
+        QCOMPARE(Form().Game().RowCount, 10);
+        QCOMPARE(Form().windowTitle(), QStringLiteral("Quarvel — Quarvel     60000 min  0 s"));
+        QCOMPARE(Ui().LabelKai->text(), QStringLiteral("Counting..."));
+        QTRY_COMPARE(Ui().LabelKai->text(), QStringLiteral("Several answers"));
+
+        dialogs_->paths.push_back(InDir("QuarvelE.txt"));
+        Ui().ButtonSave->click();
+        const FileRequest& request = dialogs_->requests.back();
+        QCOMPARE(request.filter,
+            QStringLiteral("Quarvel puzzles|Quarvel*.txt|Quarvel puzzles, medium|QuarvelG*.txt|"
+                           "Quarvel puzzles, large|QuarvelH*.txt|Quarvel puzzles, huge|QuarvelS*.txt|"
+                           "All files|*.*"));
+        QCOMPARE(request.fileName, QStringLiteral("Quarvel"));
+        QCOMPARE(ReadAll(InDir("QuarvelE.txt")), "  10  10\r\n" + QByteArray("..........\r\n").repeated(10));
+        VerifyNoJapanese(WindowTexts() + dialogs_->questions);
+    }
+
+    // The record's date is the system's short date, as in Japanese, even where the English
+    // window's default locale writes dates another way.
+    void playingAndSolvingInEnglish()
+    {
+        StartPlay901();
+        QCOMPARE(Ui().LabelPuzzle->text(), QStringLiteral("Playing"));
+        Click(Qt::LeftButton, ElemPixel(1, 2));
+        Ui().ButtonPause->click();
+        Click(Qt::LeftButton, ElemPixel(2, 1));
+        QCOMPARE(Ui().PanelMasu->text(), QStringLiteral("Press Continue"));
+        Ui().ButtonStart->click(); // Cancel
+        QCOMPARE(dialogs_->questions, QStringList {QStringLiteral("Start again from the beginning?")});
+        Ui().ButtonContinue->click();
+        Ui().ButtonUndo->click();
+        SolveLoop901();
+        QCOMPARE(dialogs_->messages, QStringList {QStringLiteral("Congratulations!")});
+        const QByteArray date
+            = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat).toUtf8();
+        QVERIFY(ReadAll(InDir("RecQuarvel.txt")).endsWith(date + "\r\n"));
+        QVERIFY(ReadAll(InDir("Quarvel901_Kotae.txt")).startsWith(kPuzzle901 + "  12 "));
+
+        dialogs_->paths.push_back(InDir("Quarvel901_.txt"));
+        Ui().ButtonSaveAll->click();
+        QCOMPARE(dialogs_->requests.back().fileName, QStringLiteral("Quarvel901_"));
+        VerifyNoJapanese(WindowTexts() + dialogs_->questions + dialogs_->messages);
+    }
+};
+
+QTEST_MAIN(EnglishWindowTest)
+#include "english_window_test.moc"

@@ -1,0 +1,130 @@
+// Every text of the main window fits its control at the design size, in each language: a
+// longer translation would be cut off or squeeze the column of commands.
+#include "app/display_text.h"
+#include "window_fixture.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+
+using namespace quarvel;
+using namespace quarvel::test;
+
+Q_DECLARE_METATYPE(quarvel::TLanguage)
+
+namespace {
+
+// The width the style draws `text` in on `control`, with the frame, margins and indicator
+// it puts around it.
+int NeededWidth(const QWidget* control, const QString& text)
+{
+    const int textWidth = control->fontMetrics().horizontalAdvance(text);
+    const QStyle* style = control->style();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = text;
+        const bool radio = qobject_cast<const QRadioButton*>(button);
+        const QSize content(textWidth, control->fontMetrics().height());
+        return style
+            ->sizeFromContents(
+                radio ? QStyle::CT_RadioButton : QStyle::CT_PushButton, &option, content, button)
+            .width();
+    }
+    if (const auto* box = qobject_cast<const QGroupBox*>(control))
+        return box->title().isEmpty() ? 0 : textWidth + 16; // the style's margin on both sides of the title
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return textWidth + control->width() - label->contentsRect().width() + 2 * label->margin();
+    return 0;
+}
+
+QString TextOf(const QWidget* control)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+    if (const auto* box = qobject_cast<const QGroupBox*>(control)) return box->title();
+    if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    return QString();
+}
+
+} // namespace
+
+class LabelFitTest : public WindowFixture {
+    Q_OBJECT
+
+    QStringList misfits_;
+
+    void Note(const QString& text, int needed, int room)
+    {
+        if (needed > room)
+            misfits_ << QStringLiteral("\"%1\" needs %2 px, has %3").arg(text).arg(needed).arg(room);
+    }
+    void Check(const QWidget* control, const QString& text)
+    {
+        Note(text, NeededWidth(control, text), control->width());
+    }
+    void CheckShownControls()
+    {
+        for (const QWidget* control : Form().findChildren<QWidget*>())
+            if (control->isVisible() && !TextOf(control).isEmpty()) Check(control, TextOf(control));
+    }
+    // Every text the status line, the cell panel and the clock may show.
+    void CheckChangingTexts()
+    {
+        for (const char* status : {"解：調査中…", "解：なし", "解：一意", "解：複数", "解：調査失敗"})
+            Check(Ui().LabelKai, TFormMain::tr(status));
+        for (const QString& text :
+            {TFormMain::tr("続行で再開します"), TFormMain::tr("開始で始めます"), QStringLiteral("(50,64)")})
+            Check(Ui().PanelMasu, text);
+        Check(Ui().PanelTime, TDisplayText::TimeText(9999 * 60 + 59));
+    }
+
+private slots:
+    void init()
+    {
+        QFETCH(TLanguage, language); // every test here runs once in each language
+        language_ = language;
+        misfits_.clear();
+        SetUp();
+        Form().showNormal();
+        QTRY_COMPARE(Form().frameGeometry().size(), TFormMain::kDesignSize);
+    }
+    void cleanup() { TearDown(); }
+
+    void everyTextFitsItsControl_data()
+    {
+        QTest::addColumn<TLanguage>("language");
+        QTest::newRow("ja") << TLanguage::Japanese;
+        QTest::newRow("en") << TLanguage::English;
+    }
+    void everyTextFitsItsControl()
+    {
+        ChooseMode(0);
+        Click(Qt::LeftButton, CellPixel(1, 1)); // the clue chooser
+        Ui().ButtonNew->click(); // the size chooser
+        QVERIFY(Ui().RadioGroupNumber->isVisible() && Ui().RadioGroupSize->isVisible());
+        CheckShownControls();
+        ChooseMode(1);
+        CheckShownControls();
+        CheckChangingTexts();
+        misfits_.removeDuplicates(); // the size chooser stays open in both panels
+        QVERIFY2(misfits_.isEmpty(), qPrintable(misfits_.join('\n')));
+    }
+
+    // Each line of the help stays on one line of its memo.
+    void everyLineOfTheHelpFitsTheMemo_data() { everyTextFitsItsControl_data(); }
+    void everyLineOfTheHelpFitsTheMemo()
+    {
+        QTest::mousePress(Ui().ButtonSetsumei, Qt::LeftButton);
+        const QPlainTextEdit* memo = Ui().MemoSetsumei;
+        QVERIFY(memo->isVisible());
+        const int room = memo->viewport()->width() - 2 * qCeil(memo->document()->documentMargin());
+        for (const QString& line : memo->toPlainText().split('\n'))
+            Note(line, memo->fontMetrics().horizontalAdvance(line), room);
+        QTest::mouseRelease(Ui().ButtonSetsumei, Qt::LeftButton);
+        QVERIFY2(misfits_.isEmpty(), qPrintable(misfits_.join('\n')));
+    }
+};
+
+QTEST_MAIN(LabelFitTest)
+#include "label_fit_test.moc"

@@ -1,0 +1,361 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja_JP">
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <location filename="../app/command_line.cpp" line="+15"/>
+        <source>線を引いて一つの輪を作るパズル</source>
+        <translation>Draw one closed loop around the number clues</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>画面の言語：ja（日本語）か en（英語）。ないときはシステムの言語に従う。</source>
+        <translation>Language of the window: ja (Japanese) or en (English). Without it, the system&apos;s language.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>--lang には ja か en を指定してください（“%1”は使えません）</source>
+        <translation>--lang takes ja or en, not “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>TDisplayText</name>
+    <message>
+        <location filename="../app/display_text.cpp" line="+7"/>
+        <source>ゾルテパズル&#x3000;クォーベルワ</source>
+        <translation>Quarvel</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+5"/>
+        <source>%1分%2秒</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ゾルテパズル&#x3000;クォーベルワ&#x3000;%1%2</source>
+        <translation>Quarvel — %1%2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>解の数を数えられませんでした</source>
+        <translation>The answers could not be counted</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>解の数を数えられませんでした：%1</source>
+        <translation>The answers could not be counted: %1</translation>
+    </message>
+</context>
+<context>
+    <name>THelpText</name>
+    <message>
+        <location filename="../app/help_text.cpp" line="+18"/>
+        <source>ゾルテパズル&#x3000;クォーベルワ</source>
+        <translation>Quarvel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(1) マスの細い境界線のいくつかを太い線に変えて全体で１つの輪にする。</source>
+        <translation>(1) Turn some of the thin cell borders into thick lines that form one loop.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(2) 太線は交差したり枝分かれしない。</source>
+        <translation>(2) Thick lines never cross or branch.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(3) 数が書いてあるマスの境界線は，その数だけ太くする。</source>
+        <translation>(3) A cell with a number has that many thick lines around it.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(4) 数が書いてないマスの境界線はいくつ太くするかわからない。</source>
+        <translation>(4) A cell without a number may have any number of them.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>問題作成の操作</source>
+        <translation>Making a puzzle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(1) マスの中を左クリックすると，そこに入れる数の候補が現れるので選ぶ。</source>
+        <translation>(1) Left click in a cell and choose its number from the list that appears.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>パズル実行時の操作</source>
+        <translation>Playing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(1) 細い境界線を左クリックすると，太線になる（右クリックで元に戻る）。</source>
+        <translation>(1) Left click a thin line to make it thick (a right click makes it thin again).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>(2) 細い境界線を右クリックすると，線が消える（左クリックで元に戻る）。</source>
+        <translation>(2) Right click a thin line to remove it (a left click brings it back).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>不要の線を消す必要はないが，消すと考えやすい。</source>
+        <translation>You need not remove lines, but it makes the puzzle easier to think about.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(3) 太線をクリックすると，それと連結している太線の色が変わる。</source>
+        <translation>(3) Click a thick line: the thick lines joined to it change colour.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>画面の操作</source>
+        <translation>Moving around</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(1) 左端にあるトラックバーの爪を移動すると，拡大縮小する。</source>
+        <translation>(1) Move the slider on the left edge to zoom in and out.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(2) ↑↓キーを押すと上下に，←→キーを押すと左右に移動する。</source>
+        <translation>(2) The ↑↓ keys move the board up and down, the ←→ keys left and right.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(3) Shiftきーを押しながら↑↓←→キーを押すと大幅に移動する。</source>
+        <translation>(3) With Shift held down, the ↑↓←→ keys move it a long way.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(4) Ctrlキーを押しながらドラッグすると盤面が移動する。</source>
+        <translation>(4) Drag with Ctrl held down to move the board.</translation>
+    </message>
+</context>
+<context>
+    <name>TMainControls</name>
+    <message>
+        <location filename="../app/main_controls.cpp" line="+116"/>
+        <source>爪を移動すると拡大・縮小します</source>
+        <translation>Move the slider to zoom in and out</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>太線の数</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>空 </source>
+        <comment>no clue</comment>
+        <translation>None</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <location line="+55"/>
+        <source>問題編集</source>
+        <translation>Editing</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <location line="+16"/>
+        <source>開く</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>新規</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+19"/>
+        <source>保存</source>
+        <translation>Save...</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>違いを表示</source>
+        <translation>Show differences</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+39"/>
+        <source>パズル実行</source>
+        <translation>Playing</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>開始</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>続行</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>一手戻る</source>
+        <translation>Undo move</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>中断</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>  00分00秒</source>
+        <translation>   0 min  0 s</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>説明表示</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>終了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>サイズ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>小&#x3000;&#x3000;10×10</source>
+        <translation>Small  10x10</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>中&#x3000;&#x3000;15×25</source>
+        <translation>Medium 15x25</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>大&#x3000;&#x3000;31×45</source>
+        <translation>Large  31x45</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>特大&#x3000;50×64</source>
+        <translation>Huge   50x64</translation>
+    </message>
+</context>
+<context>
+    <name>quarvel::TFormMain</name>
+    <message>
+        <location filename="../app/form_answers.cpp" line="+23"/>
+        <source>解：調査中…</source>
+        <translation>Counting...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>解：なし</source>
+        <translation>No answer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>解：一意</source>
+        <translation>One answer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>解：複数</source>
+        <translation>Several answers</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>解：調査失敗</source>
+        <translation>Count failed</translation>
+    </message>
+    <message>
+        <location filename="../app/form_commands.cpp" line="+34"/>
+        <location line="+7"/>
+        <source>クォーベルワ問題</source>
+        <translation>Quarvel puzzles</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>クォーベルワ問題（中）</source>
+        <translation>Quarvel puzzles, medium</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>クォーベルワ問題（大）</source>
+        <translation>Quarvel puzzles, large</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>クォーベルワ問題（特大）</source>
+        <translation>Quarvel puzzles, huge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>すべてのファイル</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>クォーベルワ問題(中)</source>
+        <translation>Quarvel puzzles, medium</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>クォーベルワ問題(大)</source>
+        <translation>Quarvel puzzles, large</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>クォーベルワ問題(特大)</source>
+        <translation>Quarvel puzzles, huge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>すべて</source>
+        <translation>All files</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>保存してませんが，新しい問題を開きますか ? </source>
+        <translation>There are unsaved changes. Open another puzzle anyway?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>最初からやり直しますか ? </source>
+        <translation>Start again from the beginning?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>保存してませんが，新しい問題を作りますか ? </source>
+        <translation>There are unsaved changes. Make a new puzzle anyway?</translation>
+    </message>
+    <message>
+        <location filename="../app/form_main.cpp" line="+27"/>
+        <source>保存してませんが，終了しますか</source>
+        <translation>There are unsaved changes. Quit anyway?</translation>
+    </message>
+    <message>
+        <location filename="../app/form_mouse.cpp" line="+55"/>
+        <source>続行で再開します</source>
+        <translation>Press Continue</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>開始で始めます</source>
+        <translation>Press Start</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>&#x3000;&#x3000;お&#x3000;め&#x3000;で&#x3000;と&#x3000;う&#x3000;&#x3000;</source>
+        <translation>Congratulations!</translation>
+    </message>
+</context>
+</TS>
