@@ -18,13 +18,14 @@ struct TGivenEdge {
 std::vector<TGivenEdge> GivenEdges(const TSearchState& state, const TKnownEdges& known);
 
 // Decides the given edges; false when the board cannot hold them.
-inline bool PlaceGivenEdges(TSearchState& state, const std::vector<TGivenEdge>& given)
+template <TLocalRules R = lrAll>
+bool PlaceGivenEdges(TSearchState& state, const std::vector<TGivenEdge>& given)
 {
     for (const TGivenEdge& g : given) {
         // A line beyond a loop that has closed makes a second loop: Assign does not look
         // for that, as the search never draws on after a loop is closed.
         if (state.Closed() && g.value == kOn && state.State(g.edge) != kOn) return false;
-        if (!state.Assign(g.edge, g.value)) return false;
+        if (!state.Assign<R>(g.edge, g.value)) return false;
     }
     return true;
 }
