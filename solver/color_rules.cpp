@@ -56,4 +56,11 @@ bool TSearchState::DecideWithin(int member, int root)
     return true;
 }
 
+bool TSearchState::RelateDecided()
+{
+    for (const int e : edges_)
+        if (state_[e] != kOpen && !Relate(e - Across(e), e + Across(e), state_[e] == kOn)) return false;
+    return true;
+}
+
 } // namespace quarvel

@@ -65,12 +65,17 @@ constexpr uint16_t kAllWays = 0xFFFF;
 
 // The ways that fit the edges decided and the parities the colour classes know; `known`
 // gets a bit for each pair of cells whose parity is known.
+template <TLocalRules R>
 uint16_t TSearchState::FittingWays(
     const TWayTables& tables, const int (&edges)[4], const int (&nodes)[4], int& known) const
 {
     uint16_t ways = kAllWays;
     for (int k = 0; k < 4; ++k)
         if (state_[edges[k]] != kOpen) ways &= tables.edge[k][state_[edges[k]] == kOn];
+    if constexpr (R != lrAll) {
+        known = 0;
+        return ways;
+    }
     TColorClasses::TRoot roots[4];
     for (int k = 0; k < 4; ++k)
         roots[k] = colors_.Find(nodes[k]);
@@ -88,12 +93,13 @@ uint16_t TSearchState::FittingWays(
 
 // Decides what every fitting way agrees on: the edges, the corners' pairs and, for the
 // pairs of cells in `relatable`, their parity.
+template <TLocalRules R>
 bool TSearchState::Conclude(const TWayTables& tables, uint16_t ways, const int (&edges)[4],
     const int (&nodes)[4], const int (&corners)[4], int relatable)
 {
     if (ways == 0) return false;
     for (int k = 0; k < 4; ++k) {
-        if (corners[k] < 0) continue;
+        if (R == lrCounting || corners[k] < 0) continue;
         uint8_t values = 0;
         for (int v = 0; v < 4; ++v)
             if (ways & tables.cornerValue[k][v]) values |= static_cast<uint8_t>(1 << v);
@@ -102,8 +108,9 @@ bool TSearchState::Conclude(const TWayTables& tables, uint16_t ways, const int (
     for (int k = 0; k < 4; ++k) {
         const bool off = ways & tables.edge[k][0];
         const bool on = ways & tables.edge[k][1];
-        if (off != on && state_[edges[k]] == kOpen && !Assign(edges[k], on ? kOn : kOff)) return false;
+        if (off != on && state_[edges[k]] == kOpen && !Assign<R>(edges[k], on ? kOn : kOff)) return false;
     }
+    if constexpr (R != lrAll) return true;
     for (int k = 0; k < 6; ++k) {
         if (!(relatable >> k & 1)) continue;
         const bool same = ways & tables.pair[k][0];
@@ -115,7 +122,7 @@ bool TSearchState::Conclude(const TWayTables& tables, uint16_t ways, const int (
 
 // A cell: its clue, its four edges, the pairs at its four corners and the parities of its
 // four neighbours.
-bool TSearchState::CheckCell(int c)
+template <TLocalRules R> bool TSearchState::CheckCell(int c)
 {
     if (open_[c] == 0) // every edge decided: only the clue is left to check
         return clue_[c] == kNoClue || on_[c] == clue_[c];
@@ -123,15 +130,20 @@ bool TSearchState::CheckCell(int c)
     const int nodes[4] = {Node(c - 2 * width_), Node(c + 2 * width_), Node(c - 2), Node(c + 2)};
     const int corners[4] = {4 * c, 4 * c + 1, 4 * c + 2, 4 * c + 3};
     int known;
-    uint16_t ways = FittingWays(kCell, edges, nodes, known);
+    uint16_t ways = FittingWays<R>(kCell, edges, nodes, known);
     if (clue_[c] != kNoClue) ways &= kCell.lines[clue_[c]];
-    for (int k = 0; k < 4; ++k)
-        ways &= kCell.cornerSet[k][corner_[static_cast<size_t>(corners[k])]];
-    return Conclude(kCell, ways, edges, nodes, corners, 63 & ~known);
+    if constexpr (R != lrCounting)
+        for (int k = 0; k < 4; ++k)
+            ways &= kCell.cornerSet[k][corner_[static_cast<size_t>(corners[k])]];
+    return Conclude<R>(kCell, ways, edges, nodes, corners, 63 & ~known);
 }
 
+template bool TSearchState::CheckCell<lrCounting>(int c);
+template bool TSearchState::CheckCell<lrCorners>(int c);
+template bool TSearchState::CheckCell<lrAll>(int c);
+
 // A dot: degree 0 or 2, the corners of the four cells around it and their parities.
-bool TSearchState::CheckDot(int d)
+template <TLocalRules R> bool TSearchState::CheckDot(int d)
 {
     if (open_[d] == 0) return on_[d] == 0 || on_[d] == 2;
     const int edges[4] = {d - width_, d + width_, d - 1, d + 1};
@@ -140,14 +152,19 @@ bool TSearchState::CheckDot(int d)
     // Each cell's corner at the dot: bottom-right of the up-left cell, and so on.
     int corners[4];
     int known;
-    uint16_t ways = FittingWays(kDot, edges, nodes, known) & (kDot.lines[0] | kDot.lines[2]);
+    uint16_t ways = FittingWays<R>(kDot, edges, nodes, known) & (kDot.lines[0] | kDot.lines[2]);
     for (int k = 0; k < 4; ++k) {
         corners[k] = inside_[cells[k]] ? 4 * cells[k] + 3 - k : -1;
-        if (corners[k] >= 0) ways &= kDot.cornerSet[k][corner_[static_cast<size_t>(corners[k])]];
+        if (R != lrCounting && corners[k] >= 0)
+            ways &= kDot.cornerSet[k][corner_[static_cast<size_t>(corners[k])]];
     }
     // Only the two diagonals: the other pairs are neighbours, related through their edge.
-    return Conclude(kDot, ways, edges, nodes, corners, (1 << 2 | 1 << 3) & ~known);
+    return Conclude<R>(kDot, ways, edges, nodes, corners, (1 << 2 | 1 << 3) & ~known);
 }
+
+template bool TSearchState::CheckDot<lrCounting>(int d);
+template bool TSearchState::CheckDot<lrCorners>(int d);
+template bool TSearchState::CheckDot<lrAll>(int d);
 
 // Narrows a corner and asks its cell and its dot to look again.
 void TSearchState::SetCorner(int index, uint8_t mask)

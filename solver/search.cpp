@@ -1,5 +1,6 @@
 #include "search.h"
 
+#include "known_edges.h"
 #include "prober.h"
 
 #include <algorithm>
@@ -32,9 +33,9 @@ TSearch::TSearch(const TClueGrid& clues, std::stop_token stop)
     state_.WatchStop(&stop_);
 }
 
-TSolveResult TSearch::Run()
+TSolveResult TSearch::Run(const TKnownEdges& known)
 {
-    if (SettleRoot()) {
+    if (PlaceGivenEdges(state_, GivenEdges(state_, known)) && SettleRoot()) {
         const TSearchState::TMark root = state_.Mark();
         const auto open = std::count_if(
             state_.Edges().begin(), state_.Edges().end(), [&](int e) { return state_.State(e) == kOpen; });

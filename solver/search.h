@@ -22,7 +22,8 @@ namespace quarvel {
 class TSearch {
 public:
     TSearch(const TClueGrid& clues, std::stop_token stop);
-    TSolveResult Run();
+    // The answers that keep `known` (see CountSolutions).
+    TSolveResult Run(const TKnownEdges& known);
 
 private:
     enum TRunEnd : uint8_t { reFinished, reOutOfBudget, reStopped };

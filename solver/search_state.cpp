@@ -94,7 +94,7 @@ void TSearchState::CountLineAtCell(int cell, int step)
     }
 }
 
-bool TSearchState::Assign(int e, int8_t value)
+template <TLocalRules R> bool TSearchState::Assign(int e, int8_t value)
 {
     if (state_[e] != kOpen) return state_[e] == value;
     --openEdges_;
@@ -108,14 +108,18 @@ bool TSearchState::Assign(int e, int8_t value)
         --open_[p];
         Enqueue(p);
     }
-    if (value != kOn) return Relate(e - across, e + across, 0);
+    if (value != kOn) return R != lrAll || Relate(e - across, e + across, 0);
     ++lineCount_;
     ++on_[a];
     ++on_[b];
     CountLineAtCell(e - across, 1);
     CountLineAtCell(e + across, 1);
-    return Join(a, b) && Relate(e - across, e + across, 1);
+    return Join<R>(a, b) && (R != lrAll || Relate(e - across, e + across, 1));
 }
+
+template bool TSearchState::Assign<lrCounting>(int e, int8_t value);
+template bool TSearchState::Assign<lrCorners>(int e, int8_t value);
+template bool TSearchState::Assign<lrAll>(int e, int8_t value);
 
 void TSearchState::SetMate(int dot, int mate)
 {
@@ -124,7 +128,7 @@ void TSearchState::SetMate(int dot, int mate)
 }
 
 // A new line from a to b (their counts already include it) joins the paths that end there.
-bool TSearchState::Join(int a, int b)
+template <TLocalRules R> bool TSearchState::Join(int a, int b)
 {
     const int degreeA = on_[a] - 1;
     const int degreeB = on_[b] - 1;
@@ -147,7 +151,7 @@ bool TSearchState::Join(int a, int b)
     const int gap = std::abs(endA - endB);
     if (gap == 2 || gap == 2 * width_) {
         const int x = (endA + endB) / 2;
-        if (state_[x] == kOpen && !ClosingIsAnswer(x)) return Assign(x, kOff);
+        if (state_[x] == kOpen && !ClosingIsAnswer(x)) return Assign<R>(x, kOff);
     }
     return true;
 }
@@ -202,7 +206,7 @@ void TSearchState::UndoTo(const TMark& mark)
     closed_ = mark.closed;
 }
 
-bool TSearchState::Propagate()
+template <TLocalRules R> bool TSearchState::Propagate()
 {
     while (queueHead_ < queue_.size()) {
         if (closed_) break; // every other edge is off; nothing can contradict an answer
@@ -215,7 +219,7 @@ bool TSearchState::Propagate()
         const int p = queue_[queueHead_++];
         queued_[p] = 0;
         const bool dot = RowOf(p) % 2 == 1;
-        if (!(dot ? CheckDot(p) : !inside_[p] || CheckCell(p))) {
+        if (!(dot ? CheckDot<R>(p) : !inside_[p] || CheckCell<R>(p))) {
             conflictAt_ = p;
             ClearQueue();
             return false;
@@ -223,6 +227,19 @@ bool TSearchState::Propagate()
     }
     ClearQueue();
     return true;
+}
+
+template bool TSearchState::Propagate<lrCounting>();
+template bool TSearchState::Propagate<lrCorners>();
+template bool TSearchState::Propagate<lrAll>();
+
+void TSearchState::EnqueueAll()
+{
+    for (const int d : dots_)
+        Enqueue(d);
+    for (int i = 1; i <= rows_; ++i)
+        for (int j = 1; j <= cols_; ++j)
+            Enqueue(Pos(2 * i, 2 * j));
 }
 
 } // namespace quarvel

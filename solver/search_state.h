@@ -17,6 +17,15 @@ constexpr int8_t kOn = 1;
 
 struct TWayTables; // the local rules' masks, in local_rules.cpp
 
+// How much of the local rules a propagation applies. The search always applies them all;
+// the graded deduction steps up through them to tell which rules an inference needed. A
+// template argument rather than a flag, so that the search's own code stays as it was.
+enum TLocalRules : uint8_t {
+    lrCounting, // clue counts, dot degree 0 or 2, no early loop
+    lrCorners, // and the pairs of edges at the cells' corners
+    lrAll, // and the colour parities
+};
+
 // The solver's working board. Positions are those of the board's lattice (rows 0..2R+2,
 // columns 0..2C+2, one int p = row * Width() + column), so that a dot, a cell and an edge
 // all reach their neighbours by p +- 1 and p +- Width(). The ring around the puzzle holds
@@ -46,14 +55,22 @@ public:
 
     // Decides edge `e` and queues what must be looked at again. False when the edge is
     // already decided the other way or when the line would close a loop that cannot be
-    // the whole answer.
-    bool Assign(int e, int8_t value);
+    // the whole answer. Below lrAll the colour classes are left alone: they then know
+    // nothing until RelateDecided.
+    template <TLocalRules R = lrAll> bool Assign(int e, int8_t value);
 
     // Draws the local conclusions until nothing changes: clue counts, dot degree 0 or 2, no
     // early loop, the corner pairs and the colour parities (see local_rules.cpp and
-    // color_rules.cpp). False on a contradiction, or when a stop was requested (Stopped());
-    // the queue is then empty.
-    bool Propagate();
+    // color_rules.cpp), as far as R allows. False on a contradiction, or when a stop was
+    // requested (Stopped()); the queue is then empty.
+    template <TLocalRules R = lrAll> bool Propagate();
+
+    // Every dot and cell of the puzzle looked at again: what a stronger propagation needs
+    // after weaker ones, whose facts it does not keep.
+    void EnqueueAll();
+    // The colour parities of every decided edge, for a state that has been assigned below
+    // lrAll. False on a contradiction.
+    bool RelateDecided();
 
     // Propagate looks at `stop` now and then; the token must outlive the state.
     void WatchStop(const std::stop_token* stop) { stop_ = stop; }
@@ -92,18 +109,23 @@ public:
     // Where the latest contradiction was found: a dot, a cell or an edge.
     int ConflictAt() const { return conflictAt_; }
 
+    // The edges in the order they were decided; those after a Mark's `edges` came since.
+    int Decided(size_t k) const { return edgeTrail_[k]; }
+
 private:
     void Layout(const TClueGrid& clues);
     void Enqueue(int p);
     void ClearQueue();
-    bool Join(int a, int b);
+    template <TLocalRules R> bool Join(int a, int b);
     void SetMate(int dot, int mate);
     void CountLineAtCell(int cell, int step);
     void UndoEdge(int e);
-    bool CheckDot(int d);
-    bool CheckCell(int c);
+    template <TLocalRules R> bool CheckDot(int d);
+    template <TLocalRules R> bool CheckCell(int c);
+    template <TLocalRules R>
     uint16_t FittingWays(
         const TWayTables& tables, const int (&edges)[4], const int (&nodes)[4], int& known) const;
+    template <TLocalRules R>
     bool Conclude(const TWayTables& tables, uint16_t ways, const int (&edges)[4], const int (&nodes)[4],
         const int (&corners)[4], int relatable);
     int Node(int cell) const { return inside_[cell] ? cell : 0; } // the ring is one outside cell

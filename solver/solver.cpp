@@ -10,8 +10,13 @@ namespace quarvel {
 
 TSolveResult CountSolutions(const TClueGrid& clues, std::stop_token stop)
 {
+    return CountSolutions(clues, TKnownEdges {}, std::move(stop));
+}
+
+TSolveResult CountSolutions(const TClueGrid& clues, const TKnownEdges& known, std::stop_token stop)
+{
     auto search = std::make_unique<TSearch>(clues, std::move(stop));
-    return search->Run();
+    return search->Run(known);
 }
 
 namespace {

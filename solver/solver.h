@@ -1,12 +1,15 @@
 #pragma once
 
 #include "board/clue_grid.h"
+#include "board/lattice.h"
 
 #include <cstdint>
 #include <stop_token>
 #include <vector>
 
 namespace quarvel {
+
+class TGame;
 
 // An edge by its lattice position on the board: vertical edges at (2i, 2j+1), horizontal
 // ones at (2i+1, 2j).
@@ -20,6 +23,21 @@ struct TEdgePos {
 // horizontal ones: the order in which CrossAllBlank visits the edges. Every edge that is
 // not listed is crossed in that answer.
 using TLoopEdges = std::vector<TEdgePos>;
+
+// An edge whose state is already known: esLine or esCrossed, as on the board.
+struct TKnownEdge {
+    TEdgePos Edge;
+    int8_t State = esLine;
+    friend bool operator==(const TKnownEdge&, const TKnownEdge&) = default;
+};
+
+// A position part of the way to an answer: the edges decided so far, in any order. An edge
+// that is not listed is open.
+using TKnownEdges = std::vector<TKnownEdge>;
+
+// The lines and crosses on the board of `game`, in the order of TLoopEdges: where a hint
+// starts from the player's position.
+TKnownEdges KnownEdgesOf(const TGame& game);
 
 enum TSolutionCount : uint8_t {
     scNone, // no single loop meets the clues: a proof, the whole search came back empty
@@ -49,6 +67,12 @@ struct TSolveResult {
 // than a few milliseconds even on 125 x 125 cells, so a request_stop() from another thread
 // returns the call well within 50 ms with Cancelled set.
 TSolveResult CountSolutions(const TClueGrid& clues, std::stop_token stop = {});
+
+// The same for the answers that keep every edge of `known`: its lines lines, its crosses
+// crossed. Throws RangeError when a known edge is no edge of the board or its state is
+// neither a line nor a cross; a position that no answer keeps (a line across a 0, an edge
+// both a line and a cross) gives scNone.
+TSolveResult CountSolutions(const TClueGrid& clues, const TKnownEdges& known, std::stop_token stop = {});
 
 // The edges on which two answers differ (a line in one, crossed in the other), in the
 // order of TLoopEdges: what the window shows to say where a clue is missing.
