@@ -54,7 +54,7 @@ private slots:
         quint64 last = 0;
         bool rising = true;
         connect(&job, &TBackgroundJob::Progress, this, [&](quint64 done, quint64 total) {
-            onWindowThread = onWindowThread && QThread::currentThread() == qApp->thread();
+            onWindowThread = onWindowThread && QThread::currentThread() == QCoreApplication::instance()->thread();
             rising = rising && done >= last && total == 1000;
             last = done;
             events << QStringLiteral("progress %1").arg(done);
