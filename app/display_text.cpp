@@ -2,6 +2,16 @@
 
 namespace quarvel {
 
+namespace {
+
+// Minutes right-aligned in `minuteWidth` columns, seconds in 2.
+QString MinutesSeconds(int32_t seconds, int minuteWidth)
+{
+    return TDisplayText::tr("%1分%2秒").arg(seconds / 60, minuteWidth).arg(seconds % 60, 2);
+}
+
+} // namespace
+
 QString TDisplayText::ProgramName()
 {
     return tr("ゾルテパズル　クォーベルワ");
@@ -9,13 +19,13 @@ QString TDisplayText::ProgramName()
 
 QString TDisplayText::TimeText(int32_t seconds)
 {
-    return tr("%1分%2秒").arg(seconds / 60, 4).arg(seconds % 60, 2);
+    return MinutesSeconds(seconds, 4);
 }
 
 QString TDisplayText::CaptionText(const std::string& puzzleName, int32_t bestSeconds)
 {
-    const QString best = tr("%1分%2秒").arg(bestSeconds / 60, 10).arg(bestSeconds % 60, 2);
-    return tr("ゾルテパズル　クォーベルワ　%1%2").arg(QString::fromStdString(puzzleName), best);
+    return tr("ゾルテパズル　クォーベルワ　%1%2")
+        .arg(QString::fromStdString(puzzleName), MinutesSeconds(bestSeconds, 10));
 }
 
 QString TDisplayText::CountFailedTip(const QString& reason)

@@ -12,14 +12,15 @@ int main(int argc, char* argv[])
     QuarvelApplication app(argc, argv);
     // The command line's own messages speak the system's language.
     const TLocaleVariables locale = LocaleVariablesOfProcess();
-    UseLanguage(ChooseLanguage(locale));
+    const TLanguage system = ChooseLanguage(locale);
+    UseLanguage(system);
     const TCommandLine line = TCommandLine::Read(QCoreApplication::arguments());
     if (!line.Error.isEmpty()) {
         std::fprintf(
             stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(line.Error));
         return 2;
     }
-    UseLanguage(ChooseLanguage(locale, line.Language));
+    if (const TLanguage chosen = ChooseLanguage(locale, line.Language); chosen != system) UseLanguage(chosen);
     if (line.Help) {
         std::fputs(qPrintable(TCommandLine::HelpText()), stdout);
         return 0;
