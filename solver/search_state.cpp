@@ -3,6 +3,7 @@
 #include "board/edge_order.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace quarvel {
 
@@ -56,6 +57,25 @@ void TSearchState::Layout(const TClueGrid& clues)
     for (int i = 1; i <= rows_; ++i)
         for (int j = 1; j <= cols_; ++j)
             if (clue_[Pos(2 * i, 2 * j)] != kNoClue) Enqueue(Pos(2 * i, 2 * j));
+}
+
+void TSearchState::SetClue(int cell, int clue)
+{
+    if (!inside_[cell]) throw std::logic_error("TSearchState::SetClue: a cell outside the puzzle");
+    const auto count = [this, cell](int sign) {
+        const int wanted = clue_[cell];
+        if (wanted == kNoClue) return;
+        if (on_[cell] < wanted) unmet_ += sign;
+        if (on_[cell] > wanted) over_ += sign;
+    };
+    count(-1);
+    const bool wasOnLoop = clue_[cell] >= 1 && clue_[cell] <= 3;
+    clue_[cell] = static_cast<uint8_t>(clue);
+    count(1);
+    const bool onLoop = clue >= 1 && clue <= 3;
+    if (onLoop && !wasOnLoop)
+        clueCells_.insert(std::lower_bound(clueCells_.begin(), clueCells_.end(), cell), cell);
+    if (!onLoop && wasOnLoop) clueCells_.erase(std::lower_bound(clueCells_.begin(), clueCells_.end(), cell));
 }
 
 void TSearchState::Enqueue(int p)
@@ -232,6 +252,13 @@ template <TLocalRules R> bool TSearchState::Propagate()
 template bool TSearchState::Propagate<lrCounting>();
 template bool TSearchState::Propagate<lrCorners>();
 template bool TSearchState::Propagate<lrAll>();
+
+void TSearchState::EnqueueArea(int top, int left, int bottom, int right)
+{
+    for (int row = std::max(top, 1); row <= std::min(bottom, 2 * rows_ + 1); ++row)
+        for (int col = std::max(left, 1); col <= std::min(right, 2 * cols_ + 1); ++col)
+            if ((row + col) % 2 == 0) Enqueue(Pos(row, col));
+}
 
 void TSearchState::EnqueueAll()
 {

@@ -65,6 +65,14 @@ public:
     // requested (Stopped()); the queue is then empty.
     template <TLocalRules R = lrAll> bool Propagate();
 
+    // Changes the clue of a cell of the puzzle (kNoClue for none): a generator tries many
+    // clue sets on one state. What the rules concluded from the old clue stays; change a
+    // clue only where they have not run since the start or since the mark to go back to.
+    void SetClue(int cell, int clue);
+    // The dots and cells of a rectangle of lattice positions, clipped to the puzzle, to be
+    // looked at again.
+    void EnqueueArea(int top, int left, int bottom, int right);
+
     // Every dot and cell of the puzzle looked at again: what a stronger propagation needs
     // after weaker ones, whose facts it does not keep.
     void EnqueueAll();
