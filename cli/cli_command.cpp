@@ -1,5 +1,7 @@
 #include "cli_command.h"
 
+#include "generate_command.h"
+
 #include "board/clue_grid.h"
 #include "board/game.h"
 #include "files/line_list.h"
@@ -17,6 +19,8 @@ namespace {
 const char* const kHelp = R"(Usage: quarvel-cli check FILE
        quarvel-cli count FILE
        quarvel-cli solve FILE -o OUT
+       quarvel-cli generate --rows R --cols C [--level LEVEL] [--seed N] -o FILE
+       quarvel-cli grade FILE
        quarvel-cli --help
 
 Checks a Quarvel puzzle, saved game or answer file the way the playing panel's Open
@@ -136,12 +140,14 @@ TCommand ParseCommand(const std::vector<std::string>& args)
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        out << kHelp;
+        out << kHelp << kGenerateHelp;
         return 0;
     }
+    if (const int status = RunGenerateCommand(args, out, err); status >= 0) return status;
     const TCommand command = ParseCommand(args);
     if (command.name.empty()) {
-        err << "quarvel-cli: expected \"check FILE\", \"count FILE\", \"solve FILE -o OUT\" or \"--help\"\n";
+        err << "quarvel-cli: expected \"check FILE\", \"count FILE\", \"solve FILE -o OUT\", \"generate ...\", "
+               "\"grade FILE\" or \"--help\"\n";
         return kExitUnreadable;
     }
     try {

@@ -1,4 +1,4 @@
-// quarvel-cli count and solve: what a script sees of the solver.
+// quarvel-cli count, solve, generate and grade: what a script sees of the solver.
 #include "cli/cli_command.h"
 
 #include <gmock/gmock.h>
@@ -151,6 +151,78 @@ TEST_F(CliSolver, TheProgramExitsWithTheCountsStatus)
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), expected) << file;
     }
+}
+
+TEST_F(CliSolver, GenerateWritesAPuzzleOfTheLevelAskedAndTheSameSeedWritesItAgain)
+{
+    for (const char* level : {"easy", "normal", "hard", "expert"}) {
+        const Run made = Tool({"generate", "--rows", "8", "--cols", "9", "--level", level, "--seed", "42", "-o", "a.txt"});
+        ASSERT_EQ(made.status, 0) << made.err;
+        EXPECT_THAT(made.out, ::testing::MatchesRegex(std::string("level: ") + level + "\nclues: [0-9]+\nseed: 42\n"));
+        EXPECT_EQ(Tool({"grade", "a.txt"}).out, std::string("level: ") + level + "\n");
+        EXPECT_EQ(Tool({"count", "a.txt"}).out, "solutions: 1\n");
+        const std::string first = Read("a.txt");
+        EXPECT_EQ(first.substr(0, 10), "   8   9\r\n");
+        ASSERT_EQ(Tool({"-o", "b.txt", "--seed", "42", "--level", level, "--cols", "9", "--rows", "8", "generate"}).status, 2);
+        ASSERT_EQ(Tool({"generate", "-o", "b.txt", "--seed", "42", "--level", level, "--cols", "9", "--rows", "8"}).status, 0);
+        EXPECT_EQ(Read("b.txt"), first) << level;
+    }
+    // Without a seed one is chosen and printed: it makes the same puzzle again.
+    const Run any = Tool({"generate", "--rows", "6", "--cols", "6", "-o", "c.txt"});
+    ASSERT_EQ(any.status, 0);
+    const std::string seed = any.out.substr(any.out.find("seed: ") + 6, any.out.size() - any.out.find("seed: ") - 7);
+    ASSERT_EQ(Tool({"generate", "--rows", "6", "--cols", "6", "--seed", seed, "-o", "d.txt"}).status, 0);
+    EXPECT_EQ(Read("c.txt"), Read("d.txt"));
+}
+
+TEST_F(CliSolver, GradeSaysTheLevelOrHowManyAnswers)
+{
+    Write("unique.txt", kUnique);
+    Write("several.txt", kSeveral);
+    Write("none.txt", kNone);
+    // A 4 x 4 puzzle that takes a trial (from the graded puzzles of the deduction tests).
+    Write("expert.txt", "   4   5\r\n3.1..\r\n2..32\r\n..22.\r\n.1.3.\r\n");
+    struct Case {
+        const char* file;
+        const char* out;
+        int status;
+    };
+    for (const Case c : {Case {"unique.txt", "level: normal\n", 0}, Case {"expert.txt", "level: expert\n", 0},
+             Case {"several.txt", "solutions: 2+\n", 1},
+             Case {"none.txt", "solutions: 0\n", 1}}) {
+        const Run run = Tool({"grade", c.file});
+        EXPECT_EQ(run.out, c.out) << c.file;
+        EXPECT_EQ(run.status, c.status) << c.file;
+    }
+}
+
+TEST_F(CliSolver, GenerateAndGradeRefuseWrongWordsWithTwo)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const std::vector<std::string> good = {"generate", "--rows", "5", "--cols", "5", "-o", "a.txt"};
+    for (const Case& c : {Case {{"generate", "--rows", "5", "-o", "a.txt"}, "generate --rows R --cols C"},
+             Case {{"generate", "--rows", "0", "--cols", "5", "-o", "a.txt"}, "--rows must be 1..125, not \"0\""},
+             Case {{"generate", "--rows", "5", "--cols", "126", "-o", "a.txt"}, "--cols must be 1..125"},
+             Case {{"generate", "--rows", "5", "--cols", "x5", "-o", "a.txt"}, "not \"x5\""},
+             Case {{"generate", "--rows", "5", "--cols", "5", "--level", "tricky", "-o", "a.txt"},
+                 "--level must be easy, normal, hard or expert"},
+             Case {{"generate", "--rows", "5", "--cols", "5", "--seed", "-1", "-o", "a.txt"}, "--seed must be"},
+             Case {{"generate", "--rows", "5", "--cols", "5", "--size", "3", "-o", "a.txt"}, "unknown option"},
+             Case {{"generate", "--rows", "5", "--cols", "5", "-o"}, "-o wants a value"},
+             Case {{"generate", "--rows", "5", "--cols", "5", "-o", "no-such-folder/a.txt"},
+                 "\"no-such-folder/a.txt\""},
+             Case {{"generate", "--rows", "1", "--cols", "1", "-o", "a.txt"}, "no puzzle of 1 x 1"},
+             Case {{"grade"}, "grade FILE"}, Case {{"grade", "missing.txt"}, "Cannot read \"missing.txt\""}}) {
+        const Run run = Tool(c.args);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_THAT(run.err, ::testing::HasSubstr(c.message));
+        EXPECT_EQ(run.out, "") << c.message;
+    }
+    EXPECT_FALSE(fs::exists("a.txt"));
+    EXPECT_EQ(Tool(good).status, 0);
 }
 
 } // namespace
