@@ -1,6 +1,7 @@
 #include "dialogs.h"
 
 #include "display_text.h"
+#include "generate_dialog.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -75,6 +76,13 @@ std::optional<QString> TQtDialogs::OpenFile(QWidget* parent, const FileRequest& 
 std::optional<QString> TQtDialogs::SaveFile(QWidget* parent, const FileRequest& request)
 {
     return RunFileDialog(parent, request, true);
+}
+
+std::optional<TGenerateChoice> TQtDialogs::AskGenerate(QWidget* parent, const TGenerateChoice& proposed)
+{
+    TGenerateDialog dialog(parent, proposed);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Choice();
 }
 
 } // namespace quarvel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "solver/deduce.h"
+
 #include <QString>
 
 #include <memory>
@@ -18,6 +20,14 @@ struct FileRequest {
     QString defaultSuffix;
 };
 
+// What the generate dialog asks: the size of the board and the level of the puzzle.
+struct TGenerateChoice {
+    int Rows = 10;
+    int Cols = 10;
+    TRuleFamily Level = rfNormal;
+    friend bool operator==(const TGenerateChoice&, const TGenerateChoice&) = default;
+};
+
 // Every dialog the window opens goes through here, so that tests can answer them.
 class TDialogs {
 public:
@@ -26,6 +36,8 @@ public:
     virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
     virtual std::optional<QString> OpenFile(QWidget* parent, const FileRequest& request) = 0;
     virtual std::optional<QString> SaveFile(QWidget* parent, const FileRequest& request) = 0;
+    // Nothing when cancelled.
+    virtual std::optional<TGenerateChoice> AskGenerate(QWidget* parent, const TGenerateChoice& proposed) = 0;
 };
 
 class TQtDialogs : public TDialogs {
@@ -34,6 +46,7 @@ public:
     void ShowMessage(QWidget* parent, const QString& text) override;
     std::optional<QString> OpenFile(QWidget* parent, const FileRequest& request) override;
     std::optional<QString> SaveFile(QWidget* parent, const FileRequest& request) override;
+    std::optional<TGenerateChoice> AskGenerate(QWidget* parent, const TGenerateChoice& proposed) override;
 };
 
 // The boxes TQtDialogs asks and tells with, made ready to show.

@@ -3,6 +3,7 @@
 #include "form_main.h"
 
 #include "display_text.h"
+#include "generate_dialog.h"
 
 #include "surface/myimageu.h"
 
@@ -13,6 +14,18 @@ namespace quarvel {
 
 namespace {
 constexpr TColor clFuchsia = RGBColor(255, 0, 255); // apart from every colour of the board
+constexpr int kStatusPixels = 14;
+
+// The status line's own size, or smaller for a text that would not fit in it otherwise.
+void FitFont(QLabel* label)
+{
+    QFont font = label->font();
+    for (int pixels = kStatusPixels; pixels >= 9; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <= label->contentsRect().width()) break;
+    }
+    label->setFont(font);
+}
 }
 
 void TFormMain::CheckAnswers()
@@ -21,6 +34,7 @@ void TFormMain::CheckAnswers()
     answers_ = {};
     ui_.ButtonChigai->setEnabled(false);
     ui_.LabelKai->setText(tr("解：調査中…"));
+    FitFont(ui_.LabelKai);
     ui_.LabelKai->setToolTip(QString());
     solutionWatch_.Restart(CluesOf(*game_));
 }
@@ -39,13 +53,24 @@ void TFormMain::AnswersFound(const TSolveResult& result)
         ui_.LabelKai->setText(tr("解：複数"));
         break;
     }
+    FitFont(ui_.LabelKai);
     ui_.ButtonChigai->setEnabled(result.Count == scSeveral && result.Solutions.size() == 2);
+}
+
+// With one answer, the level follows: the weakest rules that solve the puzzle.
+void TFormMain::AnswersGraded(int level)
+{
+    if (answers_.Count != scOne) return;
+    const QString name = level == TSolutionWatch::kBeyond ? tr("要探索") : TGenerateDialog::LevelName(TRuleFamily(level));
+    ui_.LabelKai->setText(tr("解：一意（%1）").arg(name));
+    FitFont(ui_.LabelKai);
 }
 
 // The count could not be finished; the editing goes on, and the next change counts again.
 void TFormMain::AnswersFailed(const QString& reason)
 {
     ui_.LabelKai->setText(tr("解：調査失敗"));
+    FitFont(ui_.LabelKai);
     ui_.LabelKai->setToolTip(TDisplayText::CountFailedTip(reason));
 }
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStringList>
 
+#include <algorithm>
 #include <span>
 
 namespace quarvel {
@@ -110,13 +111,34 @@ void TFormMain::RadioGroupSizeClick(int item)
 {
     const TSize& size = SizeTable.at(item);
     ui_.RadioGroupSize->hide();
-    if (!MayDiscard(tr(kNewQuestion))) return;
-    LayOutBoard(*game_, TClueGrid(size.rows, size.cols));
+    if (!MayStartNew()) return;
+    PlaceNewPuzzle(TClueGrid(size.rows, size.cols));
+}
+
+bool TFormMain::MayStartNew()
+{
+    return MayDiscard(tr(kNewQuestion));
+}
+
+// A new puzzle, empty or made by the program, named and saved as the size chooser's size
+// it has, or as a plain puzzle.
+void TFormMain::PlaceNewPuzzle(const TClueGrid& clues)
+{
+    const auto size = std::find_if(SizeTable.begin(), SizeTable.end(),
+        [&](const TSize& s) { return s.rows == clues.Rows() && s.cols == clues.Cols(); });
+    LayOutBoard(*game_, clues);
     ResetView();
-    renderer_.DrawFrame();
-    records_.SetPuzzleName(*game_, std::string("Quarvel") + size.letter);
+    bool anyClue = false;
+    for (int i = 1; i <= clues.Rows() && !anyClue; ++i)
+        for (int j = 1; j <= clues.Cols() && !anyClue; ++j)
+            anyClue = clues.Clue(i, j) != kNoClue;
+    if (anyClue)
+        DrawBoard();
+    else
+        renderer_.DrawFrame();
+    records_.SetPuzzleName(*game_, std::string("Quarvel") + (size != SizeTable.end() ? size->letter : ""));
     ShowCaption();
-    saveFilterIndex_ = item + 1;
+    saveFilterIndex_ = size != SizeTable.end() ? static_cast<int>(size - SizeTable.begin()) + 1 : 1;
     CheckAnswers();
 }
 

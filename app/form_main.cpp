@@ -79,6 +79,7 @@ void TFormMain::ConnectControls()
         });
     }
     OnClick(ui_.ButtonNew, &TFormMain::ButtonNewClick);
+    OnClick(ui_.ButtonGenerate, &TFormMain::ButtonGenerateClick);
     OnClick(ui_.ButtonStart, &TFormMain::ButtonStartClick);
     OnClick(ui_.ButtonPause, &TFormMain::ButtonPauseClick);
     OnClick(ui_.ButtonContinue, &TFormMain::ButtonContinueClick);
@@ -89,6 +90,9 @@ void TFormMain::ConnectControls()
         [this](const TSolveResult& result) { Guarded([&] { AnswersFound(result); }); });
     connect(&solutionWatch_, &TSolutionWatch::Failed, this,
         [this](const QString& reason) { Guarded([&] { AnswersFailed(reason); }); });
+    connect(&solutionWatch_, &TSolutionWatch::Graded, this,
+        [this](int level) { Guarded([&] { AnswersGraded(level); }); });
+    ConnectGenerator();
     connect(&timer_, &QTimer::timeout, this, [this] { Guarded([this] { TimerTimer(); }); });
     ui_.ButtonSetsumei->installEventFilter(this);
     qApp->installEventFilter(this);
@@ -138,6 +142,8 @@ void TFormMain::SetButtons(int mask)
 {
     for (size_t bit = 0; bit < buttonTable_.size(); ++bit)
         buttonTable_[bit]->setEnabled(mask >> bit & 1);
+    // Generating makes a new puzzle, as New does: it goes with New.
+    ui_.ButtonGenerate->setEnabled(mask & bbNew);
 }
 
 void TFormMain::FormResize()

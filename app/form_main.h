@@ -1,5 +1,6 @@
 #pragma once
 
+#include "background_job.h"
 #include "board/game.h"
 #include "dialogs.h"
 #include "files/line_list.h"
@@ -11,6 +12,7 @@
 #include "view/view_navigator.h"
 
 #include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QSize>
 #include <QTimer>
 #include <QWidget>
@@ -98,6 +100,10 @@ public:
     const QTimer& Timer() const { return timer_; }
     int SaveFilterIndex() const { return saveFilterIndex_; }
     TSolutionWatch& SolutionWatch() { return solutionWatch_; }
+    bool Generating() const { return generateJob_.Running(); }
+    QProgressDialog* GenerateProgress() const { return generateProgress_; }
+    // The seed of the next puzzle the generate button makes; a random one at start-up.
+    void SetGenerateSeed(uint64_t seed) { generateSeed_ = seed; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -125,6 +131,8 @@ private:
     void RadioGroupMenuClick();
     void ButtonNewClick();
     void RadioGroupSizeClick(int item);
+    bool MayStartNew();
+    void PlaceNewPuzzle(const TClueGrid& clues);
     void ButtonSaveClick(int tag);
     void ButtonOpenClick(int tag);
     void ReadPuzzle(const QString& path, bool withMoves);
@@ -153,6 +161,16 @@ private:
     void AnswersFailed(const QString& reason);
     void ButtonChigaiClick();
     void HideDifference();
+    void AnswersGraded(int level);
+
+    // A new puzzle made by the program, in the background
+    void ConnectGenerator();
+    void ButtonGenerateClick();
+    void GenerateProgressed(quint64 done, quint64 total);
+    void GenerateFinished(const QVariant& result);
+    void GenerateFailed(const QString& reason);
+    void CancelGenerating();
+    void CloseGenerateProgress();
 
     void ShowCaption(); // the puzzle's name and best time
 
@@ -180,6 +198,11 @@ private:
     TSolutionWatch solutionWatch_;
     TSolveResult answers_;
     bool showingDifference_ = false;
+
+    TBackgroundJob generateJob_;
+    QProgressDialog* generateProgress_ = nullptr;
+    TGenerateChoice generateChoice_;
+    uint64_t generateSeed_ = 0;
 
     // Pacing of ProcessMessages during a read: one pass of the event loop per screen frame
     static constexpr qint64 kDefaultFramePeriodNs = 16'666'667; // 60 Hz, when the screen does not say

@@ -155,14 +155,16 @@ QFrame* MakeModePanel(QWidget* parent, int height, const QString& title, QLabel*
 
 void BuildEditingPanel(TMainControls& c)
 {
-    c.PanelMondai = MakeModePanel(c.PanelMain, 195, TMainControls::tr("問題編集"), &c.LabelMondai);
+    c.PanelMondai = MakeModePanel(c.PanelMain, 229, TMainControls::tr("問題編集"), &c.LabelMondai);
     c.ButtonOpen = MakeButton(c.PanelMondai, TMainControls::tr("開く"), {8, 26, 120, 29}, 1);
     c.ButtonNew = MakeButton(c.PanelMondai, TMainControls::tr("新規"), {8, 60, 120, 29});
-    c.ButtonSave = MakeButton(c.PanelMondai, TMainControls::tr("保存"), {8, 94, 120, 29}, 1);
-    // Below the buttons: the answer count of the clues, checked while the author types.
-    c.LabelKai = MakePanelLabel(c.PanelMondai, QString(), {8, 128, 120, 26});
+    c.ButtonGenerate = MakeButton(c.PanelMondai, TMainControls::tr("自動作成"), {8, 94, 120, 29});
+    c.ButtonSave = MakeButton(c.PanelMondai, TMainControls::tr("保存"), {8, 128, 120, 29}, 1);
+    // Below the buttons: the answer count of the clues and their level, checked while the
+    // author types.
+    c.LabelKai = MakePanelLabel(c.PanelMondai, QString(), {8, 162, 120, 26});
     SetFont(c.LabelKai, kFixed, 14, kWindowText, true);
-    c.ButtonChigai = MakeButton(c.PanelMondai, TMainControls::tr("違いを表示"), {8, 158, 120, 29});
+    c.ButtonChigai = MakeButton(c.PanelMondai, TMainControls::tr("違いを表示"), {8, 192, 120, 29});
     QFont chigaiFont(kFixed);
     chigaiFont.setPixelSize(14);
     chigaiFont.setBold(true);

@@ -54,6 +54,7 @@ public:
     QLabel* LabelMondai = nullptr;
     QPushButton* ButtonOpen = nullptr;
     QPushButton* ButtonNew = nullptr;
+    QPushButton* ButtonGenerate = nullptr; // a new puzzle made by the program
     QPushButton* ButtonSave = nullptr;
     QLabel* LabelKai = nullptr; // how many answers the clues have
     QPushButton* ButtonChigai = nullptr; // shows where two answers differ

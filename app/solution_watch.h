@@ -1,6 +1,7 @@
 #pragma once
 
 #include "background_job.h"
+#include "solver/deduce.h"
 #include "solver/solver.h"
 
 #include <QObject>
@@ -10,7 +11,8 @@
 namespace quarvel {
 
 // Counts the answers of the clues being edited in a background job, so the window never
-// waits for it. A new request cancels the one before; only the newest answer is reported.
+// waits for it, and when there is exactly one, finds the puzzle's level in a second job.
+// A new request cancels the ones before; only the newest answer and level are reported.
 // A count that fails (out of memory, a broken check) is reported as such: the worker never
 // takes the program down with it.
 class TSolutionWatch : public QObject {
@@ -18,24 +20,33 @@ class TSolutionWatch : public QObject {
 
 public:
     using TCounter = std::function<TSolveResult(const TClueGrid&, std::stop_token)>;
+    // The weakest level that solves the clues, kBeyond when none does.
+    using TGrader = std::function<int(const TClueGrid&, std::stop_token)>;
+    static constexpr int kBeyond = -1;
 
     explicit TSolutionWatch(QObject* parent = nullptr);
 
     void SetCounter(TCounter counter) { counter_ = std::move(counter); } // CountSolutions by default
+    void SetGrader(TGrader grader) { grader_ = std::move(grader); } // LevelOf by default
 
     void Restart(TClueGrid clues);
-    void Cancel() { job_.Cancel(); }
-    bool Running() const { return job_.Running(); }
+    void Cancel();
+    bool Running() const { return job_.Running() || gradeJob_.Running(); }
 
 signals:
     void Finished(const quarvel::TSolveResult& result);
     void Failed(const QString& reason);
+    void Graded(int level); // a TRuleFamily, or kBeyond
 
 private:
     void Counted(const QVariant& result);
 
     TCounter counter_;
-    TBackgroundJob job_; // last: stopped and joined before the counter goes
+    TGrader grader_;
+    TClueGrid clues_; // of the newest request, for its grading
+    // Last: stopped and joined before the functions they call go.
+    TBackgroundJob job_;
+    TBackgroundJob gradeJob_;
 };
 
 } // namespace quarvel

@@ -22,23 +22,22 @@
 <context>
     <name>TDisplayText</name>
     <message>
-        <location filename="../app/display_text.cpp" line="+7"/>
+        <location filename="../app/display_text.cpp" line="+17"/>
         <source>ゾルテパズル&#x3000;クォーベルワ</source>
         <translation>Quarvel</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location line="+5"/>
+        <location line="-7"/>
         <source>%1分%2秒</source>
         <translation>%1 min %2 s</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+17"/>
         <source>ゾルテパズル&#x3000;クォーベルワ&#x3000;%1%2</source>
         <translation>Quarvel — %1%2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>解の数を数えられませんでした</source>
         <translation>The answers could not be counted</translation>
     </message>
@@ -156,24 +155,29 @@
     </message>
     <message>
         <location line="+26"/>
-        <location line="+55"/>
+        <location line="+57"/>
         <source>問題編集</source>
         <translation>Editing</translation>
     </message>
     <message>
-        <location line="-54"/>
-        <location line="+16"/>
+        <location line="-56"/>
+        <location line="+18"/>
         <source>開く</source>
         <translation>Open...</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-17"/>
         <source>新規</source>
         <translation>New</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+19"/>
+        <source>自動作成</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+20"/>
         <source>保存</source>
         <translation>Save...</translation>
     </message>
@@ -252,12 +256,12 @@
 <context>
     <name>quarvel::TFormMain</name>
     <message>
-        <location filename="../app/form_answers.cpp" line="+23"/>
+        <location filename="../app/form_answers.cpp" line="+36"/>
         <source>解：調査中…</source>
         <translation>Counting...</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>解：なし</source>
         <translation>No answer</translation>
     </message>
@@ -272,12 +276,22 @@
         <translation>Several answers</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
+        <source>要探索</source>
+        <translation>search</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>解：一意（%1）</source>
+        <translation>One answer (%1)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>解：調査失敗</source>
         <translation>Count failed</translation>
     </message>
     <message>
-        <location filename="../app/form_commands.cpp" line="+34"/>
+        <location filename="../app/form_commands.cpp" line="+35"/>
         <location line="+7"/>
         <source>クォーベルワ問題</source>
         <translation>Quarvel puzzles</translation>
@@ -353,9 +367,107 @@
         <translation>Press Start</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+79"/>
         <source>&#x3000;&#x3000;お&#x3000;め&#x3000;で&#x3000;と&#x3000;う&#x3000;&#x3000;</source>
         <translation>Congratulations!</translation>
+    </message>
+    <message>
+        <location filename="../app/form_generate.cpp" line="+35"/>
+        <source>問題を作成しています…</source>
+        <translation>Making a puzzle…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>自動作成</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>%1 × %2 の盤では，推論だけで解ける問題が作れません．</source>
+        <translation>No puzzle on a board of %1 × %2 can be solved without guessing.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>この大きさでは「%1」の問題ができなかったので，「%2」の問題を作りました．</source>
+        <translation>No %1 puzzle could be made at this size, so this one is %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>問題を作れませんでした：%1</source>
+        <translation>The puzzle could not be made: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quarvel::TGenerateDialog</name>
+    <message>
+        <location filename="../app/generate_dialog.cpp" line="+31"/>
+        <source>易しい</source>
+        <translation>easy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>普通</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>難しい</source>
+        <translation>hard</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>超難</source>
+        <translation>expert</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>自動作成</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 × %2</source>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>その他</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>作成</source>
+        <translation>Make</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>大きさ</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>縦（行）</source>
+        <translation>Rows</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>横（列）</source>
+        <translation>Columns</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>難しさ</source>
+        <translation>Level</translation>
     </message>
 </context>
 </TS>

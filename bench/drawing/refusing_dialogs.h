@@ -14,6 +14,7 @@ public:
     void ShowMessage(QWidget*, const QString& text) override { Refuse(text); }
     std::optional<QString> OpenFile(QWidget*, const FileRequest& r) override { Refuse(r.filter); }
     std::optional<QString> SaveFile(QWidget*, const FileRequest& r) override { Refuse(r.filter); }
+    std::optional<TGenerateChoice> AskGenerate(QWidget*, const TGenerateChoice&) override { Refuse("generate"); }
 
 private:
     [[noreturn]] static void Refuse(const QString& what)

@@ -340,7 +340,8 @@ private slots:
             QByteArray text;
             QString status;
         };
-        for (const Case& c : {Case {"   1   1\r\n.\r\n", QStringLiteral("解：一意")},
+        // One answer, and the level follows: a 1 x 1 board without a clue takes search.
+        for (const Case& c : {Case {"   1   1\r\n.\r\n", QStringLiteral("解：一意（要探索）")},
                  Case {"   1   1\r\n3\r\n", QStringLiteral("解：なし")},
                  Case {kPuzzle901, QStringLiteral("解：複数")}}) {
             WriteAll(InDir("QuarvelA.txt"), c.text);

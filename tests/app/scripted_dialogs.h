@@ -16,6 +16,8 @@ struct ScriptedDialogs : TDialogs {
     QStringList questions;
     QStringList messages;
     std::vector<FileRequest> requests;
+    std::deque<TGenerateChoice> generate; // an empty script cancels the dialog
+    std::vector<TGenerateChoice> proposed;
 
     bool AskYesCancel(QWidget*, const QString& question) override
     {
@@ -28,6 +30,14 @@ struct ScriptedDialogs : TDialogs {
     void ShowMessage(QWidget*, const QString& text) override { messages << text; }
     std::optional<QString> OpenFile(QWidget*, const FileRequest& request) override { return Next(request); }
     std::optional<QString> SaveFile(QWidget*, const FileRequest& request) override { return Next(request); }
+    std::optional<TGenerateChoice> AskGenerate(QWidget*, const TGenerateChoice& offered) override
+    {
+        proposed.push_back(offered);
+        if (generate.empty()) return std::nullopt;
+        const TGenerateChoice choice = generate.front();
+        generate.pop_front();
+        return choice;
+    }
 
 private:
     std::optional<QString> Next(const FileRequest& request)

@@ -1,0 +1,100 @@
+#include "generate_dialog.h"
+
+#include "board/lattice.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <array>
+
+namespace quarvel {
+
+namespace {
+
+struct TPresetSize {
+    int rows;
+    int cols;
+};
+
+// The size chooser's four sizes, then "other".
+constexpr std::array<TPresetSize, 4> kPresets {{{10, 10}, {15, 25}, {31, 45}, {50, 64}}};
+
+} // namespace
+
+QString TGenerateDialog::LevelName(TRuleFamily level)
+{
+    switch (level) {
+    case rfEasy:
+        return tr("易しい");
+    case rfNormal:
+        return tr("普通");
+    case rfHard:
+        return tr("難しい");
+    case rfExpert:
+        return tr("超難");
+    }
+    return {};
+}
+
+TGenerateDialog::TGenerateDialog(QWidget* parent, const TGenerateChoice& proposed)
+    : QDialog(parent)
+{
+    setWindowTitle(tr("自動作成"));
+    size_ = new QComboBox(this);
+    for (const TPresetSize& preset : kPresets)
+        size_->addItem(tr("%1 × %2").arg(preset.rows).arg(preset.cols));
+    size_->addItem(tr("その他"));
+    rows_ = new QSpinBox(this);
+    cols_ = new QSpinBox(this);
+    for (QSpinBox* box : {rows_, cols_})
+        box->setRange(1, kMaxCells);
+    rows_->setValue(proposed.Rows);
+    cols_->setValue(proposed.Cols);
+    level_ = new QComboBox(this);
+    for (const TRuleFamily level : {rfEasy, rfNormal, rfHard, rfExpert})
+        level_->addItem(LevelName(level));
+    level_->setCurrentIndex(proposed.Level);
+    SizeTyped();
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("作成"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("取消"));
+    auto* form = new QFormLayout(this);
+    form->addRow(tr("大きさ"), size_);
+    form->addRow(tr("縦（行）"), rows_);
+    form->addRow(tr("横（列）"), cols_);
+    form->addRow(tr("難しさ"), level_);
+    form->addRow(buttons);
+
+    connect(size_, &QComboBox::activated, this, &TGenerateDialog::SizePicked);
+    connect(rows_, &QSpinBox::valueChanged, this, &TGenerateDialog::SizeTyped);
+    connect(cols_, &QSpinBox::valueChanged, this, &TGenerateDialog::SizeTyped);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+TGenerateChoice TGenerateDialog::Choice() const
+{
+    return {rows_->value(), cols_->value(), TRuleFamily(level_->currentIndex())};
+}
+
+void TGenerateDialog::SizePicked(int index)
+{
+    if (index < 0 || index >= static_cast<int>(kPresets.size())) return;
+    rows_->setValue(kPresets[static_cast<size_t>(index)].rows);
+    cols_->setValue(kPresets[static_cast<size_t>(index)].cols);
+}
+
+// The chooser names the size typed when it is one of its four, or "other".
+void TGenerateDialog::SizeTyped()
+{
+    int index = static_cast<int>(kPresets.size());
+    for (size_t k = 0; k < kPresets.size(); ++k)
+        if (kPresets[k].rows == rows_->value() && kPresets[k].cols == cols_->value()) index = static_cast<int>(k);
+    size_->setCurrentIndex(index);
+}
+
+} // namespace quarvel

@@ -1,0 +1,140 @@
+// generator_figures: Quarvel's generator side by side with sgt-loopy's, in one run on one
+// machine. For each size and level it makes puzzles from seeds 1..N with both, one at a
+// time, and prints the median time per puzzle and the mean share of cells with a clue.
+// Each of Quarvel's puzzles is checked: one answer by the exact solver, and the grade
+// asked. The peer is run as a process per puzzle (`sgt-loopy --generate 1 PARAMS#SEED`),
+// so its time includes starting the program, a few milliseconds.
+//
+// generator_figures [--runs N] [--peer PATH] [--only WxH] [--no-peer]
+#include "files/loopy_description.h"
+#include "solver/generator.h"
+#include "solver/level_solver.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace quarvel;
+
+namespace {
+
+struct TCase {
+    int cols, rows;
+    TRuleFamily level;
+    char peerLevel; // 0: the peer is not asked
+};
+
+struct TFigures {
+    std::vector<double> seconds;
+    double clueShare = 0;
+    int faults = 0;
+};
+
+double Median(std::vector<double> values)
+{
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double Share(const TClueGrid& clues)
+{
+    int count = 0;
+    for (int i = 1; i <= clues.Rows(); ++i)
+        for (int j = 1; j <= clues.Cols(); ++j)
+            count += clues.Clue(i, j) != kNoClue;
+    return static_cast<double>(count) / (clues.Rows() * clues.Cols());
+}
+
+double Now()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+TFigures Ours(const TCase& c, int runs)
+{
+    TFigures f;
+    for (int seed = 1; seed <= runs; ++seed) {
+        const double start = Now();
+        const TGeneratedPuzzle made = GeneratePuzzle({c.rows, c.cols, c.level, static_cast<uint64_t>(seed)});
+        f.seconds.push_back(Now() - start);
+        f.clueShare += Share(made.Clues) / runs;
+        if (!made.Found || made.Level != c.level || CountSolutions(made.Clues).Count != scOne
+            || LevelOf(made.Clues) != c.level)
+            ++f.faults;
+    }
+    return f;
+}
+
+TFigures Peer(const TCase& c, int runs, const std::string& peer)
+{
+    TFigures f;
+    for (int seed = 1; seed <= runs; ++seed) {
+        const std::string command = peer + " --generate 1 " + std::to_string(c.cols) + "x" + std::to_string(c.rows)
+            + "t0d" + c.peerLevel + "#" + std::to_string(seed) + " 2>/dev/null";
+        const double start = Now();
+        FILE* pipe = popen(command.c_str(), "r");
+        std::string text;
+        std::array<char, 4096> chunk {};
+        while (pipe && fgets(chunk.data(), chunk.size(), pipe))
+            text += chunk.data();
+        const int status = pipe ? pclose(pipe) : -1;
+        f.seconds.push_back(Now() - start);
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        try {
+            if (status != 0) throw std::runtime_error("no puzzle");
+            f.clueShare += Share(ReadLoopyDescription(text)) / runs;
+        } catch (const std::exception&) {
+            ++f.faults;
+        }
+    }
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int runs = 5;
+    std::string peer = "/usr/games/sgt-loopy";
+    std::string only;
+    bool withPeer = true;
+    for (int k = 1; k < argc; ++k) {
+        const std::string arg = argv[k];
+        if (arg == "--runs" && k + 1 < argc) runs = std::atoi(argv[++k]);
+        else if (arg == "--peer" && k + 1 < argc) peer = argv[++k];
+        else if (arg == "--only" && k + 1 < argc) only = argv[++k];
+        else if (arg == "--no-peer") withPeer = false;
+    }
+    const char* const names[] = {"easy", "normal", "hard", "expert"};
+    const TCase cases[] = {
+        {10, 10, rfEasy, 'e'}, {10, 10, rfNormal, 'n'}, {10, 10, rfHard, 'h'}, {10, 10, rfExpert, 0},
+        {20, 20, rfEasy, 'e'}, {20, 20, rfNormal, 'n'}, {20, 20, rfHard, 'h'},
+        {30, 30, rfEasy, 'e'}, {30, 30, rfNormal, 'n'}, {30, 30, rfHard, 'h'},
+        {64, 50, rfEasy, 'e'}, {64, 50, rfNormal, 'n'}, {64, 50, rfHard, 'h'},
+        {125, 125, rfHard, 0},
+    };
+    std::printf("| Size (W x H) | Level | Quarvel median s | peer median s | ratio | Quarvel clues | peer clues "
+                "| runs | faults |\n|---|---|---:|---:|---:|---:|---:|---:|---:|\n");
+    for (const TCase& c : cases) {
+        const std::string size = std::to_string(c.cols) + "x" + std::to_string(c.rows);
+        if (!only.empty() && only != size) continue;
+        const int n = c.cols * c.rows > 10000 ? std::max(1, runs / 5) : runs;
+        const TFigures ours = Ours(c, n);
+        const bool asked = withPeer && c.peerLevel != 0;
+        const TFigures theirs = asked ? Peer(c, n, peer) : TFigures {};
+        const double ratio = asked ? Median(theirs.seconds) / Median(ours.seconds) : 0;
+        std::printf("| %s | %s | %.4f | %s | %s | %.1f %% | %s | %d | %d |\n", size.c_str(), names[c.level],
+            Median(ours.seconds), asked ? std::to_string(Median(theirs.seconds)).c_str() : "-",
+            asked ? (std::to_string(static_cast<int>(ratio)) + " x").c_str() : "-", 100 * ours.clueShare,
+            asked ? (std::to_string(100 * theirs.clueShare).substr(0, 4) + " %").c_str() : "-", n,
+            ours.faults + theirs.faults);
+        std::fflush(stdout);
+    }
+}

@@ -1,0 +1,127 @@
+// The editing panel's generate button: the dialog's answer, the work in the background
+// with its progress box and cancel button, the new puzzle placed as New places one, and
+// the level on the status line.
+#include "window_fixture.h"
+
+#include "app/generate_dialog.h"
+#include "solver/level_solver.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSpinBox>
+
+using namespace quarvel;
+using namespace quarvel::test;
+
+class GenerateWindowTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init() { SetUp(); }
+    void cleanup() { TearDown(); }
+
+    void aGeneratedPuzzleIsPlacedLikeANewOneWithItsLevelShown()
+    {
+        ChooseMode(0);
+        QVERIFY(Ui().ButtonGenerate->isEnabled());
+        Form().SetGenerateSeed(11);
+        dialogs_->generate.push_back({12, 14, rfHard});
+        Ui().ButtonGenerate->click();
+        QVERIFY(Form().Generating());
+        QVERIFY(Form().GenerateProgress() && Form().GenerateProgress()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!Form().Generating(), 20000);
+        QVERIFY(!Form().GenerateProgress());
+        QCOMPARE(Form().Game().RowCount, 12);
+        QCOMPARE(Form().Game().ColCount, 14);
+        const TClueGrid clues = CluesOf(Form().Game());
+        QCOMPARE(LevelOf(clues), std::optional(rfHard));
+        QVERIFY(Form().Modified()); // made, not saved
+        QTRY_COMPARE(Ui().LabelKai->text(), QStringLiteral("解：一意（難しい）"));
+        QVERIFY(Ui().LabelKai->fontMetrics().horizontalAdvance(Ui().LabelKai->text())
+            <= Ui().LabelKai->contentsRect().width());
+        QCOMPARE(Form().Records().PuzzleName, std::string("Quarvel"));
+        QVERIFY(dialogs_->messages.isEmpty());
+
+        // The dialog offers the last choice again; a cancelled dialog changes nothing.
+        Ui().ButtonGenerate->click();
+        QCOMPARE(dialogs_->proposed.back(), (TGenerateChoice {12, 14, rfHard}));
+        QVERIFY(!Form().Generating());
+        QCOMPARE(CluesOf(Form().Game()), clues);
+
+        // With unsaved changes it asks first, as New does; Cancel keeps the puzzle.
+        dialogs_->generate.push_back({10, 10, rfEasy});
+        Ui().ButtonGenerate->click();
+        QCOMPARE(dialogs_->questions.size(), 1);
+        QVERIFY(!Form().Generating());
+        QCOMPARE(CluesOf(Form().Game()), clues);
+
+        // A size of the size chooser gets its name and save filter.
+        dialogs_->generate.push_back({15, 25, rfEasy});
+        dialogs_->answers = {true};
+        Ui().ButtonGenerate->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!Form().Generating(), 20000);
+        QCOMPARE(Form().Game().RowCount, 15);
+        QCOMPARE(Form().Records().PuzzleName, std::string("QuarvelG"));
+        QCOMPARE(Form().SaveFilterIndex(), 2);
+        QTRY_COMPARE(Ui().LabelKai->text(), QStringLiteral("解：一意（易しい）"));
+    }
+
+    void cancellingLeavesTheBoardAsItWas()
+    {
+        ChooseMode(0);
+        Ui().ButtonNew->click();
+        Ui().SizeItems->button(1)->click();
+        const TClueGrid before = CluesOf(Form().Game());
+        dialogs_->generate.push_back({125, 125, rfHard});
+        Ui().ButtonGenerate->click();
+        QVERIFY(Form().Generating());
+        QTest::qWait(100);
+        Form().GenerateProgress()->findChild<QPushButton*>()->click(); // its cancel button
+        QVERIFY(!Form().Generating());
+        QVERIFY(!Form().GenerateProgress());
+        QTest::qWait(50);
+        QCOMPARE(CluesOf(Form().Game()), before);
+        QVERIFY(!Form().Modified());
+        QVERIFY(dialogs_->messages.isEmpty());
+    }
+
+    void aSizeWithoutAPuzzleIsSaidSoAndALevelOutOfReachIsNamed()
+    {
+        ChooseMode(0);
+        const TClueGrid before = CluesOf(Form().Game());
+        dialogs_->generate.push_back({1, 1, rfEasy});
+        Ui().ButtonGenerate->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!Form().Generating(), 20000);
+        QCOMPARE(dialogs_->messages.size(), 1);
+        QVERIFY(dialogs_->messages[0].contains(QStringLiteral("1 × 1")));
+        QCOMPARE(CluesOf(Form().Game()), before);
+
+        dialogs_->generate.push_back({2, 2, rfExpert});
+        Ui().ButtonGenerate->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!Form().Generating(), 20000);
+        QCOMPARE(Form().Game().RowCount, 2);
+        QCOMPARE(dialogs_->messages.size(), 2);
+        QVERIFY(dialogs_->messages[1].contains(QStringLiteral("「超難」")));
+    }
+
+    // The dialog itself: a size of the chooser fills in rows and columns, and typed ones
+    // name the size they match.
+    void theDialogOffersTheFourSizesAndAnyOther()
+    {
+        TGenerateDialog dialog(nullptr, {31, 45, rfExpert});
+        QCOMPARE(dialog.SizeBox()->currentIndex(), 2);
+        QCOMPARE(dialog.LevelBox()->currentIndex(), 3);
+        dialog.SizeBox()->setCurrentIndex(3);
+        emit dialog.SizeBox()->activated(3);
+        QCOMPARE(dialog.Choice(), (TGenerateChoice {50, 64, rfExpert}));
+        dialog.RowsBox()->setValue(7);
+        QCOMPARE(dialog.SizeBox()->currentIndex(), 4);
+        dialog.ColsBox()->setValue(200);
+        QCOMPARE(dialog.Choice().Cols, 125);
+    }
+};
+
+QTEST_MAIN(GenerateWindowTest)
+#include "generate_window_test.moc"
