@@ -33,8 +33,13 @@ bool TSearchState::Relate(int a, int b, int parity)
 bool TSearchState::DecideWithin(int member, int root)
 {
     if (member == 0) {
+        // The outside borders every cell and dot of the frame: they look again, as their
+        // pairs with it may now be known.
         for (const int e : borderEdges_) {
             const int cell = inside_[e - Across(e)] ? e - Across(e) : e + Across(e);
+            Enqueue(cell);
+            Enqueue(e - Along(e));
+            Enqueue(e + Along(e));
             if (state_[e] != kOpen) continue;
             const TColorClasses::TRoot found = colors_.Find(cell);
             if (found.root == root && !Assign(e, found.parity ^ colors_.Find(0).parity ? kOn : kOff))

@@ -9,7 +9,6 @@
 #include <stdexcept>
 
 namespace quarvel {
-
 namespace {
 
 // Loops to try before giving up on the level: many on small boards, where a level is often
@@ -36,12 +35,12 @@ std::vector<TCell> ShuffledCells(int rows, int cols, std::mt19937_64& rng)
 }
 
 // Takes out every clue, in the order given, that the level's rules can do without. Asking
-// the whole board each time would cost a whole solve per cell; instead the cells go by
-// tiles, a slice of the order at a time. For each tile the edges around it are fixed as in
-// the answer, and a quick look inside it says no to most clues that must stay; the clues
-// that pass go out together when the whole board still comes out, or else half by half.
-// Each clue kept has been refused with more clues present than at the end, so the puzzle
-// is minimal: no clue left could go.
+// the whole board about each would cost a whole solve per cell; instead the cells go a
+// slice of the order at a time, tile by tile. For each tile the edges around it are fixed
+// as in the answer, and a quick look inside it refuses most clues that must stay. The
+// clues that pass go out of the whole board together when it still comes out, or else
+// half by half. Each clue kept has been refused with at least the clues that stay at the
+// end, so the puzzle is minimal: no clue left could go.
 class TThinning {
 public:
     TThinning(const TRandomLoop& loop, TRuleFamily level, const std::stop_token& stop)
@@ -60,100 +59,178 @@ private:
     // Cells around a tile left open with it: the wider, the fewer clues pass the quick look
     // only to be refused by the whole board, the slower each look.
     static constexpr int kMargin = 6;
+    static constexpr size_t kGroup = 16; // cells looked at from one core
     static constexpr size_t kSlices = 6;
+    static constexpr size_t kBatch = 64; // passed cells settled at once
 
-    bool Tile(std::vector<TCell> cells);
-    bool Settle(const std::vector<TCell>& passed, size_t begin, size_t end, size_t& firstBack);
+    int TileOf(TCell cell) const { return (cell.i - 1) / kTile * TilesAcross() + (cell.j - 1) / kTile; }
+    int TilesAcross() const { return (whole_.Cols() + kTile - 1) / kTile; }
+    bool Look(const std::vector<TCell>& cells);
+    bool Group(const std::vector<TCell>& group);
+    bool Settle();
+    bool SettleBatch(size_t& firstBack);
+    bool Split(const std::vector<TCell>& passed, size_t begin, size_t end, std::vector<bool>& kept);
     bool Stopped() const { return whole_.Stopped() || tile_.Stopped(); }
 
     const TRandomLoop& loop_;
     TRuleFamily level_;
     TLevelSolver whole_; // the clues as they stand
     TLevelSolver tile_; // the same clues, the edges around one tile fixed
+    std::vector<TCell> passed_; // passed the quick look, out of the tile's board, not settled
+    std::vector<std::pair<TCell, size_t>> refused_; // and how many had passed before it
 };
 
 bool TThinning::Run(const std::vector<TCell>& order, const std::function<void(size_t)>& done)
 {
-    const int rows = whole_.Rows();
-    const int cols = whole_.Cols();
-    const int tilesAcross = (cols + kTile - 1) / kTile;
+    const int tileRows = (whole_.Rows() + kTile - 1) / kTile;
     const size_t slices = std::min(kSlices, std::max<size_t>(1, order.size() / 400));
     size_t finished = 0;
     for (size_t slice = 0; slice < slices; ++slice) {
         const size_t begin = order.size() * slice / slices;
         const size_t end = order.size() * (slice + 1) / slices;
         // The tiles in the order their first cell comes, each with its cells in order.
-        std::vector<std::vector<TCell>> tiles(static_cast<size_t>(tilesAcross * ((rows + kTile - 1) / kTile)));
+        std::vector<std::vector<TCell>> tiles(static_cast<size_t>(TilesAcross() * tileRows));
         std::vector<size_t> visit;
         for (size_t k = begin; k < end; ++k) {
-            const TCell cell = order[k];
-            const size_t tile = static_cast<size_t>((cell.i - 1) / kTile * tilesAcross + (cell.j - 1) / kTile);
+            const size_t tile = static_cast<size_t>(TileOf(order[k]));
             if (tiles[tile].empty()) visit.push_back(tile);
-            tiles[tile].push_back(cell);
+            tiles[tile].push_back(order[k]);
         }
         for (const size_t tile : visit) {
-            if (!Tile(tiles[tile])) return false;
+            if (!Look(tiles[tile])) return false;
+            if (passed_.size() >= kBatch && !Settle()) return false;
             finished += tiles[tile].size();
             done(finished);
         }
+        if (!Settle()) return false;
     }
     return true;
 }
 
-// The cells that pass the quick look go out of the tile's board at once, so that the cells
-// after them are looked at without them. When the whole board then wants one of them back,
-// the cells refused after it are looked at again, as they were refused without it.
-bool TThinning::Tile(std::vector<TCell> cells)
+// The quick looks at cells of one tile, in groups. The cells that pass go out of the tile's
+// board at once, so that the cells after them are looked at without them; when the whole
+// board then wants one of them back, the cells refused after it are looked at again.
+bool TThinning::Look(const std::vector<TCell>& cells)
 {
     const int top = (cells[0].i - 1) / kTile * kTile + 1;
     const int left = (cells[0].j - 1) / kTile * kTile + 1;
     tile_.FixOutside(loop_.Loop, std::max(1, top - kMargin), std::max(1, left - kMargin),
         std::min(whole_.Rows(), top + kTile - 1 + kMargin), std::min(whole_.Cols(), left + kTile - 1 + kMargin));
-    while (!cells.empty()) {
-        std::vector<TCell> passed;
-        std::vector<std::pair<TCell, size_t>> refused; // and how many had passed before it
-        for (const TCell cell : cells) {
-            const uint8_t clue = tile_.Clue(cell.i, cell.j);
-            tile_.SetClue(cell.i, cell.j, kNoClue);
-            if (tile_.SolvesInside(level_)) {
-                passed.push_back(cell);
-            } else {
-                tile_.SetClue(cell.i, cell.j, clue);
-                refused.emplace_back(cell, passed.size());
-            }
-            if (Stopped()) return false;
-        }
-        size_t firstBack = passed.size();
-        if (!Settle(passed, 0, passed.size(), firstBack)) return false;
-        cells.clear();
-        for (const auto& [cell, before] : refused)
-            if (before > firstBack) cells.push_back(cell);
+    for (size_t first = 0; first < cells.size(); first += kGroup) {
+        const size_t last = std::min(cells.size(), first + kGroup);
+        if (!Group({cells.begin() + static_cast<std::ptrdiff_t>(first), cells.begin() + static_cast<std::ptrdiff_t>(last)}))
+            return false;
     }
     return true;
 }
 
-// Takes the clues of passed[begin, end) out of the whole board if it still comes out, else
-// tries each half, down to single cells; a clue that must stay goes back into the tile's
-// board too, and `firstBack` learns the first such.
-bool TThinning::Settle(const std::vector<TCell>& passed, size_t begin, size_t end, size_t& firstBack)
+// The passed cells settled on the whole board, and the refused cells that were refused
+// without a clue that came back looked at again, tile by tile, until nothing is left.
+bool TThinning::Settle()
+{
+    while (!passed_.empty()) {
+        size_t firstBack = passed_.size();
+        if (!SettleBatch(firstBack)) return false;
+        std::vector<TCell> again;
+        for (const auto& [cell, before] : refused_)
+            if (before > firstBack) again.push_back(cell);
+        passed_.clear();
+        refused_.clear();
+        std::stable_sort(again.begin(), again.end(), [this](TCell a, TCell b) { return TileOf(a) < TileOf(b); });
+        for (size_t first = 0; first < again.size();) {
+            size_t last = first;
+            while (last < again.size() && TileOf(again[last]) == TileOf(again[first]))
+                ++last;
+            if (!Look({again.begin() + static_cast<std::ptrdiff_t>(first), again.begin() + static_cast<std::ptrdiff_t>(last)}))
+                return false;
+            first = last;
+        }
+    }
+    refused_.clear();
+    return true;
+}
+
+// A group of a tile's cells looked at from one core: the tile with none of the group's
+// clues. Each look puts back the clues of the group that still stand but its own.
+bool TThinning::Group(const std::vector<TCell>& group)
+{
+    std::vector<uint8_t> standing(group.size());
+    for (size_t k = 0; k < group.size(); ++k) {
+        standing[k] = tile_.Clue(group[k].i, group[k].j);
+        tile_.SetClue(group[k].i, group[k].j, kNoClue);
+    }
+    tile_.PrepareCore(level_);
+    std::vector<std::pair<int, int>> added;
+    for (size_t k = 0; k < group.size(); ++k) {
+        added.clear();
+        for (size_t other = 0; other < group.size(); ++other)
+            if (other != k && standing[other] != kNoClue) {
+                tile_.SetClue(group[other].i, group[other].j, standing[other]);
+                added.emplace_back(group[other].i, group[other].j);
+            }
+        const bool solves = tile_.SolvesFromCore(level_, added);
+        for (const auto& [i, j] : added)
+            tile_.SetClue(i, j, kNoClue);
+        if (Stopped()) return false;
+        if (solves) {
+            standing[k] = kNoClue;
+            passed_.push_back(group[k]);
+        } else {
+            refused_.emplace_back(group[k], passed_.size());
+        }
+    }
+    for (size_t k = 0; k < group.size(); ++k)
+        tile_.SetClue(group[k].i, group[k].j, standing[k]);
+    return true;
+}
+
+// Takes the clues of the passed cells out of the whole board if it still comes out, else
+// looks for the ones to keep half by half, in order: each look from the board without any
+// of them, the clues that still stand added back. A clue that must stay goes back into the
+// tile's board too, and `firstBack` learns the first such.
+bool TThinning::SettleBatch(size_t& firstBack)
+{
+    const std::vector<TCell>& passed = passed_;
+    if (passed.empty()) return true;
+    for (const TCell cell : passed)
+        whole_.SetClue(cell.i, cell.j, kNoClue);
+    const bool all = whole_.PrepareCore(level_);
+    if (all) return true;
+    if (Stopped()) return false;
+    std::vector<bool> kept(passed.size(), false);
+    const size_t half = passed.size() / 2;
+    if (!Split(passed, 0, half, kept) || !Split(passed, half, passed.size(), kept)) return false;
+    for (size_t k = 0; k < passed.size(); ++k) {
+        if (!kept[k]) continue;
+        const uint8_t clue = loop_.Clues.Clue(passed[k].i, passed[k].j);
+        whole_.SetClue(passed[k].i, passed[k].j, clue);
+        tile_.SetClue(passed[k].i, passed[k].j, clue);
+        firstBack = std::min(firstBack, k);
+    }
+    return true;
+}
+
+// Can passed[begin, end) go, with those before as decided and those after still standing?
+bool TThinning::Split(const std::vector<TCell>& passed, size_t begin, size_t end, std::vector<bool>& kept)
 {
     if (begin == end) return true;
-    std::vector<uint8_t> clues;
-    for (size_t k = begin; k < end; ++k) {
-        clues.push_back(loop_.Clues.Clue(passed[k].i, passed[k].j));
-        whole_.SetClue(passed[k].i, passed[k].j, kNoClue);
-    }
-    if (whole_.Solves(level_)) return true;
+    std::vector<std::pair<int, int>> added;
+    for (size_t k = 0; k < passed.size(); ++k)
+        if (k >= end || (k < begin && kept[k])) {
+            whole_.SetClue(passed[k].i, passed[k].j, loop_.Clues.Clue(passed[k].i, passed[k].j));
+            added.emplace_back(passed[k].i, passed[k].j);
+        }
+    const bool solves = whole_.SolvesFromCore(level_, added);
+    for (const auto& [i, j] : added)
+        whole_.SetClue(i, j, kNoClue);
     if (Stopped()) return false;
-    for (size_t k = begin; k < end; ++k)
-        whole_.SetClue(passed[k].i, passed[k].j, clues[k - begin]);
+    if (solves) return true;
     if (end - begin == 1) {
-        tile_.SetClue(passed[begin].i, passed[begin].j, clues[0]);
-        firstBack = std::min(firstBack, begin);
+        kept[begin] = true;
         return true;
     }
     const size_t half = begin + (end - begin) / 2;
-    return Settle(passed, begin, half, firstBack) && Settle(passed, half, end, firstBack);
+    return Split(passed, begin, half, kept) && Split(passed, half, end, kept);
 }
 
 TClueGrid CluesOf(const TLevelSolver& solver)

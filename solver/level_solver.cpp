@@ -2,6 +2,7 @@
 
 #include "clue_patterns.h"
 
+
 namespace quarvel {
 
 TLevelSolver::TLevelSolver(const TClueGrid& clues, std::stop_token stop)
@@ -10,13 +11,19 @@ TLevelSolver::TLevelSolver(const TClueGrid& clues, std::stop_token stop)
     , stop_(std::move(stop))
 {
     state_.WatchStop(&stop_);
-    root_ = state_.Mark();
+    root_ = fixed_ = core_ = state_.Mark();
+    area_[0] = area_[1] = 1;
+    area_[2] = 2 * state_.Rows() + 1;
+    area_[3] = 2 * state_.Cols() + 1;
 }
 
 bool TLevelSolver::Solves(TRuleFamily level)
 {
     state_.UndoTo(root_);
-    fixed_ = root_;
+    fixed_ = core_ = root_;
+    area_[0] = area_[1] = 1;
+    area_[2] = 2 * state_.Rows() + 1;
+    area_[3] = 2 * state_.Cols() + 1;
     state_.EnqueueAll();
     const bool solved = Close(level);
     state_.UndoTo(root_);
@@ -42,13 +49,14 @@ void TLevelSolver::FixOutside(const TLoopEdges& answer, int top, int left, int b
         const bool inside = row >= area_[0] && row <= area_[2] && col >= area_[1] && col <= area_[3];
         if (!inside) fixedFits_ = state_.Assign(e, answer_[static_cast<size_t>(e)]) && fixedFits_;
     }
-    fixed_ = state_.Mark();
+    fixed_ = core_ = state_.Mark();
 }
 
 bool TLevelSolver::SolvesInside(TRuleFamily level)
 {
     if (!fixedFits_) return true; // not the answer of these clues: no quick no
     state_.UndoTo(fixed_);
+    core_ = fixed_;
     // With the cells just outside, whose outline edges are open.
     state_.EnqueueArea(area_[0] - 1, area_[1] - 1, area_[2] + 1, area_[3] + 1);
     const bool solved = Close(level);
@@ -56,8 +64,39 @@ bool TLevelSolver::SolvesInside(TRuleFamily level)
     return solved;
 }
 
-// The rules of the level until none decides more, from what is queued.
+bool TLevelSolver::PrepareCore(TRuleFamily level)
+{
+    state_.UndoTo(fixed_);
+    state_.EnqueueArea(area_[0] - 1, area_[1] - 1, area_[2] + 1, area_[3] + 1);
+    // A contradiction cannot come of fewer clues than the answer meets; should the fixed
+    // edges not fit, the looks start from them alone.
+    if (!fixedFits_ || !Apply(level) || Stopped()) state_.UndoTo(fixed_);
+    core_ = state_.Mark();
+    return state_.Closed() && !Stopped();
+}
+
+bool TLevelSolver::SolvesFromCore(TRuleFamily level, const std::vector<std::pair<int, int>>& added)
+{
+    if (!fixedFits_) return true;
+    state_.UndoTo(core_);
+    if (state_.Closed()) return true;
+    for (const auto& [i, j] : added)
+        state_.EnqueueArea(2 * i - 1, 2 * j - 1, 2 * i + 1, 2 * j + 1);
+    if (core_.edges == fixed_.edges) state_.EnqueueArea(area_[0] - 1, area_[1] - 1, area_[2] + 1, area_[3] + 1);
+    const bool solved = Close(level);
+    state_.UndoTo(core_);
+    return solved;
+}
+
+// Whether the rules of the level, from what is queued, finish the puzzle.
 bool TLevelSolver::Close(TRuleFamily level)
+{
+    return Apply(level) && state_.Closed() && !Stopped();
+}
+
+// The rules of the level until none decides more, from what is queued. False on a
+// contradiction.
+bool TLevelSolver::Apply(TRuleFamily level)
 {
     bool ok = false;
     switch (level) {
@@ -76,7 +115,7 @@ bool TLevelSolver::Close(TRuleFamily level)
             ok = Trials(forced);
         break;
     }
-    return ok && state_.Closed() && !Stopped();
+    return ok;
 }
 
 // The local rules and, as asked, two 3s side by side and the block check, in turn until

@@ -5,6 +5,7 @@
 #include "search_state.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 #include <stop_token>
 
@@ -38,11 +39,20 @@ public:
     // what is fixed.
     void FixOutside(const TLoopEdges& answer, int top, int left, int bottom, int right);
     bool SolvesInside(TRuleFamily level);
+
+    // Many looks from one start: the rules run once with fewer clues (PrepareCore, true
+    // when that finishes the puzzle already), then for each look the clues added back
+    // (SetClue, at the core) are followed up from there (SolvesFromCore). What the rules
+    // found with fewer clues holds with more, so each look ends where one from the start
+    // would. Inside the rectangle after FixOutside, or on the whole board after Solves.
+    bool PrepareCore(TRuleFamily level);
+    bool SolvesFromCore(TRuleFamily level, const std::vector<std::pair<int, int>>& added);
     bool Stopped() const { return stop_.stop_requested() || state_.Stopped(); }
 
 private:
     int Cell(int i, int j) const { return state_.Pos(2 * i, 2 * j); }
     bool Close(TRuleFamily level);
+    bool Apply(TRuleFamily level);
     template <TLocalRules R> bool Settle(bool patterns, bool blocks);
     bool Patterns();
     bool Trials(int& forced);
@@ -52,6 +62,7 @@ private:
     std::stop_token stop_;
     TSearchState::TMark root_;
     TSearchState::TMark fixed_; // the edges outside the rectangle set
+    TSearchState::TMark core_; // and what the rules found inside from there
     bool fixedFits_ = true;
     int area_[4] = {}; // the rectangle in lattice rows and columns, with its outline
     std::vector<int8_t> answer_; // scratch: the answer by lattice position

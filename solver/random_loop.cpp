@@ -18,6 +18,17 @@ enum TSide : uint8_t { sdOpen, sdInside, sdOutside };
 constexpr std::array<std::array<int, 2>, 8> kRing {
     {{-1, 0}, {-1, 1}, {0, 1}, {1, 1}, {1, 0}, {1, -1}, {0, -1}, {-1, -1}}};
 
+// How often a side widens when it could grow a thin arm instead. The thin arms make the loop
+// wind through the whole board; widening now and then leaves it room, so that a puzzle
+// needs fewer clues. On large boards the blobs that widening makes grow together, so they
+// widen less often.
+double WidenShare(int rows, int cols)
+{
+    const double cells = static_cast<double>(rows) * cols;
+    const double large = std::clamp((cells - 3200.0) / (15625.0 - 3200.0), 0.0, 1.0);
+    return 0.3 - 0.1 * large;
+}
+
 class TLoopGrower {
 public:
     TLoopGrower(int rows, int cols, std::mt19937_64& rng)
@@ -25,7 +36,9 @@ public:
         , cols_(CheckRange(cols, 1, kMaxCells, "Column count"))
         , rng_(rng)
         , side_(static_cast<size_t>(rows) * static_cast<size_t>(cols), sdOpen)
-        , waiting_(side_.size(), false)
+        , pool_(side_.size(), plNone)
+        , place_(side_.size(), 0)
+        , widen_(WidenShare(rows_, cols_))
     {
     }
 
@@ -43,16 +56,22 @@ private:
     bool MayTake(int i, int j, TSide side) const;
     int EdgeNeighbours(int i, int j, TSide side) const;
     void Take(int i, int j, TSide side);
-    void Offer(int i, int j);
-    void Withdraw(size_t pick);
+    void Sort(int i, int j);
+    void Move(size_t at, uint8_t pool);
     bool TakeOne();
+
+    // Where an open cell waits: not yet beside a coloured cell or no side may take it,
+    // a side may take it as a thin arm, or only by widening.
+    enum TPool : uint8_t { plNone, plThin, plWide };
 
     int rows_;
     int cols_;
     std::mt19937_64& rng_;
     std::vector<TSide> side_;
-    std::vector<bool> waiting_;
-    std::vector<int> candidates_; // open cells beside a coloured one, by index
+    std::vector<uint8_t> pool_; // by cell index
+    std::vector<int> place_; // the cell's place in its pool
+    std::vector<int> pools_[3]; // cell indices; plNone's stays empty
+    std::bernoulli_distribution widen_;
 };
 
 // A side may take a cell when the cell's neighbours of that side form one unbroken run
@@ -80,67 +99,63 @@ int TLoopGrower::EdgeNeighbours(int i, int j, TSide side) const
     return count;
 }
 
-void TLoopGrower::Offer(int i, int j)
-{
-    if (i < 0 || i >= rows_ || j < 0 || j >= cols_) return;
-    const size_t at = Index(i, j);
-    if (side_[at] != sdOpen || waiting_[at]) return;
-    waiting_[at] = true;
-    candidates_.push_back(static_cast<int>(at));
-}
-
 void TLoopGrower::Take(int i, int j, TSide side)
 {
     side_[Index(i, j)] = side;
+    Move(Index(i, j), plNone);
     for (const auto& step : kRing)
-        Offer(i + step[0], j + step[1]);
+        Sort(i + step[0], j + step[1]);
 }
 
-// A cell that neither side may take waits until a neighbour changes.
-void TLoopGrower::Withdraw(size_t pick)
+// Puts an open cell in the pool that says how a side may take it now.
+void TLoopGrower::Sort(int i, int j)
 {
-    waiting_[static_cast<size_t>(candidates_[pick])] = false;
-    candidates_[pick] = candidates_.back();
-    candidates_.pop_back();
+    if (i < 0 || i >= rows_ || j < 0 || j >= cols_ || side_[Index(i, j)] != sdOpen) return;
+    uint8_t pool = plNone;
+    for (const TSide side : {sdInside, sdOutside}) {
+        if (!MayTake(i, j, side)) continue;
+        if (EdgeNeighbours(i, j, side) <= 1)
+            pool = plThin;
+        else if (pool == plNone)
+            pool = plWide;
+    }
+    Move(Index(i, j), pool);
 }
 
-// Looks at a few open cells at random and colours the first that extends a side by one
-// edge only, as a thin arm; a cell that would widen a side is taken only when none of
-// those looked at is thin. False when no open cell is left to look at.
+void TLoopGrower::Move(size_t at, uint8_t pool)
+{
+    if (pool_[at] == pool) return;
+    if (pool_[at] != plNone) {
+        std::vector<int>& from = pools_[pool_[at]];
+        const int last = from.back();
+        from[static_cast<size_t>(place_[at])] = last;
+        place_[static_cast<size_t>(last)] = place_[at];
+        from.pop_back();
+    }
+    pool_[at] = pool;
+    if (pool != plNone) {
+        place_[at] = static_cast<int>(pools_[pool].size());
+        pools_[pool].push_back(static_cast<int>(at));
+    }
+}
+
+// Takes an open cell at random: most often one that extends a side as a thin arm, now and
+// then one that widens a side. False when no side may take any open cell.
 bool TLoopGrower::TakeOne()
 {
-    constexpr int kLooks = 12;
-    std::bernoulli_distribution insideFirst(0.5);
-    int wideAt = -1;
-    TSide wideSide = sdOpen;
-    for (int look = 0; look < kLooks && !candidates_.empty(); ++look) {
-        const size_t pick = std::uniform_int_distribution<size_t>(0, candidates_.size() - 1)(rng_);
-        const int at = candidates_[pick];
-        const int i = at / cols_, j = at % cols_;
-        const TSide first = insideFirst(rng_) ? sdInside : sdOutside;
-        const TSide second = first == sdInside ? sdOutside : sdInside;
-        TSide legal = sdOpen;
-        for (TSide side : {first, second}) {
-            if (!MayTake(i, j, side)) continue;
-            if (EdgeNeighbours(i, j, side) <= 1) {
-                Withdraw(pick);
-                Take(i, j, side);
-                return true;
-            }
-            if (legal == sdOpen) legal = side;
+    const bool thin = !pools_[plThin].empty() && (pools_[plWide].empty() || !widen_(rng_));
+    const std::vector<int>& pool = pools_[thin ? plThin : plWide];
+    if (pool.empty()) return false;
+    const int at = pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(rng_)];
+    const int i = at / cols_, j = at % cols_;
+    const TSide first = std::bernoulli_distribution(0.5)(rng_) ? sdInside : sdOutside;
+    const TSide second = first == sdInside ? sdOutside : sdInside;
+    for (const TSide side : {first, second})
+        if (MayTake(i, j, side) && (!thin || EdgeNeighbours(i, j, side) <= 1)) {
+            Take(i, j, side);
+            return true;
         }
-        if (legal == sdOpen) {
-            Withdraw(pick);
-        } else {
-            wideAt = at;
-            wideSide = legal;
-        }
-    }
-    if (wideAt < 0) return !candidates_.empty();
-    const auto found = std::find(candidates_.begin(), candidates_.end(), wideAt);
-    Withdraw(static_cast<size_t>(found - candidates_.begin()));
-    Take(wideAt / cols_, wideAt % cols_, wideSide);
-    return true;
+    return false; // not reached: the pools are kept up to date
 }
 
 // False when open cells are left that no side can take.
@@ -150,7 +165,7 @@ bool TLoopGrower::Grow()
     Take(row(rng_), col(rng_), sdInside);
     for (int i = 0; i < rows_; ++i)
         for (int j = 0; j < cols_; ++j)
-            if (i == 0 || j == 0 || i == rows_ - 1 || j == cols_ - 1) Offer(i, j);
+            if (i == 0 || j == 0 || i == rows_ - 1 || j == cols_ - 1) Sort(i, j);
     while (TakeOne()) { }
     for (TSide side : side_)
         if (side == sdOpen) return false;

@@ -171,7 +171,11 @@ template <TLocalRules R> bool TSearchState::Join(int a, int b)
     const int gap = std::abs(endA - endB);
     if (gap == 2 || gap == 2 * width_) {
         const int x = (endA + endB) / 2;
-        if (state_[x] == kOpen && !ClosingIsAnswer(x)) return Assign<R>(x, kOff);
+        if (state_[x] == kOpen) {
+            if (!ClosingIsAnswer(x)) return Assign<R>(x, kOff);
+            openGaps_.push_back(x);
+            gapLog_.emplace_back(x, true);
+        }
     }
     return true;
 }
@@ -222,13 +226,30 @@ void TSearchState::UndoTo(const TMark& mark)
         mate_[mateTrail_.back().first] = mateTrail_.back().second;
         mateTrail_.pop_back();
     }
+    while (gapLog_.size() > mark.gaps) {
+        if (gapLog_.back().second)
+            openGaps_.pop_back();
+        else
+            openGaps_.push_back(gapLog_.back().first);
+        gapLog_.pop_back();
+    }
     paths_ = mark.paths;
     closed_ = mark.closed;
 }
 
 template <TLocalRules R> bool TSearchState::Propagate()
 {
-    while (queueHead_ < queue_.size()) {
+    for (;;) {
+        if (queueHead_ == queue_.size()) {
+            const int gap = closed_ ? -1 : StaleGap();
+            if (gap < 0) break;
+            if (!Assign<R>(gap, kOff)) {
+                conflictAt_ = gap;
+                ClearQueue();
+                return false;
+            }
+            continue;
+        }
         if (closed_) break; // every other edge is off; nothing can contradict an answer
         // A whole board of 125 x 125 cells takes a while; a stop request must not wait.
         if (stop_ != nullptr && (queueHead_ & 1023) == 1023 && stop_->stop_requested()) {
@@ -247,6 +268,24 @@ template <TLocalRules R> bool TSearchState::Propagate()
     }
     ClearQueue();
     return true;
+}
+
+// An edge left open between the two ends of the one path, as closing it was the whole
+// answer then, is to be crossed once that no longer holds: another path began, or a clue
+// is no longer met. Looked at when the queue runs dry, so that the rules end in the same
+// place in whatever order they ran. -1 when there is none.
+int TSearchState::StaleGap()
+{
+    while (!openGaps_.empty()) {
+        const int x = openGaps_.back();
+        const int a = x - Along(x);
+        const int b = x + Along(x);
+        if (state_[x] == kOpen && on_[a] == 1 && on_[b] == 1 && mate_[a] == b)
+            return ClosingIsAnswer(x) ? -1 : x;
+        gapLog_.emplace_back(x, false);
+        openGaps_.pop_back();
+    }
+    return -1;
 }
 
 template bool TSearchState::Propagate<lrCounting>();

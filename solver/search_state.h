@@ -44,12 +44,14 @@ public:
         size_t mates = 0;
         size_t corners = 0;
         size_t colors = 0;
+        size_t gaps = 0;
         int paths = 0;
         bool closed = false;
     };
     TMark Mark() const
     {
-        return {edgeTrail_.size(), mateTrail_.size(), cornerTrail_.size(), colors_.Mark(), paths_, closed_};
+        return {edgeTrail_.size(), mateTrail_.size(), cornerTrail_.size(), colors_.Mark(), gapLog_.size(),
+            paths_, closed_};
     }
     void UndoTo(const TMark& mark);
 
@@ -125,6 +127,7 @@ private:
     void Enqueue(int p);
     void ClearQueue();
     template <TLocalRules R> bool Join(int a, int b);
+    int StaleGap();
     void SetMate(int dot, int mate);
     void CountLineAtCell(int cell, int step);
     void UndoEdge(int e);
@@ -173,6 +176,10 @@ private:
     bool closed_ = false;
 
     std::vector<int> edgeTrail_;
+    // Edges left open between the ends of the one path, as closing them was the answer,
+    // and each push (true) and drop (false) of them, for undoing.
+    std::vector<int> openGaps_;
+    std::vector<std::pair<int, bool>> gapLog_;
     std::vector<std::pair<int, int>> mateTrail_;
     std::vector<std::pair<int, uint8_t>> cornerTrail_;
     std::vector<int> queue_;

@@ -88,8 +88,7 @@ TEST(Generator, TheSameSeedMakesTheSamePuzzleAndAnotherSeedAnother)
 }
 
 // A level the board is too small for: the hardest puzzle found instead, or none at all,
-// as on 1 x 1, whose one puzzle (no clue) takes search, and on a strip, whose loop is the
-// whole strip and the 3s at its ends take the corner rules.
+// as on 1 x 1, whose one puzzle (no clue) takes search.
 TEST(Generator, BoardsTooSmallForTheLevel)
 {
     const TGeneratedPuzzle small = GeneratePuzzle({2, 2, rfExpert, 1});
@@ -98,7 +97,6 @@ TEST(Generator, BoardsTooSmallForTheLevel)
     EXPECT_EQ(LevelOf(small.Clues), std::optional(small.Level));
     EXPECT_EQ(CountSolutions(small.Clues).Count, scOne);
     EXPECT_FALSE(GeneratePuzzle({1, 1, rfExpert, 1}).Found);
-    EXPECT_FALSE(GeneratePuzzle({1, 6, rfEasy, 1}).Found);
     const TGeneratedPuzzle strip = GeneratePuzzle({1, 6, rfNormal, 1});
     ASSERT_TRUE(strip.Found);
     EXPECT_EQ(CountSolutions(strip.Clues).Count, scOne);

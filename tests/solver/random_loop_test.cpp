@@ -77,16 +77,22 @@ int LargestSquareWithoutLoop(const TRandomLoop& made)
     return largest;
 }
 
-// Grown without the preference for thin arms, the same 20 boards leave out squares of up
-// to 15 x 15 cells; with it, up to 6 x 6.
+// Grown at random, without the preference for thin arms, 20 boards of 30 x 30 leave out
+// squares of up to 15 x 15 cells; with it, up to 8 x 8, and not much more on the largest
+// board.
 TEST(RandomLoop, WindsThroughTheWholeBoard)
 {
-    int largest = 0;
-    for (int seed = 0; seed < 20; ++seed) {
-        std::mt19937_64 rng(static_cast<uint64_t>(seed));
-        largest = std::max(largest, LargestSquareWithoutLoop(MakeRandomLoop(30, 30, rng)));
+    const struct {
+        int size, boards, largest;
+    } cases[] = {{30, 20, 8}, {125, 3, 10}};
+    for (const auto& c : cases) {
+        int largest = 0;
+        for (int seed = 0; seed < c.boards; ++seed) {
+            std::mt19937_64 rng(static_cast<uint64_t>(seed));
+            largest = std::max(largest, LargestSquareWithoutLoop(MakeRandomLoop(c.size, c.size, rng)));
+        }
+        EXPECT_LE(largest, c.largest) << c.size << " x " << c.size;
     }
-    EXPECT_LE(largest, 6);
 }
 
 TEST(RandomLoop, ASizeOutsideTheBoardsIsARangeError)
