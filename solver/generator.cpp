@@ -1,5 +1,7 @@
 #include "generator.h"
 
+#include "board/lattice.h"
+#include "core/errors.h"
 #include "level_solver.h"
 #include "random_loop.h"
 
@@ -263,6 +265,8 @@ TGeneratedPuzzle Cancelled()
 TGeneratedPuzzle GeneratePuzzle(
     const TGenerateRequest& request, std::stop_token stop, const TGenerateProgress& progress)
 {
+    CheckRange(request.Rows, 1, kMaxCells, "Row count");
+    CheckRange(request.Cols, 1, kMaxCells, "Column count");
     std::mt19937_64 rng(request.Seed);
     TGeneratedPuzzle best;
     for (int attempt = 1; attempt <= MostAttempts(request.Rows, request.Cols); ++attempt) {

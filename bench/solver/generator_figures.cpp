@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -120,8 +121,8 @@ int main(int argc, char** argv)
         {64, 50, rfEasy, 'e'}, {64, 50, rfNormal, 'n'}, {64, 50, rfHard, 'h'},
         {125, 125, rfHard, 0},
     };
-    std::printf("| Size (W x H) | Level | Quarvel median s | peer median s | ratio | Quarvel clues | peer clues "
-                "| runs | faults |\n|---|---|---:|---:|---:|---:|---:|---:|---:|\n");
+    std::printf("| Size (W x H) | Level | Quarvel median | peer median | peer / Quarvel | Quarvel clues | peer clues "
+                "| puzzles | faults |\n|---|---|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const TCase& c : cases) {
         const std::string size = std::to_string(c.cols) + "x" + std::to_string(c.rows);
         if (!only.empty() && only != size) continue;
@@ -129,11 +130,14 @@ int main(int argc, char** argv)
         const TFigures ours = Ours(c, n);
         const bool asked = withPeer && c.peerLevel != 0;
         const TFigures theirs = asked ? Peer(c, n, peer) : TFigures {};
-        const double ratio = asked ? Median(theirs.seconds) / Median(ours.seconds) : 0;
-        std::printf("| %s | %s | %.4f | %s | %s | %.1f %% | %s | %d | %d |\n", size.c_str(), names[c.level],
-            Median(ours.seconds), asked ? std::to_string(Median(theirs.seconds)).c_str() : "-",
-            asked ? (std::to_string(static_cast<int>(ratio)) + " x").c_str() : "-", 100 * ours.clueShare,
-            asked ? (std::to_string(100 * theirs.clueShare).substr(0, 4) + " %").c_str() : "-", n,
+        char peerTime[32] = "-", ratio[32] = "-", peerClues[32] = "-";
+        if (asked) {
+            std::snprintf(peerTime, sizeof peerTime, "%.1f ms", 1000 * Median(theirs.seconds));
+            std::snprintf(ratio, sizeof ratio, "%.1f x", Median(theirs.seconds) / Median(ours.seconds));
+            std::snprintf(peerClues, sizeof peerClues, "%.1f %%", 100 * theirs.clueShare);
+        }
+        std::printf("| %s | %s | %.1f ms | %s | %s | %.1f %% | %s | %d | %d |\n", size.c_str(), names[c.level],
+            1000 * Median(ours.seconds), peerTime, ratio, 100 * ours.clueShare, peerClues, n,
             ours.faults + theirs.faults);
         std::fflush(stdout);
     }
