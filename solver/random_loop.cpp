@@ -21,12 +21,13 @@ constexpr std::array<std::array<int, 2>, 8> kRing {
 // How often a side widens when it could grow a thin arm instead. The thin arms make the loop
 // wind through the whole board; widening now and then leaves it room, so that a puzzle
 // needs fewer clues. On large boards the blobs that widening makes grow together, so they
-// widen less often.
+// widen less often; on small ones, where the frame keeps them small, a little more.
 double WidenShare(int rows, int cols)
 {
     const double cells = static_cast<double>(rows) * cols;
+    const double small = std::clamp((400.0 - cells) / 300.0, 0.0, 1.0);
     const double large = std::clamp((cells - 3200.0) / (15625.0 - 3200.0), 0.0, 1.0);
-    return 0.3 - 0.1 * large;
+    return 0.3 + 0.05 * small - 0.1 * large;
 }
 
 class TLoopGrower {
