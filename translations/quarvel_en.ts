@@ -173,7 +173,7 @@
     <message>
         <location line="+1"/>
         <source>自動作成</source>
-        <translation>Generate</translation>
+        <translation>Generate...</translation>
     </message>
     <message>
         <location line="+1"/>
