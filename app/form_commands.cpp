@@ -97,6 +97,7 @@ void TFormMain::RadioGroupMenuClick()
         SetButtons(kMaskPlayPanel);
         mode_ = mdIdle;
     }
+    FollowHistory();
 }
 
 void TFormMain::ButtonNewClick()
@@ -247,6 +248,7 @@ void TFormMain::ButtonStartClick()
 void TFormMain::ButtonPauseClick()
 {
     mode_ = mdIdle;
+    FollowHistory();
     timer_.stop();
     game_->BaseSeconds = game_->ElapsedSeconds;
     SetButtons(kMaskPaused);
@@ -259,12 +261,32 @@ void TFormMain::ButtonContinueClick()
     ui_.ButtonUndo->setEnabled(game_->HistoryCount > 0);
 }
 
+// A move, or a whole cross-all.
 void TFormMain::ButtonUndoClick()
 {
     if (game_->HistoryCount == 0) return;
-    game_->UndoLastMove();
+    game_->UndoStep();
     ui_.ButtonUndo->setEnabled(false);
     ui_.ButtonUndo->setEnabled(game_->HistoryCount > 0);
+    FollowHistory();
+}
+
+// The step Undo took back last, made again through the move rules; it may finish the loop.
+void TFormMain::ButtonRedoClick()
+{
+    if (mode_ != mdPlay || !game_->CanRedo()) return;
+    game_->RedoStep();
+    ui_.ButtonUndo->setEnabled(game_->HistoryCount > 0);
+    modified_ = true;
+    FollowHistory();
+    CheckSolved();
+}
+
+// Redo takes no part in the button masks: it is there while a puzzle is played and there is
+// something to make again.
+void TFormMain::FollowHistory()
+{
+    ui_.ButtonRedo->setEnabled(mode_ == mdPlay && game_->CanRedo());
 }
 
 // Until the first tick the clock reads the time it starts from, so a solve within the
@@ -272,6 +294,7 @@ void TFormMain::ButtonUndoClick()
 void TFormMain::StartClock()
 {
     mode_ = mdPlay;
+    FollowHistory();
     game_->ElapsedSeconds = game_->BaseSeconds;
     startTime_.start();
     timer_.start();

@@ -84,6 +84,7 @@ void TFormMain::ConnectControls()
     OnClick(ui_.ButtonPause, &TFormMain::ButtonPauseClick);
     OnClick(ui_.ButtonContinue, &TFormMain::ButtonContinueClick);
     OnClick(ui_.ButtonUndo, &TFormMain::ButtonUndoClick);
+    OnClick(ui_.ButtonRedo, &TFormMain::ButtonRedoClick);
     OnClick(ui_.ButtonClose, &TFormMain::ButtonCloseClick);
     OnClick(ui_.ButtonChigai, &TFormMain::ButtonChigaiClick);
     connect(&solutionWatch_, &TSolutionWatch::Finished, this,
@@ -144,6 +145,7 @@ void TFormMain::SetButtons(int mask)
         buttonTable_[bit]->setEnabled(mask >> bit & 1);
     // Generating makes a new puzzle, as New does: it goes with New.
     ui_.ButtonGenerate->setEnabled(mask & bbNew);
+    FollowHistory();
 }
 
 void TFormMain::FormResize()
@@ -250,11 +252,30 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
         ui_.RadioGroupNumber->hide(); // nothing chosen
         return true;
     }
+    if (type == QEvent::KeyPress && CommandKey(*key)) return true;
     if (type == QEvent::KeyPress && image_)
         Guarded([&] { view_.FormKeyDown(key->key(), key->modifiers() & Qt::ShiftModifier); });
     else if (type == QEvent::KeyRelease && !key->isAutoRepeat() && image_)
         Guarded([this] { view_.FormKeyUp(); });
     return true; // no key reaches a control of the window
+}
+
+// The keys of the commands: Ctrl+Z undo, Ctrl+Y or Ctrl+Shift+Z redo, Ctrl+S save and Ctrl+O
+// open of the panel shown. A key whose button is disabled does nothing.
+bool TFormMain::CommandKey(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers mods = key.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    const bool ctrl = mods == Qt::ControlModifier;
+    const bool ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
+    const bool editing = ui_.PanelMondai->isVisible();
+    QPushButton* button = nullptr;
+    if (ctrl && key.key() == Qt::Key_Z) button = ui_.ButtonUndo;
+    if ((ctrl && key.key() == Qt::Key_Y) || (ctrlShift && key.key() == Qt::Key_Z)) button = ui_.ButtonRedo;
+    if (ctrl && key.key() == Qt::Key_S) button = editing ? ui_.ButtonSave : ui_.ButtonSaveAll;
+    if (ctrl && key.key() == Qt::Key_O) button = editing ? ui_.ButtonOpen : ui_.ButtonOpenAll;
+    if (!button) return false;
+    if (button->isEnabled() && button->isVisible()) button->click();
+    return true;
 }
 
 // A press anywhere else in the window closes the clue chooser without a choice, as a

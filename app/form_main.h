@@ -12,6 +12,7 @@
 #include "view/view_navigator.h"
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QProgressDialog>
 #include <QSize>
 #include <QTimer>
@@ -142,6 +143,9 @@ private:
     void ButtonPauseClick();
     void ButtonContinueClick();
     void ButtonUndoClick();
+    void ButtonRedoClick();
+    void FollowHistory();
+    bool CommandKey(const QKeyEvent& key);
     void TimerTimer();
     void StartClock();
 

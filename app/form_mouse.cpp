@@ -42,6 +42,7 @@ void TFormMain::ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shi
     }
     PlayMove(button, edge->Row, edge->Col);
     ui_.ButtonUndo->setEnabled(game_->HistoryCount > 0);
+    FollowHistory();
     // A press that changes nothing leaves unsaved work unsaved: the flag is cleared only by
     // a save, an open, a recorded solve or a Yes to discarding.
     if (game_->HistoryCount > 0) modified_ = true;
@@ -134,6 +135,7 @@ void TFormMain::CheckSolved()
     dialogs_->ShowMessage(this, tr("　　お　め　で　と　う　　"));
     SetButtons(kMaskSolved);
     mode_ = mdIdle;
+    FollowHistory();
     // The records file where the record goes decides whether the time is a best.
     const std::string today = RecordDate(QLocale::system(), QDate::currentDate());
     const bool best = records_.RecordSolve(*game_, game_->ElapsedSeconds, today);

@@ -174,15 +174,18 @@ void BuildEditingPanel(TMainControls& c)
 void BuildPlayingPanel(TMainControls& c)
 {
     c.PanelPuzzle = MakeModePanel(c.PanelMain, 315, TMainControls::tr("パズル実行"), &c.LabelPuzzle);
-    c.ButtonOpenAll = MakeButton(c.PanelPuzzle, TMainControls::tr("開く"), {8, 31, 120, 28}, 2);
-    c.ButtonStart = MakeButton(c.PanelPuzzle, TMainControls::tr("開始"), {8, 64, 120, 28});
-    c.ButtonContinue = MakeButton(c.PanelPuzzle, TMainControls::tr("続行"), {8, 98, 120, 28});
-    c.ButtonUndo = MakeButton(c.PanelPuzzle, TMainControls::tr("一手戻る"), {8, 131, 120, 28});
-    c.ButtonPause = MakeButton(c.PanelPuzzle, TMainControls::tr("中断"), {8, 165, 120, 28});
-    c.ButtonSaveAll = MakeButton(c.PanelPuzzle, TMainControls::tr("保存"), {8, 198, 120, 28}, 2);
-    c.PanelMasu = MakePanelLabel(c.PanelPuzzle, QStringLiteral("( 1, 1)"), {8, 232, 120, 28});
+    // A row every 31 pixels: seven buttons and the two panels below them.
+    const auto row = [](int k) { return 31 + 31 * k; };
+    c.ButtonOpenAll = MakeButton(c.PanelPuzzle, TMainControls::tr("開く"), {8, row(0), 120, 28}, 2);
+    c.ButtonStart = MakeButton(c.PanelPuzzle, TMainControls::tr("開始"), {8, row(1), 120, 28});
+    c.ButtonContinue = MakeButton(c.PanelPuzzle, TMainControls::tr("続行"), {8, row(2), 120, 28});
+    c.ButtonUndo = MakeButton(c.PanelPuzzle, TMainControls::tr("一手戻る"), {8, row(3), 120, 28});
+    c.ButtonRedo = MakeButton(c.PanelPuzzle, TMainControls::tr("一手進む"), {8, row(4), 120, 28});
+    c.ButtonPause = MakeButton(c.PanelPuzzle, TMainControls::tr("中断"), {8, row(5), 120, 28});
+    c.ButtonSaveAll = MakeButton(c.PanelPuzzle, TMainControls::tr("保存"), {8, row(6), 120, 28}, 2);
+    c.PanelMasu = MakePanelLabel(c.PanelPuzzle, QStringLiteral("( 1, 1)"), {8, row(7), 120, 28});
     SetFont(c.PanelMasu, kFixed, 13, kPurple, true);
-    c.PanelTime = MakePanelLabel(c.PanelPuzzle, TMainControls::tr("  00分00秒"), {7, 265, 120, 28});
+    c.PanelTime = MakePanelLabel(c.PanelPuzzle, TMainControls::tr("  00分00秒"), {7, row(8), 120, 28});
     SetFont(c.PanelTime, kFixed, 16, kRed, true);
 }
 

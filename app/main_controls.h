@@ -66,6 +66,7 @@ public:
     QPushButton* ButtonStart = nullptr;
     QPushButton* ButtonContinue = nullptr;
     QPushButton* ButtonUndo = nullptr;
+    QPushButton* ButtonRedo = nullptr; // makes again what Undo took back
     QPushButton* ButtonPause = nullptr;
     QPushButton* ButtonSaveAll = nullptr;
     QLabel* PanelMasu = nullptr;

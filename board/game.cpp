@@ -84,6 +84,8 @@ void TGame::ResetPlay()
     TraceCount = 0;
     LineColor = clBlue; // a solved loop stays red until the next game
     HistoryCount = 0;
+    JoinsPrevious.fill(false);
+    RedoList.clear();
     listener_->ShowTime(BaseSeconds);
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quarvel {
 
@@ -18,6 +19,13 @@ struct TMoveRec {
     int16_t Col = 0;
     uint8_t Kind = mkRaise;
     friend bool operator==(const TMoveRec&, const TMoveRec&) = default;
+};
+
+// A move taken back, to be made again by Redo, and whether it belongs to the step of the
+// move before it (a cross-all is one step of many moves).
+struct TRedoRec {
+    TMoveRec Move;
+    bool JoinsPrevious = false;
 };
 
 struct TTraceEntry {
@@ -46,8 +54,12 @@ public:
     void LowerEdge(int row, int col);
     void CrossAllBlank();
 
-    // History
-    void UndoLastMove(); // the engine's part of the Undo button
+    // History. A step is one move, or all the moves of one cross-all; the history keeps
+    // single moves either way, as a saved game does.
+    void UndoLastMove(); // one move
+    void UndoStep(); // the engine's part of the Undo button
+    void RedoStep(); // makes again the step UndoStep took back last, until a new move
+    bool CanRedo() const { return !RedoList.empty(); }
     void ReplayMove(int row, int col, int kind);
 
     // Tracing and the loop test
@@ -67,6 +79,8 @@ public:
 
     std::array<TMoveRec, kHistoryCapacity + 1> History {};
     uint16_t HistoryCount = 0;
+    std::array<bool, kHistoryCapacity + 1> JoinsPrevious {}; // of the step of the entry before it
+    std::vector<TRedoRec> RedoList; // the next step to make again last
 
     std::array<TTraceEntry, kTraceCapacity + 1> TraceList {};
     int32_t TraceCount = 0;
@@ -92,6 +106,8 @@ private:
     void MarkTraced(int row, int col);
 
     BoardListener* listener_;
+    bool joining_ = false; // the moves being made join the step of the one before
+    bool redoing_ = false; // they are made again: the redo list stays
 };
 
 } // namespace quarvel

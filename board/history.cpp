@@ -7,6 +7,8 @@ void TGame::AppendMove(int row, int col, uint8_t kind)
 {
     HistoryCount = CheckedAdd(HistoryCount, 1, "HistoryCount");
     History[HistoryCount] = {static_cast<int16_t>(row), static_cast<int16_t>(col), kind};
+    JoinsPrevious[HistoryCount] = joining_;
+    if (!redoing_) RedoList.clear(); // a new move: what was taken back is gone
 }
 
 // The opposite move is applied without an entry of its own and the undone entry dropped:
@@ -21,7 +23,41 @@ void TGame::UndoLastMove()
         StepDown(last.Row, last.Col);
     else
         StepUp(last.Row, last.Col);
+    RedoList.push_back({last, JoinsPrevious[HistoryCount]});
+    JoinsPrevious[HistoryCount] = false;
     --HistoryCount;
+}
+
+void TGame::UndoStep()
+{
+    while (HistoryCount > 0) {
+        const bool joined = JoinsPrevious[HistoryCount];
+        UndoLastMove();
+        if (!joined) break;
+    }
+}
+
+// The moves are made as the player made them, through the same rules; the board is as it
+// was when they were taken back, so the rules allow them again.
+void TGame::RedoStep()
+{
+    struct TFlags { // back to ordinary moves however the step ends
+        bool& joining;
+        bool& redoing;
+        ~TFlags() { joining = redoing = false; }
+    } flags {joining_, redoing_};
+    redoing_ = true;
+    bool first = true;
+    while (!RedoList.empty() && (first || RedoList.back().JoinsPrevious)) {
+        const TRedoRec next = RedoList.back();
+        RedoList.pop_back();
+        joining_ = next.JoinsPrevious;
+        if (next.Move.Kind == mkRaise)
+            RaiseEdge(next.Move.Row, next.Move.Col);
+        else
+            LowerEdge(next.Move.Row, next.Move.Col);
+        first = false;
+    }
 }
 
 // A saved game comes from outside: a move that names no edge of the puzzle, or an edge

@@ -73,11 +73,16 @@ void TGame::LowerEdge(int row, int col)
     AppendMove(row, col, mkLower);
 }
 
+// One step: Undo takes all of it back at once.
 void TGame::CrossAllBlank()
 {
     ForEachEdgeInPlayOrder(RowCount, ColCount, [this](int row, int col) {
-        if (Board(row, col).EdgeState() == esBlank) LowerEdge(row, col);
+        if (Board(row, col).EdgeState() != esBlank) return;
+        const uint16_t before = HistoryCount;
+        LowerEdge(row, col);
+        joining_ = joining_ || HistoryCount != before;
     });
+    joining_ = false;
 }
 
 bool TGame::BreaksRules(int row, int col)

@@ -155,18 +155,18 @@
     </message>
     <message>
         <location line="+26"/>
-        <location line="+57"/>
+        <location line="+60"/>
         <source>問題編集</source>
         <translation>Editing</translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+18"/>
+        <location line="-59"/>
+        <location line="+20"/>
         <source>開く</source>
         <translation>Open...</translation>
     </message>
     <message>
-        <location line="-17"/>
+        <location line="-19"/>
         <source>新規</source>
         <translation>New</translation>
     </message>
@@ -177,23 +177,23 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>保存</source>
         <translation>Save...</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location line="-18"/>
         <source>違いを表示</source>
         <translation>Show differences</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+39"/>
+        <location line="+42"/>
         <source>パズル実行</source>
         <translation>Playing</translation>
     </message>
     <message>
-        <location line="-37"/>
+        <location line="-38"/>
         <source>開始</source>
         <translation>Start</translation>
     </message>
@@ -206,6 +206,11 @@
         <location line="+1"/>
         <source>一手戻る</source>
         <translation>Undo move</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>一手進む</source>
+        <translation>Redo move</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -357,7 +362,7 @@
         <translation>There are unsaved changes. Quit anyway?</translation>
     </message>
     <message>
-        <location filename="../app/form_mouse.cpp" line="+55"/>
+        <location filename="../app/form_mouse.cpp" line="+56"/>
         <source>続行で再開します</source>
         <translation>Press Continue</translation>
     </message>

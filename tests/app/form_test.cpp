@@ -148,18 +148,62 @@ private slots:
 
         Click(Qt::MiddleButton, ElemPixel(4, 5));
         QCOMPARE(g.HistoryCount, 3 + 9);
+        QVERIFY(!Ui().ButtonRedo->isEnabled());
+        Ui().ButtonUndo->click(); // the whole cross-all, in one step
+        QCOMPARE(g.HistoryCount, 3);
+        QCOMPARE(g.Board(5, 4).EdgeState(), esBlank);
+        QCOMPARE(g.Board(1, 4).EdgeState(), esBlank);
+        QVERIFY(Ui().ButtonRedo->isEnabled());
+        Ui().ButtonRedo->click();
+        QCOMPARE(g.HistoryCount, 12);
+        QCOMPARE(g.Board(5, 4).EdgeState(), esCrossed);
+        QVERIFY(!Ui().ButtonRedo->isEnabled());
         Ui().ButtonUndo->click();
-        QCOMPARE(g.HistoryCount, 11);
-        QCOMPARE(g.Board(5, 4).EdgeState(), esBlank); // the last one crossed
+        QCOMPARE(g.HistoryCount, 3);
 
         Ui().ButtonPause->click();
         QCOMPARE(EnabledMask(), 459);
         QCOMPARE(Form().Mode(), mdIdle);
+        QVERIFY(!Ui().ButtonRedo->isEnabled()); // only while playing
         Click(Qt::LeftButton, ElemPixel(5, 4)); // paused: no move
-        QCOMPARE(g.HistoryCount, 11);
+        QCOMPARE(g.HistoryCount, 3);
         Ui().ButtonContinue->click();
         QCOMPARE(EnabledMask(), 32 | 16);
         QCOMPARE(Form().Mode(), mdPlay);
+        QVERIFY(Ui().ButtonRedo->isEnabled());
+
+        // The keys: Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z as the buttons; a new move ends Redo.
+        QTest::keyClick(&Form(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(g.HistoryCount, 12);
+        QTest::keyClick(&Form(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(g.HistoryCount, 3);
+        QTest::keyClick(&Form(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(g.HistoryCount, 12);
+        QTest::keyClick(&Form(), Qt::Key_Z, Qt::ControlModifier);
+        Click(Qt::RightButton, ElemPixel(1, 4));
+        QCOMPARE(g.HistoryCount, 4);
+        QVERIFY(!Ui().ButtonRedo->isEnabled());
+        QTest::keyClick(&Form(), Qt::Key_Y, Qt::ControlModifier); // nothing to make again
+        QCOMPARE(g.HistoryCount, 4);
+    }
+
+    void controlSAndControlOSaveAndOpenInThePanelShown()
+    {
+        StartPlay901();
+        const size_t asked = dialogs_->requests.size(); // the open of the puzzle
+        Click(Qt::LeftButton, ElemPixel(1, 2));
+        QTest::keyClick(&Form(), Qt::Key_S, Qt::ControlModifier); // Save is off while playing
+        QCOMPARE(dialogs_->requests.size(), asked);
+        Ui().ButtonPause->click();
+        dialogs_->paths.push_back(InDir("Quarvel901_.txt"));
+        QTest::keyClick(&Form(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs_->requests.size(), asked + 1);
+        QVERIFY(QFile::exists(InDir("Quarvel901_.txt")));
+        QTest::keyClick(&Form(), Qt::Key_O, Qt::ControlModifier); // cancelled
+        QCOMPARE(dialogs_->requests.size(), asked + 2);
+        ChooseMode(0);
+        QTest::keyClick(&Form(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(dialogs_->requests.size(), asked + 3);
     }
 
     void theClockRunsPausesAndGoesOnFromItsBase()

@@ -95,5 +95,90 @@ TEST(History, ReplayMovesThroughTheRulesAndSkipsWhatDoesNotFit)
     EXPECT_TRUE(HoldsInvariants(*g));
 }
 
+std::vector<TMoveRec> HistoryOf(const TGame& g)
+{
+    return {g.History.begin() + 1, g.History.begin() + 1 + g.HistoryCount};
+}
+
+// A cross-all is one step: Undo takes all of it back, Redo makes it again, and the history
+// holds its single moves throughout, as a saved game does.
+TEST(History, ACrossAllIsOneStepForUndoAndRedo)
+{
+    auto g = MakeGame({"2..", ".3.", "..1"});
+    Raise(*g, Top(2, 2));
+    Lower(*g, Left(1, 1));
+    const TLattice before = g->Board;
+    const std::vector<TMoveRec> movesBefore = HistoryOf(*g);
+    g->CrossAllBlank();
+    const TLattice crossed = g->Board;
+    const std::vector<TMoveRec> movesCrossed = HistoryOf(*g);
+    ASSERT_EQ(movesCrossed.size(), 24u); // every edge but the two played
+    g->UndoStep();
+    EXPECT_TRUE(g->Board == before);
+    EXPECT_EQ(HistoryOf(*g), movesBefore);
+    EXPECT_TRUE(g->CanRedo());
+    g->RedoStep();
+    EXPECT_TRUE(g->Board == crossed);
+    EXPECT_EQ(HistoryOf(*g), movesCrossed);
+    EXPECT_FALSE(g->CanRedo());
+    // Undone move by move it is the same history.
+    for (int k = 0; k < 22; ++k)
+        g->UndoLastMove();
+    EXPECT_TRUE(g->Board == before);
+    EXPECT_TRUE(HoldsInvariants(*g));
+}
+
+TEST(History, RedoMakesTheStepsAgainInOrderUntilANewMove)
+{
+    RecordingListener listener;
+    auto g = MakeGame({"2.", ".1"}, &listener);
+    const TLattice start = g->Board;
+    Raise(*g, Top(1, 1));
+    Raise(*g, Left(1, 1));
+    g->CrossAllBlank();
+    const TLattice end = g->Board;
+    const std::vector<TMoveRec> moves = HistoryOf(*g);
+    for (int k = 0; k < 3; ++k)
+        g->UndoStep();
+    EXPECT_TRUE(g->Board == start);
+    EXPECT_EQ(g->HistoryCount, 0);
+    g->UndoStep(); // nothing left: the redo list stays
+    g->RedoStep();
+    EXPECT_EQ(HistoryOf(*g), std::vector<TMoveRec>(moves.begin(), moves.begin() + 1));
+    g->RedoStep();
+    g->RedoStep();
+    EXPECT_TRUE(g->Board == end);
+    EXPECT_EQ(HistoryOf(*g), moves);
+    g->RedoStep(); // nothing left to make again
+    EXPECT_EQ(HistoryOf(*g), moves);
+
+    // A new move forgets what was taken back; so does a new game.
+    g->UndoStep();
+    g->UndoStep();
+    ASSERT_TRUE(g->CanRedo());
+    Lower(*g, Bottom(2, 2));
+    EXPECT_FALSE(g->CanRedo());
+    g->UndoStep();
+    ASSERT_TRUE(g->CanRedo());
+    g->ResetPlay();
+    EXPECT_FALSE(g->CanRedo());
+    EXPECT_EQ(listener.beeps, 0);
+    EXPECT_TRUE(HoldsInvariants(*g));
+}
+
+// The moves of a saved game read back are single steps: Undo takes them back one by one.
+TEST(History, AGameReadBackUndoesMoveByMove)
+{
+    auto g = MakeGame({"2..", ".3.", "..1"});
+    g->CrossAllBlank();
+    const std::vector<TMoveRec> moves = HistoryOf(*g);
+    g->ResetPlay();
+    for (const TMoveRec& move : moves)
+        g->ReplayMove(move.Row, move.Col, move.Kind);
+    ASSERT_EQ(HistoryOf(*g), moves);
+    g->UndoStep();
+    EXPECT_EQ(g->HistoryCount, moves.size() - 1);
+}
+
 } // namespace
 } // namespace quarvel::test
