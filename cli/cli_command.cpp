@@ -1,6 +1,7 @@
 #include "cli_command.h"
 
 #include "generate_command.h"
+#include "hint_command.h"
 
 #include "board/clue_grid.h"
 #include "board/game.h"
@@ -21,6 +22,7 @@ const char* const kHelp = R"(Usage: quarvel-cli check FILE
        quarvel-cli solve FILE -o OUT
        quarvel-cli generate --rows R --cols C [--level LEVEL] [--seed N] -o FILE
        quarvel-cli grade FILE
+       quarvel-cli hint FILE [--apply -o OUT]
        quarvel-cli --help
 
 Checks a Quarvel puzzle, saved game or answer file the way the playing panel's Open
@@ -140,14 +142,15 @@ TCommand ParseCommand(const std::vector<std::string>& args)
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        out << kHelp << kGenerateHelp;
+        out << kHelp << kGenerateHelp << kHintHelp;
         return 0;
     }
     if (const int status = RunGenerateCommand(args, out, err); status >= 0) return status;
+    if (const int status = RunHintCommand(args, out, err); status >= 0) return status;
     const TCommand command = ParseCommand(args);
     if (command.name.empty()) {
         err << "quarvel-cli: expected \"check FILE\", \"count FILE\", \"solve FILE -o OUT\", \"generate ...\", "
-               "\"grade FILE\" or \"--help\"\n";
+               "\"grade FILE\", \"hint FILE\" or \"--help\"\n";
         return kExitUnreadable;
     }
     try {

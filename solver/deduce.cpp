@@ -4,6 +4,7 @@
 #include "clue_patterns.h"
 #include "known_edges.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace quarvel {
@@ -18,7 +19,7 @@ namespace {
 class TDeducer {
 public:
     TDeducer(const TClueGrid& clues, std::stop_token stop);
-    TDeduction Run(const TKnownEdges& known, TRuleFamily strongest);
+    TDeduction Run(const TKnownEdges& known, TRuleFamily strongest, size_t most);
 
 private:
     enum TStep : uint8_t { stFound, stNothing, stContradiction, stStopped };
@@ -54,7 +55,7 @@ TDeducer::TDeducer(const TClueGrid& clues, std::stop_token stop)
     state_.WatchStop(&stop_);
 }
 
-TDeduction TDeducer::Run(const TKnownEdges& known, TRuleFamily strongest)
+TDeduction TDeducer::Run(const TKnownEdges& known, TRuleFamily strongest, size_t most)
 {
     const std::vector<TGivenEdge> given = GivenEdges(state_, known);
     for (const TGivenEdge& g : given)
@@ -62,7 +63,7 @@ TDeduction TDeducer::Run(const TKnownEdges& known, TRuleFamily strongest)
     const bool placed = PlaceGivenEdges<lrCounting>(state_, given);
     Record(rfEasy);
     TStep step = placed ? stFound : stContradiction;
-    while (step == stFound && Easy()) {
+    while (step == stFound && result_.Forced.size() < most && Easy()) {
         if (state_.Closed()) {
             CrossTheRest();
             break;
@@ -222,7 +223,14 @@ TDeduction Deduce(
     const TClueGrid& clues, const TKnownEdges& known, TRuleFamily strongest, std::stop_token stop)
 {
     auto deducer = std::make_unique<TDeducer>(clues, std::move(stop));
-    return deducer->Run(known, strongest);
+    return deducer->Run(known, strongest, SIZE_MAX);
+}
+
+TDeduction DeduceFirst(
+    const TClueGrid& clues, const TKnownEdges& known, size_t most, TRuleFamily strongest, std::stop_token stop)
+{
+    auto deducer = std::make_unique<TDeducer>(clues, std::move(stop));
+    return deducer->Run(known, strongest, most);
 }
 
 } // namespace quarvel

@@ -43,4 +43,9 @@ struct TDeduction {
 TDeduction Deduce(const TClueGrid& clues, const TKnownEdges& known, TRuleFamily strongest = rfExpert,
     std::stop_token stop = {});
 
+// The same, stopping once `most` edges are forced: the next moves of a hint, without the
+// cost of the rest. Decided and Contradiction then speak of the position reached.
+TDeduction DeduceFirst(const TClueGrid& clues, const TKnownEdges& known, size_t most,
+    TRuleFamily strongest = rfExpert, std::stop_token stop = {});
+
 } // namespace quarvel

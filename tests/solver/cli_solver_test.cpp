@@ -1,13 +1,20 @@
 // quarvel-cli count, solve, generate and grade: what a script sees of the solver.
 #include "cli/cli_command.h"
 
+#include "board/game.h"
+#include "files/line_list.h"
+#include "files/puzzle_text.h"
+#include "solver/solver.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -223,6 +230,56 @@ TEST_F(CliSolver, GenerateAndGradeRefuseWrongWordsWithTwo)
     }
     EXPECT_FALSE(fs::exists("a.txt"));
     EXPECT_EQ(Tool(good).status, 0);
+}
+
+// A hint at a time through the command line, each move written back, solves the puzzle.
+TEST_F(CliSolver, HintsAppliedOneByOneSolveAGeneratedPuzzle)
+{
+    ASSERT_EQ(Tool({"generate", "--rows", "6", "--cols", "7", "--level", "hard", "--seed", "9", "-o", "p.txt"}).status, 0);
+    const Run first = Tool({"hint", "p.txt"});
+    EXPECT_EQ(first.status, 0);
+    EXPECT_THAT(first.out, ::testing::MatchesRegex("hint: (line|cross) [0-9]+ [0-9]+\nrule: easy\n"));
+    ASSERT_EQ(Tool({"hint", "p.txt", "--apply", "-o", "g.txt"}).status, 0);
+    EXPECT_THAT(Tool({"check", "g.txt"}).out, ::testing::HasSubstr("moves: 1\n"));
+    int steps = 1;
+    Run run;
+    while ((run = Tool({"hint", "g.txt", "--apply", "-o", "g.txt"})).status == 0)
+        ASSERT_LT(++steps, 200);
+    EXPECT_EQ(run.out, "solved: yes\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(Tool({"check", "g.txt"}).out, ::testing::HasSubstr("solved: yes"));
+}
+
+TEST_F(CliSolver, HintNamesMistakesAndWritesNothing)
+{
+    ASSERT_EQ(Tool({"generate", "--rows", "5", "--cols", "5", "--seed", "4", "-o", "p.txt"}).status, 0);
+    TLineList memo;
+    memo.LoadFromFile("p.txt");
+    auto game = std::make_unique<TGame>();
+    LoadFromMemo(*game, memo, false);
+    const TLoopEdges answer = CountSolutions(CluesOf(*game)).Solutions.front();
+    // A line where the answer has none, on the first edge the rules let it go.
+    TEdgePos wrong {};
+    for (int row = 1; row <= 11 && game->HistoryCount == 0; ++row)
+        for (int col = 1 + row % 2; col <= 11 && game->HistoryCount == 0; col += 2) {
+            wrong = {static_cast<int16_t>(row), static_cast<int16_t>(col)};
+            if (std::find(answer.begin(), answer.end(), wrong) == answer.end()) game->RaiseEdge(row, col);
+        }
+    ASSERT_EQ(game->HistoryCount, 1);
+    SaveToFile(*game, "wrong.txt", true);
+    const Run run = Tool({"hint", "wrong.txt", "--apply", "-o", "out.txt"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "mistakes: 1\n" + std::to_string(wrong.Row) + " " + std::to_string(wrong.Col) + " line\n");
+    EXPECT_FALSE(fs::exists("out.txt"));
+    Write("several.txt", kSeveral);
+    EXPECT_EQ(Tool({"hint", "several.txt"}).out, "solutions: 2+\n");
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>> {{"hint"},
+             {"hint", "p.txt", "--apply"}, {"hint", "p.txt", "-o", "x.txt"}, {"hint", "p.txt", "q.txt"},
+             {"hint", "missing.txt"}}) {
+        const Run bad = Tool(args);
+        EXPECT_EQ(bad.status, 2) << args.size();
+        EXPECT_FALSE(bad.err.empty());
+    }
 }
 
 } // namespace
