@@ -1,0 +1,83 @@
+// hint_figures: how long a hint takes on large boards, and one Undo and Redo of a cross-all
+// by the engine. For each level a 64 x 50 puzzle by the generator is solved from nothing a
+// hint at a time, every hint timed; then every blank edge of a half-played board is crossed
+// at once and the step taken back and made again.
+//
+// hint_figures [--seeds N]
+#include "board/clue_grid.h"
+#include "board/game.h"
+#include "solver/generator.h"
+#include "solver/hint.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace quarvel;
+
+namespace {
+
+double Millis(std::chrono::steady_clock::time_point since)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since).count();
+}
+
+double At(std::vector<double> values, double share)
+{
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
+}
+
+struct TQuiet : BoardListener {
+    void DrawElem(int, int) override { }
+    void Beep() override { }
+    void ShowTime(int32_t) override { }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int seeds = 2;
+    for (int k = 1; k + 1 < argc; ++k)
+        if (std::string(argv[k]) == "--seeds") seeds = std::atoi(argv[k + 1]);
+    const char* const names[] = {"easy", "normal", "hard", "expert"};
+    std::printf("| 64 x 50, level | hints | median ms | p95 ms | worst ms |\n|---|---:|---:|---:|---:|\n");
+    std::vector<TGeneratedPuzzle> made;
+    for (const TRuleFamily level : {rfEasy, rfNormal, rfHard}) {
+        std::vector<double> times;
+        for (int seed = 1; seed <= seeds; ++seed) {
+            made.push_back(GeneratePuzzle({50, 64, level, static_cast<uint64_t>(seed)}));
+            TKnownEdges position;
+            for (;;) {
+                const auto start = std::chrono::steady_clock::now();
+                const THint hint = FindHint(made.back().Clues, position);
+                times.push_back(Millis(start));
+                if (hint.Kind != hkMove) break;
+                position.push_back({hint.Move.Edge, hint.Move.State});
+            }
+        }
+        std::printf("| %s | %zu | %.1f | %.1f | %.1f |\n", names[level], times.size(), At(times, 0.5),
+            At(times, 0.95), At(times, 1.0));
+    }
+    // A cross-all on a board with half of the answer's lines drawn.
+    TQuiet quiet;
+    auto game = std::make_unique<TGame>(&quiet);
+    LayOutBoard(*game, made.front().Clues);
+    for (size_t k = 0; k < made.front().Answer.size(); k += 2)
+        game->RaiseEdge(made.front().Answer[k].Row, made.front().Answer[k].Col);
+    const uint16_t before = game->HistoryCount;
+    game->CrossAllBlank();
+    const int crossed = game->HistoryCount - before;
+    auto start = std::chrono::steady_clock::now();
+    game->UndoStep();
+    const double undo = Millis(start);
+    start = std::chrono::steady_clock::now();
+    game->RedoStep();
+    const double redo = Millis(start);
+    std::printf("\nCross-all of %d edges on 64 x 50, by the engine: Undo %.2f ms, Redo %.2f ms\n", crossed, undo, redo);
+}
