@@ -86,5 +86,26 @@ BENCHMARK_CAPTURE(RaiseLower, 10x10_zoom40, 10, 10);
 BENCHMARK_CAPTURE(RaiseLower, 50x64_zoom40, 50, 64);
 BENCHMARK_CAPTURE(RaiseLower, 125x125_zoom40, 125, 125);
 
+// One Undo and one Redo of a middle-click cross-out of a 50 x 64 game well into play, each a
+// single step with the redraw of every edge it changes.
+void UndoRedoCrossAll(benchmark::State& state)
+{
+    TDrawnBoard board(50, 64, 0);
+    TGame& game = *board.Game;
+    PlayMostOfTheLoop(game);
+    board.Renderer.DrawBoard();
+    const int before = game.HistoryCount;
+    game.CrossAllBlank();
+    const int crossed = game.HistoryCount - before;
+    for (auto _ : state) {
+        game.UndoStep();
+        game.RedoStep();
+    }
+    if (game.HistoryCount != before + crossed) state.SkipWithError("the step did not come back whole");
+    state.counters["edges"] = crossed;
+    state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK(UndoRedoCrossAll)->Name("UndoRedoCrossAll/50x64_fit")->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace quarvel::bench
