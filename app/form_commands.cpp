@@ -128,6 +128,7 @@ void TFormMain::PlaceNewPuzzle(const TClueGrid& clues)
     const auto size = std::find_if(SizeTable.begin(), SizeTable.end(),
         [&](const TSize& s) { return s.rows == clues.Rows() && s.cols == clues.Cols(); });
     LayOutBoard(*game_, clues);
+    hintUsed_ = false;
     ResetView();
     bool anyClue = false;
     for (int i = 1; i <= clues.Rows() && !anyClue; ++i)
@@ -229,6 +230,7 @@ void TFormMain::FollowRead(const TReadResult& read, bool withMoves)
 TReadResult TFormMain::ReadOntoBoard(const TLineList& text, bool withMoves)
 {
     const TReadResult read = LoadFromMemo(*game_, text, withMoves, ShowReading());
+    hintUsed_ = false;
     FollowRead(read, withMoves);
     return read;
 }
@@ -240,6 +242,7 @@ void TFormMain::ButtonStartClick()
     if (game_->HistoryCount > 0 && !MayDiscard(tr(kRestartQuestion))) return;
     game_->ClueCount = game_->CountClues();
     game_->ResetPlay();
+    hintUsed_ = false;
     DrawBoard();
     StartClock();
     SetButtons(kMaskPlaying);
@@ -265,6 +268,7 @@ void TFormMain::ButtonContinueClick()
 void TFormMain::ButtonUndoClick()
 {
     if (game_->HistoryCount == 0) return;
+    HideHint();
     game_->UndoStep();
     ui_.ButtonUndo->setEnabled(false);
     ui_.ButtonUndo->setEnabled(game_->HistoryCount > 0);
@@ -275,6 +279,8 @@ void TFormMain::ButtonUndoClick()
 void TFormMain::ButtonRedoClick()
 {
     if (mode_ != mdPlay || !game_->CanRedo()) return;
+    HideHint();
+    game_->ClearTrace(); // as a click's release does: the solved test traces afresh
     game_->RedoStep();
     ui_.ButtonUndo->setEnabled(game_->HistoryCount > 0);
     modified_ = true;
@@ -287,6 +293,8 @@ void TFormMain::ButtonRedoClick()
 void TFormMain::FollowHistory()
 {
     ui_.ButtonRedo->setEnabled(mode_ == mdPlay && game_->CanRedo());
+    ui_.ButtonHint->setEnabled(mode_ == mdPlay);
+    if (mode_ != mdPlay) HideHint();
 }
 
 // Until the first tick the clock reads the time it starts from, so a solve within the

@@ -85,6 +85,7 @@ void TFormMain::ConnectControls()
     OnClick(ui_.ButtonContinue, &TFormMain::ButtonContinueClick);
     OnClick(ui_.ButtonUndo, &TFormMain::ButtonUndoClick);
     OnClick(ui_.ButtonRedo, &TFormMain::ButtonRedoClick);
+    OnClick(ui_.ButtonHint, &TFormMain::ButtonHintClick);
     OnClick(ui_.ButtonClose, &TFormMain::ButtonCloseClick);
     OnClick(ui_.ButtonChigai, &TFormMain::ButtonChigaiClick);
     connect(&solutionWatch_, &TSolutionWatch::Finished, this,
@@ -94,6 +95,7 @@ void TFormMain::ConnectControls()
     connect(&solutionWatch_, &TSolutionWatch::Graded, this,
         [this](int level) { Guarded([&] { AnswersGraded(level); }); });
     ConnectGenerator();
+    ConnectHints();
     connect(&timer_, &QTimer::timeout, this, [this] { Guarded([this] { TimerTimer(); }); });
     ui_.ButtonSetsumei->installEventFilter(this);
     qApp->installEventFilter(this);
@@ -166,6 +168,7 @@ void TFormMain::CreateSurface()
     image_->show();
     ui_.PanelImage->Surface = image_;
     ui_.RadioGroupNumber->raise();
+    ui_.LabelHint->raise();
     image_->Clear(clMaroon);
     image_->SetUnit(20);
     image_->ScaleAxes(1, -1);

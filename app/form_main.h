@@ -8,6 +8,7 @@
 #include "files/records.h"
 #include "main_controls.h"
 #include "solution_watch.h"
+#include "solver/hint.h"
 #include "view/board_renderer.h"
 #include "view/view_navigator.h"
 
@@ -102,6 +103,7 @@ public:
     int SaveFilterIndex() const { return saveFilterIndex_; }
     TSolutionWatch& SolutionWatch() { return solutionWatch_; }
     bool Generating() const { return generateJob_.Running(); }
+    bool FindingHint() const { return hintJob_.Running(); }
     QProgressDialog* GenerateProgress() const { return generateProgress_; }
     // The seed of the next puzzle the generate button makes; a random one at start-up.
     void SetGenerateSeed(uint64_t seed) { generateSeed_ = seed; }
@@ -144,6 +146,14 @@ private:
     void ButtonContinueClick();
     void ButtonUndoClick();
     void ButtonRedoClick();
+
+    // Hints, found in the background
+    void ConnectHints();
+    void ButtonHintClick();
+    void HintFound(const THint& hint);
+    void ShowHintEdges(const std::vector<TEdgePos>& edges, TColor color);
+    void PlayHint();
+    void HideHint();
     void FollowHistory();
     bool CommandKey(const QKeyEvent& key);
     void TimerTimer();
@@ -202,6 +212,12 @@ private:
     TSolutionWatch solutionWatch_;
     TSolveResult answers_;
     bool showingDifference_ = false;
+
+    TBackgroundJob hintJob_;
+    THint hint_;
+    bool showingHint_ = false;
+    int hintAt_ = -1; // the history's length when the hint was found
+    bool hintUsed_ = false; // in this game: a solve then sets no record
 
     TBackgroundJob generateJob_;
     QProgressDialog* generateProgress_ = nullptr;

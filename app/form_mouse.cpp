@@ -23,6 +23,7 @@ namespace quarvel {
 void TFormMain::ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
     HideDifference();
+    HideHint();
     if (shift & Qt::ControlModifier) {
         view_.PanStart(x, y);
         return;
@@ -132,10 +133,13 @@ void TFormMain::CheckSolved()
     if (!game_->IsSingleLoop()) return;
     game_->CrossAllBlank();
     timer_.stop();
-    dialogs_->ShowMessage(this, tr("　　お　め　で　と　う　　"));
+    // A solve with a hint's help is congratulated, but sets no record.
+    const QString congratulation = tr("　　お　め　で　と　う　　");
+    dialogs_->ShowMessage(this, hintUsed_ ? congratulation + "\n" + tr("ヒントを使ったので，記録には残しません．") : congratulation);
     SetButtons(kMaskSolved);
     mode_ = mdIdle;
     FollowHistory();
+    if (hintUsed_) return;
     // The records file where the record goes decides whether the time is a best.
     const std::string today = RecordDate(QLocale::system(), QDate::currentDate());
     const bool best = records_.RecordSolve(*game_, game_->ElapsedSeconds, today);

@@ -127,6 +127,12 @@ void BuildBoardPanel(TMainControls& c, QWidget* form)
     c.MemoSetsumei->setFocusPolicy(Qt::NoFocus);
     SetFont(c.MemoSetsumei, kProportional, 17, kWindowText, true);
     c.MemoSetsumei->hide();
+    c.LabelHint = panel->HintLine = new QLabel(panel);
+    SetFont(c.LabelHint, kProportional, 15, kWindowText, true);
+    SetBackground(c.LabelHint, QColor(255, 255, 210)); // a note on the board, apart from its colours
+    c.LabelHint->setFrameStyle(QFrame::Box | QFrame::Plain);
+    c.LabelHint->setMargin(3);
+    c.LabelHint->hide();
     c.RadioGroupNumber = MakeRadioGroup(panel, TMainControls::tr("太線の数"),
         {QStringLiteral(" 0"), QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 3"),
             TMainControls::tr("空 ", "no clue")},
@@ -173,19 +179,20 @@ void BuildEditingPanel(TMainControls& c)
 
 void BuildPlayingPanel(TMainControls& c)
 {
-    c.PanelPuzzle = MakeModePanel(c.PanelMain, 315, TMainControls::tr("パズル実行"), &c.LabelPuzzle);
-    // A row every 31 pixels: seven buttons and the two panels below them.
+    c.PanelPuzzle = MakeModePanel(c.PanelMain, 345, TMainControls::tr("パズル実行"), &c.LabelPuzzle);
+    // A row every 31 pixels: eight buttons and the two panels below them.
     const auto row = [](int k) { return 31 + 31 * k; };
     c.ButtonOpenAll = MakeButton(c.PanelPuzzle, TMainControls::tr("開く"), {8, row(0), 120, 28}, 2);
     c.ButtonStart = MakeButton(c.PanelPuzzle, TMainControls::tr("開始"), {8, row(1), 120, 28});
     c.ButtonContinue = MakeButton(c.PanelPuzzle, TMainControls::tr("続行"), {8, row(2), 120, 28});
     c.ButtonUndo = MakeButton(c.PanelPuzzle, TMainControls::tr("一手戻る"), {8, row(3), 120, 28});
     c.ButtonRedo = MakeButton(c.PanelPuzzle, TMainControls::tr("一手進む"), {8, row(4), 120, 28});
-    c.ButtonPause = MakeButton(c.PanelPuzzle, TMainControls::tr("中断"), {8, row(5), 120, 28});
-    c.ButtonSaveAll = MakeButton(c.PanelPuzzle, TMainControls::tr("保存"), {8, row(6), 120, 28}, 2);
-    c.PanelMasu = MakePanelLabel(c.PanelPuzzle, QStringLiteral("( 1, 1)"), {8, row(7), 120, 28});
+    c.ButtonHint = MakeButton(c.PanelPuzzle, TMainControls::tr("ヒント"), {8, row(5), 120, 28});
+    c.ButtonPause = MakeButton(c.PanelPuzzle, TMainControls::tr("中断"), {8, row(6), 120, 28});
+    c.ButtonSaveAll = MakeButton(c.PanelPuzzle, TMainControls::tr("保存"), {8, row(7), 120, 28}, 2);
+    c.PanelMasu = MakePanelLabel(c.PanelPuzzle, QStringLiteral("( 1, 1)"), {8, row(8), 120, 28});
     SetFont(c.PanelMasu, kFixed, 13, kPurple, true);
-    c.PanelTime = MakePanelLabel(c.PanelPuzzle, TMainControls::tr("  00分00秒"), {7, row(8), 120, 28});
+    c.PanelTime = MakePanelLabel(c.PanelPuzzle, TMainControls::tr("  00分00秒"), {7, row(9), 120, 28});
     SetFont(c.PanelTime, kFixed, 16, kRed, true);
 }
 
@@ -260,6 +267,7 @@ void TPanelImage::resizeEvent(QResizeEvent* event)
     if (BarTate) BarTate->setGeometry(room.right() + 1, 1, 17, room.height());
     if (BarYoko) BarYoko->setGeometry(1, room.bottom() + 1, width() - 2, 17);
     if (Surface) Surface->setGeometry(room);
+    if (HintLine) HintLine->setGeometry(room.left(), room.bottom() - 29, room.width(), 30);
     if (HelpMemo) {
         const QPointF designCentre = QRectF(kDesignHelpMemo).center();
         const QPoint centre(qRound(designCentre.x() * width() / kDesignPanelImage.width()),

@@ -30,6 +30,7 @@ public:
     QScrollBar* BarYoko = nullptr;
     QScrollBar* BarTate = nullptr;
     QPlainTextEdit* HelpMemo = nullptr;
+    QLabel* HintLine = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -67,6 +68,8 @@ public:
     QPushButton* ButtonContinue = nullptr;
     QPushButton* ButtonUndo = nullptr;
     QPushButton* ButtonRedo = nullptr; // makes again what Undo took back
+    QPushButton* ButtonHint = nullptr; // the next move, or the player's mistakes
+    QLabel* LabelHint = nullptr; // the hint's line, along the foot of the board
     QPushButton* ButtonPause = nullptr;
     QPushButton* ButtonSaveAll = nullptr;
     QLabel* PanelMasu = nullptr;

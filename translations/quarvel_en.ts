@@ -143,7 +143,7 @@
         <translation>Move the slider to zoom in and out</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+20"/>
         <source>太線の数</source>
         <translation>Lines</translation>
     </message>
@@ -155,12 +155,12 @@
     </message>
     <message>
         <location line="+26"/>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>問題編集</source>
         <translation>Editing</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-60"/>
         <location line="+20"/>
         <source>開く</source>
         <translation>Open...</translation>
@@ -177,23 +177,23 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>保存</source>
         <translation>Save...</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-19"/>
         <source>違いを表示</source>
         <translation>Show differences</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+42"/>
+        <location line="+43"/>
         <source>パズル実行</source>
         <translation>Playing</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-39"/>
         <source>開始</source>
         <translation>Start</translation>
     </message>
@@ -211,6 +211,11 @@
         <location line="+1"/>
         <source>一手進む</source>
         <translation>Redo move</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ヒント</source>
+        <translation>Hint</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -362,7 +367,7 @@
         <translation>There are unsaved changes. Quit anyway?</translation>
     </message>
     <message>
-        <location filename="../app/form_mouse.cpp" line="+56"/>
+        <location filename="../app/form_mouse.cpp" line="+57"/>
         <source>続行で再開します</source>
         <translation>Press Continue</translation>
     </message>
@@ -372,9 +377,14 @@
         <translation>Press Start</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>&#x3000;&#x3000;お&#x3000;め&#x3000;で&#x3000;と&#x3000;う&#x3000;&#x3000;</source>
         <translation>Congratulations!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ヒントを使ったので，記録には残しません．</source>
+        <translation>A hint was used, so no record is kept.</translation>
     </message>
     <message>
         <location filename="../app/form_generate.cpp" line="+35"/>
@@ -405,6 +415,56 @@
         <location line="+8"/>
         <source>問題を作れませんでした：%1</source>
         <translation>The puzzle could not be made: %1</translation>
+    </message>
+    <message>
+        <location filename="../app/form_hint.cpp" line="+28"/>
+        <source>ヒントを探せませんでした：%1</source>
+        <translation>No hint could be found: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>ヒントを探しています…</source>
+        <translation>Looking for a hint…</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>線</source>
+        <translation>a line</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>×</source>
+        <translation>crossed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>推論では決まりません．答えでは，この辺は%1です．もう一度押すと打ちます．</source>
+        <translation>No rule decides the next edge. In the answer, this edge is %1. Press again to play it.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>「%1」の規則で，この辺は%2と決まります．もう一度押すと打ちます．</source>
+        <translation>By the %1 rules, this edge is %2. Press again to play it.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 か所が答えと合いません（どこが正しいかは言いません）．</source>
+        <translation>%1 of your edges do not fit the answer (what is right is not said).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>線はもう全部引けています．</source>
+        <translation>Every line is drawn already.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>この問題には答えがありません．</source>
+        <translation>This puzzle has no answer.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>この問題は答えが一つではないので，ヒントは出せません．</source>
+        <translation>This puzzle has more than one answer, so there is no hint.</translation>
     </message>
 </context>
 <context>

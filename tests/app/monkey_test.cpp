@@ -61,6 +61,7 @@ enum Control : int {
     cContinue,
     cUndo,
     cRedo,
+    cHint,
     cPause,
     cSaveAll,
     cSize0,
@@ -78,7 +79,7 @@ enum Control : int {
     cBarTate,
 };
 const char* const kControlNames[]
-    = {"Menu[edit]", "Menu[play]", "Open", "New", "Save", "Chigai", "OpenAll", "Start", "Continue", "Undo", "Redo",
+    = {"Menu[edit]", "Menu[play]", "Open", "New", "Save", "Chigai", "OpenAll", "Start", "Continue", "Undo", "Redo", "Hint",
         "Pause", "SaveAll", "Size[10x10]", "Size[15x25]", "Size[31x45]", "Size[50x64]", "Clue[0]", "Clue[1]",
         "Clue[2]", "Clue[3]", "Clue[none]", "Help", "TrackBarUnit", "ScrollBarYoko", "ScrollBarTate"};
 
@@ -468,7 +469,7 @@ public:
             else if (editing)
                 e.control = chance(0.3) ? cNew : cChigai;
             else
-                e.control = std::array {cStart, cContinue, cUndo, cRedo, cPause}[pick({3, 3, 2, 1, 1})];
+                e.control = std::array {cStart, cContinue, cUndo, cRedo, cHint, cPause}[pick({3, 3, 2, 1, 1, 1})];
             if (!(editing ? ui.PanelMondai : ui.PanelPuzzle)->isVisible())
                 e.control = editing ? cMenuEdit : cMenuPlay;
             ChooseFile(e, chance(0.15), uniform(0, 999));
@@ -567,6 +568,8 @@ private:
             return ui.ButtonUndo;
         case cRedo:
             return ui.ButtonRedo;
+        case cHint:
+            return ui.ButtonHint;
         case cPause:
             return ui.ButtonPause;
         case cSaveAll:

@@ -1,0 +1,127 @@
+// The hint button: the player's mistakes against the one answer, or the next move the
+// weakest rules decide, found in the background and shown on the board with a line of
+// text; a second press plays that move through the ordinary move rules.
+#include "form_main.h"
+
+#include "error_dispatch.h"
+#include "generate_dialog.h"
+#include "solver/known_edges.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace quarvel {
+
+namespace {
+constexpr TColor clHintMove = RGBColor(255, 0, 255); // as the difference view: apart from the board
+constexpr TColor clHintWrong = RGBColor(255, 128, 0);
+} // namespace
+
+void TFormMain::ConnectHints()
+{
+    qRegisterMetaType<THint>("quarvel::THint");
+    connect(&hintJob_, &TBackgroundJob::Finished, this, [this](const QVariant& result) {
+        Guarded([&] { HintFound(result.value<THint>()); });
+    });
+    connect(&hintJob_, &TBackgroundJob::Failed, this, [this](const QString& reason) {
+        Guarded([&] {
+            ui_.LabelHint->setText(tr("ヒントを探せませんでした：%1").arg(reason));
+            ui_.LabelHint->show();
+        });
+    });
+}
+
+void TFormMain::ButtonHintClick()
+{
+    if (mode_ != mdPlay) return;
+    if (showingHint_ && hint_.Kind == hkMove && hintAt_ == game_->HistoryCount) {
+        PlayHint();
+        return;
+    }
+    HideHint();
+    ui_.LabelHint->setText(tr("ヒントを探しています…"));
+    ui_.LabelHint->show();
+    hintAt_ = game_->HistoryCount;
+    hintJob_.Restart([clues = CluesOf(*game_), position = KnownEdgesOf(*game_)](
+                         std::stop_token stop, const TProgressReport&) {
+        return QVariant::fromValue(FindHint(clues, position, stop));
+    });
+}
+
+void TFormMain::HintFound(const THint& hint)
+{
+    if (mode_ != mdPlay || hintAt_ != game_->HistoryCount || hint.Kind == hkCancelled) return;
+    hint_ = hint;
+    showingHint_ = true;
+    QString text;
+    switch (hint.Kind) {
+    case hkMove: {
+        const QString state = hint.Move.State == esLine ? tr("線") : tr("×");
+        text = hint.FromAnswer
+            ? tr("推論では決まりません．答えでは，この辺は%1です．もう一度押すと打ちます．").arg(state)
+            : tr("「%1」の規則で，この辺は%2と決まります．もう一度押すと打ちます．")
+                  .arg(TGenerateDialog::LevelName(hint.Move.Family), state);
+        ShowHintEdges({hint.Move.Edge}, clHintMove);
+        break;
+    }
+    case hkMistakes: {
+        std::vector<TEdgePos> wrong;
+        for (const TKnownEdge& known : hint.Wrong)
+            wrong.push_back(known.Edge);
+        ShowHintEdges(wrong, clHintWrong);
+        text = tr("%1 か所が答えと合いません（どこが正しいかは言いません）．").arg(wrong.size());
+        break;
+    }
+    case hkSolved:
+        text = tr("線はもう全部引けています．");
+        break;
+    case hkNoAnswer:
+        text = tr("この問題には答えがありません．");
+        break;
+    case hkSeveral:
+    case hkCancelled:
+        text = tr("この問題は答えが一つではないので，ヒントは出せません．");
+        break;
+    }
+    ui_.LabelHint->setText(text);
+    ui_.LabelHint->show();
+}
+
+void TFormMain::ShowHintEdges(const std::vector<TEdgePos>& edges, TColor color)
+{
+    for (const TEdgePos& edge : edges) {
+        if (edge.Row % 2 == 1)
+            renderer_.DrawHorzEdge(edge.Row, edge.Col, color, 3);
+        else
+            renderer_.DrawVertEdge(edge.Row, edge.Col, color, 3);
+    }
+}
+
+// The hinted move, as a click would make it; it counts as the player's, and Undo takes it
+// back.
+void TFormMain::PlayHint()
+{
+    const TEdgePos edge = hint_.Move.Edge;
+    HideHint();
+    game_->ClearTrace(); // as a click's release does: the solved test traces afresh
+    if (hint_.Move.State == esLine)
+        game_->RaiseEdge(edge.Row, edge.Col);
+    else
+        game_->LowerEdge(edge.Row, edge.Col);
+    hintUsed_ = true;
+    ui_.ButtonUndo->setEnabled(game_->HistoryCount > 0);
+    FollowHistory();
+    modified_ = true;
+    CheckSolved();
+}
+
+void TFormMain::HideHint()
+{
+    hintJob_.Cancel();
+    ui_.LabelHint->hide();
+    if (!showingHint_) return;
+    showingHint_ = false;
+    DrawBoard();
+}
+
+} // namespace quarvel
