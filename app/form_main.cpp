@@ -255,6 +255,11 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
         ui_.RadioGroupNumber->hide(); // nothing chosen
         return true;
     }
+    if (key->key() == Qt::Key_F1) {
+        if (!key->isAutoRepeat())
+            Guarded([&] { type == QEvent::KeyPress ? ButtonSetsumeiMouseDown() : ButtonSetsumeiMouseUp(); });
+        return true;
+    }
     if (type == QEvent::KeyPress && CommandKey(*key)) return true;
     if (type == QEvent::KeyPress && image_)
         Guarded([&] { view_.FormKeyDown(key->key(), key->modifiers() & Qt::ShiftModifier); });
@@ -263,8 +268,9 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
     return true; // no key reaches a control of the window
 }
 
-// The keys of the commands: Ctrl+Z undo, Ctrl+Y or Ctrl+Shift+Z redo, Ctrl+S save and Ctrl+O
-// open of the panel shown. A key whose button is disabled does nothing.
+// The keys of the commands: H hint (Enter plays it), Ctrl+Z undo, Ctrl+Y or Ctrl+Shift+Z
+// redo, Ctrl+S save and Ctrl+O open of the panel shown. A key whose button is disabled does
+// nothing. F1 shows the help while it is held, as the help button does.
 bool TFormMain::CommandKey(const QKeyEvent& key)
 {
     const Qt::KeyboardModifiers mods = key.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
@@ -272,6 +278,10 @@ bool TFormMain::CommandKey(const QKeyEvent& key)
     const bool ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
     const bool editing = ui_.PanelMondai->isVisible();
     QPushButton* button = nullptr;
+    const bool plain = mods == Qt::NoModifier;
+    if (plain && key.key() == Qt::Key_H) button = ui_.ButtonHint;
+    // Enter plays a hint shown, as a second press of its button does.
+    if (plain && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && showingHint_) button = ui_.ButtonHint;
     if (ctrl && key.key() == Qt::Key_Z) button = ui_.ButtonUndo;
     if ((ctrl && key.key() == Qt::Key_Y) || (ctrlShift && key.key() == Qt::Key_Z)) button = ui_.ButtonRedo;
     if (ctrl && key.key() == Qt::Key_S) button = editing ? ui_.ButtonSave : ui_.ButtonSaveAll;

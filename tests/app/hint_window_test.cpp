@@ -8,6 +8,7 @@
 #include "solver/generator.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 
 using namespace quarvel;
 using namespace quarvel::test;
@@ -79,6 +80,23 @@ private slots:
         QCOMPARE(Form().Game().HistoryCount, 1);
         Click(Qt::LeftButton, ElemPixel(1, 2)); // a click on the board puts the hint away
         QVERIFY(!Ui().LabelHint->isVisible());
+    }
+
+    // H asks, Enter plays; F1 shows the help while it is held.
+    void theKeys()
+    {
+        StartGenerated();
+        QTest::keyClick(&Form(), Qt::Key_H);
+        QTRY_VERIFY(!Form().FindingHint());
+        QVERIFY(Ui().LabelHint->isVisible());
+        QTest::keyClick(&Form(), Qt::Key_Return);
+        QCOMPARE(Form().Game().HistoryCount, 1);
+        QTest::keyClick(&Form(), Qt::Key_Return); // no hint shown: nothing
+        QCOMPARE(Form().Game().HistoryCount, 1);
+        QTest::keyPress(&Form(), Qt::Key_F1);
+        QVERIFY(Ui().MemoSetsumei->isVisible());
+        QTest::keyRelease(&Form(), Qt::Key_F1);
+        QVERIFY(!Ui().MemoSetsumei->isVisible());
     }
 
     void cluesWithSeveralAnswersGetNoHint()
