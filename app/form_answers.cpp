@@ -78,13 +78,19 @@ void TFormMain::AnswersFailed(const QString& reason)
 void TFormMain::ButtonChigaiClick()
 {
     if (answers_.Solutions.size() != 2) return;
-    for (const TEdgePos& edge : DifferingEdges(answers_.Solutions[0], answers_.Solutions[1])) {
-        if (edge.Row % 2 == 1)
-            renderer_.DrawHorzEdge(edge.Row, edge.Col, clFuchsia, 3);
-        else
-            renderer_.DrawVertEdge(edge.Row, edge.Col, clFuchsia, 3);
-    }
+    MarkEdges(DifferingEdges(answers_.Solutions[0], answers_.Solutions[1]), clFuchsia);
     showingDifference_ = true;
+}
+
+// Edges drawn over in a colour of their own until the board is next drawn whole.
+void TFormMain::MarkEdges(const std::vector<TEdgePos>& edges, TColor color)
+{
+    for (const TEdgePos& edge : edges) {
+        if (edge.Row % 2 == 1)
+            renderer_.DrawHorzEdge(edge.Row, edge.Col, color, 3);
+        else
+            renderer_.DrawVertEdge(edge.Row, edge.Col, color, 3);
+    }
 }
 
 void TFormMain::HideDifference()

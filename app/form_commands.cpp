@@ -251,7 +251,6 @@ void TFormMain::ButtonStartClick()
 void TFormMain::ButtonPauseClick()
 {
     mode_ = mdIdle;
-    FollowHistory();
     timer_.stop();
     game_->BaseSeconds = game_->ElapsedSeconds;
     SetButtons(kMaskPaused);
@@ -302,7 +301,6 @@ void TFormMain::FollowHistory()
 void TFormMain::StartClock()
 {
     mode_ = mdPlay;
-    FollowHistory();
     game_->ElapsedSeconds = game_->BaseSeconds;
     startTime_.start();
     timer_.start();

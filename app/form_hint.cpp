@@ -61,14 +61,14 @@ void TFormMain::HintFound(const THint& hint)
             ? tr("推論では決まりません．答えでは，この辺は%1です．もう一度押すと打ちます．").arg(state)
             : tr("「%1」の規則で，この辺は%2と決まります．もう一度押すと打ちます．")
                   .arg(TGenerateDialog::LevelName(hint.Move.Family), state);
-        ShowHintEdges({hint.Move.Edge}, clHintMove);
+        MarkEdges({hint.Move.Edge}, clHintMove);
         break;
     }
     case hkMistakes: {
         std::vector<TEdgePos> wrong;
         for (const TKnownEdge& known : hint.Wrong)
             wrong.push_back(known.Edge);
-        ShowHintEdges(wrong, clHintWrong);
+        MarkEdges(wrong, clHintWrong);
         text = tr("%1 か所が答えと合いません（どこが正しいかは言いません）．").arg(wrong.size());
         break;
     }
@@ -85,16 +85,6 @@ void TFormMain::HintFound(const THint& hint)
     }
     ui_.LabelHint->setText(text);
     ui_.LabelHint->show();
-}
-
-void TFormMain::ShowHintEdges(const std::vector<TEdgePos>& edges, TColor color)
-{
-    for (const TEdgePos& edge : edges) {
-        if (edge.Row % 2 == 1)
-            renderer_.DrawHorzEdge(edge.Row, edge.Col, color, 3);
-        else
-            renderer_.DrawVertEdge(edge.Row, edge.Col, color, 3);
-    }
 }
 
 // The hinted move, as a click would make it; it counts as the player's, and Undo takes it

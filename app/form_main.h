@@ -151,7 +151,6 @@ private:
     void ConnectHints();
     void ButtonHintClick();
     void HintFound(const THint& hint);
-    void ShowHintEdges(const std::vector<TEdgePos>& edges, TColor color);
     void PlayHint();
     void HideHint();
     void FollowHistory();
@@ -175,6 +174,7 @@ private:
     void AnswersFailed(const QString& reason);
     void ButtonChigaiClick();
     void HideDifference();
+    void MarkEdges(const std::vector<TEdgePos>& edges, TColor color);
     void AnswersGraded(int level);
 
     // A new puzzle made by the program, in the background

@@ -58,11 +58,7 @@ writes nothing. Exit status as for count; 2 also when OUT cannot be written.
 
 int Check(const std::string& path, std::ostream& out)
 {
-    TLineList memo;
-    memo.LoadFromFile(path);
-    // TGame holds its fixed history and trace arrays inline: too large for the stack.
-    auto game = std::make_unique<TGame>();
-    LoadFromMemo(*game, memo, true);
+    const std::unique_ptr<TGame> game = ReadGame(path, true);
     const bool solved = game->MetCount >= game->ClueCount && game->IsSingleLoop();
     out << "size: " << game->RowCount << "x" << game->ColCount << "\n"
         << "clues: " << game->ClueCount << "\n"
@@ -72,16 +68,6 @@ int Check(const std::string& path, std::ostream& out)
         << "met: " << game->MetCount << "\n"
         << "solved: " << (solved ? "yes" : "no") << "\n";
     return solved ? kExitSolved : kExitNotSolved;
-}
-
-// The puzzle of `path`, read as the editing panel's Open reads it: clues only.
-std::unique_ptr<TGame> ReadPuzzle(const std::string& path)
-{
-    TLineList memo;
-    memo.LoadFromFile(path);
-    auto game = std::make_unique<TGame>();
-    LoadFromMemo(*game, memo, false);
-    return game;
 }
 
 const char* CountText(TSolutionCount count)
@@ -96,14 +82,14 @@ int ExitFor(TSolutionCount count)
 
 int Count(const std::string& path, std::ostream& out)
 {
-    const TSolveResult result = CountSolutions(CluesOf(*ReadPuzzle(path)));
+    const TSolveResult result = CountSolutions(CluesOf(*ReadGame(path, false)));
     out << "solutions: " << CountText(result.Count) << "\n";
     return ExitFor(result.Count);
 }
 
 int Solve(const std::string& path, const std::string& outPath, std::ostream& out)
 {
-    const std::unique_ptr<TGame> game = ReadPuzzle(path);
+    const std::unique_ptr<TGame> game = ReadGame(path, false);
     const TSolveResult result = CountSolutions(CluesOf(*game));
     out << "solutions: " << CountText(result.Count) << "\n";
     if (result.Count == scNone) {
@@ -138,6 +124,16 @@ TCommand ParseCommand(const std::vector<std::string>& args)
 }
 
 } // namespace
+
+std::unique_ptr<TGame> ReadGame(const std::string& path, bool withMoves)
+{
+    TLineList memo;
+    memo.LoadFromFile(path);
+    // TGame holds its fixed history and trace arrays inline: too large for the stack.
+    auto game = std::make_unique<TGame>();
+    LoadFromMemo(*game, memo, withMoves);
+    return game;
+}
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {

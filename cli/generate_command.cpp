@@ -3,7 +3,6 @@
 #include "board/game.h"
 #include "cli_command.h"
 #include "board/lattice.h"
-#include "files/line_list.h"
 #include "files/puzzle_text.h"
 #include "solver/generator.h"
 #include "solver/level_solver.h"
@@ -142,11 +141,7 @@ int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 int Grade(const std::string& path, std::ostream& out)
 {
-    TLineList memo;
-    memo.LoadFromFile(path);
-    auto game = std::make_unique<TGame>();
-    LoadFromMemo(*game, memo, false);
-    const TClueGrid clues = CluesOf(*game);
+    const TClueGrid clues = CluesOf(*ReadGame(path, false));
     const TSolveResult count = CountSolutions(clues);
     if (count.Count != scOne) {
         out << "solutions: " << (count.Count == scNone ? "0" : "2+") << "\n";

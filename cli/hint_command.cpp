@@ -2,7 +2,6 @@
 
 #include "board/game.h"
 #include "cli_command.h"
-#include "files/line_list.h"
 #include "files/puzzle_text.h"
 #include "solver/hint.h"
 #include "solver/known_edges.h"
@@ -62,10 +61,7 @@ bool ParseHint(const std::vector<std::string>& args, THintArgs& parsed)
 
 int Hint(const THintArgs& args, std::ostream& out)
 {
-    TLineList memo;
-    memo.LoadFromFile(args.file);
-    auto game = std::make_unique<TGame>();
-    LoadFromMemo(*game, memo, true);
+    const std::unique_ptr<TGame> game = ReadGame(args.file, true);
     const THint hint = FindHint(CluesOf(*game), KnownEdgesOf(*game));
     switch (hint.Kind) {
     case hkMistakes:

@@ -222,8 +222,7 @@ void TDeducer::Record(TRuleFamily first)
 TDeduction Deduce(
     const TClueGrid& clues, const TKnownEdges& known, TRuleFamily strongest, std::stop_token stop)
 {
-    auto deducer = std::make_unique<TDeducer>(clues, std::move(stop));
-    return deducer->Run(known, strongest, SIZE_MAX);
+    return DeduceFirst(clues, known, SIZE_MAX, strongest, std::move(stop));
 }
 
 TDeduction DeduceFirst(

@@ -2,7 +2,6 @@
 
 #include "clue_patterns.h"
 
-
 namespace quarvel {
 
 TLevelSolver::TLevelSolver(const TClueGrid& clues, std::stop_token stop)
@@ -12,18 +11,28 @@ TLevelSolver::TLevelSolver(const TClueGrid& clues, std::stop_token stop)
 {
     state_.WatchStop(&stop_);
     root_ = fixed_ = core_ = state_.Mark();
-    area_[0] = area_[1] = 1;
-    area_[2] = 2 * state_.Rows() + 1;
-    area_[3] = 2 * state_.Cols() + 1;
+    SetArea(1, 1, state_.Rows(), state_.Cols());
+}
+
+void TLevelSolver::SetArea(int top, int left, int bottom, int right)
+{
+    area_[0] = 2 * top - 1;
+    area_[1] = 2 * left - 1;
+    area_[2] = 2 * bottom + 1;
+    area_[3] = 2 * right + 1;
+}
+
+// The rectangle's dots and cells, with the cells just outside, whose outline edges are open.
+void TLevelSolver::EnqueueArea()
+{
+    state_.EnqueueArea(area_[0] - 1, area_[1] - 1, area_[2] + 1, area_[3] + 1);
 }
 
 bool TLevelSolver::Solves(TRuleFamily level)
 {
     state_.UndoTo(root_);
     fixed_ = core_ = root_;
-    area_[0] = area_[1] = 1;
-    area_[2] = 2 * state_.Rows() + 1;
-    area_[3] = 2 * state_.Cols() + 1;
+    SetArea(1, 1, state_.Rows(), state_.Cols());
     state_.EnqueueAll();
     const bool solved = Close(level);
     state_.UndoTo(root_);
@@ -37,10 +46,7 @@ void TLevelSolver::FixOutside(const TLoopEdges& answer, int top, int left, int b
     answer_.assign(static_cast<size_t>(state_.Width()) * static_cast<size_t>(2 * state_.Rows() + 3), kOff);
     for (const TEdgePos& edge : answer)
         answer_[static_cast<size_t>(state_.Pos(edge.Row, edge.Col))] = kOn;
-    area_[0] = 2 * top - 1;
-    area_[1] = 2 * left - 1;
-    area_[2] = 2 * bottom + 1;
-    area_[3] = 2 * right + 1;
+    SetArea(top, left, bottom, right);
     // Assigned without the rules running, so that nothing is concluded from a clue inside
     // that may yet go; the rules run in SolvesInside.
     for (const int e : state_.Edges()) {
@@ -57,8 +63,7 @@ bool TLevelSolver::SolvesInside(TRuleFamily level)
     if (!fixedFits_) return true; // not the answer of these clues: no quick no
     state_.UndoTo(fixed_);
     core_ = fixed_;
-    // With the cells just outside, whose outline edges are open.
-    state_.EnqueueArea(area_[0] - 1, area_[1] - 1, area_[2] + 1, area_[3] + 1);
+    EnqueueArea();
     const bool solved = Close(level);
     state_.UndoTo(fixed_);
     return solved;
@@ -67,7 +72,7 @@ bool TLevelSolver::SolvesInside(TRuleFamily level)
 bool TLevelSolver::PrepareCore(TRuleFamily level)
 {
     state_.UndoTo(fixed_);
-    state_.EnqueueArea(area_[0] - 1, area_[1] - 1, area_[2] + 1, area_[3] + 1);
+    EnqueueArea();
     // A contradiction cannot come of fewer clues than the answer meets; should the fixed
     // edges not fit, the looks start from them alone.
     if (!fixedFits_ || !Apply(level) || Stopped()) state_.UndoTo(fixed_);
@@ -82,7 +87,7 @@ bool TLevelSolver::SolvesFromCore(TRuleFamily level, const std::vector<std::pair
     if (state_.Closed()) return true;
     for (const auto& [i, j] : added)
         state_.EnqueueArea(2 * i - 1, 2 * j - 1, 2 * i + 1, 2 * j + 1);
-    if (core_.edges == fixed_.edges) state_.EnqueueArea(area_[0] - 1, area_[1] - 1, area_[2] + 1, area_[3] + 1);
+    if (core_.edges == fixed_.edges) EnqueueArea();
     const bool solved = Close(level);
     state_.UndoTo(core_);
     return solved;

@@ -51,6 +51,8 @@ public:
 
 private:
     int Cell(int i, int j) const { return state_.Pos(2 * i, 2 * j); }
+    void SetArea(int top, int left, int bottom, int right); // in cells
+    void EnqueueArea();
     bool Close(TRuleFamily level);
     bool Apply(TRuleFamily level);
     template <TLocalRules R> bool Settle(bool patterns, bool blocks);
