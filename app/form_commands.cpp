@@ -293,7 +293,9 @@ void TFormMain::FollowHistory()
 {
     ui_.ButtonRedo->setEnabled(mode_ == mdPlay && game_->CanRedo());
     ui_.ButtonHint->setEnabled(mode_ == mdPlay);
+    ui_.ButtonDisplay->setEnabled(mode_ == mdPlay);
     if (mode_ != mdPlay) HideHint();
+    RefreshMarks();
 }
 
 // Until the first tick the clock reads the time it starts from, so a solve within the

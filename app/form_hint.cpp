@@ -12,11 +12,6 @@
 
 namespace quarvel {
 
-namespace {
-constexpr TColor clHintMove = RGBColor(255, 0, 255); // as the difference view: apart from the board
-constexpr TColor clHintWrong = RGBColor(255, 128, 0);
-} // namespace
-
 void TFormMain::ConnectHints()
 {
     qRegisterMetaType<THint>("quarvel::THint");
@@ -61,14 +56,14 @@ void TFormMain::HintFound(const THint& hint)
             ? tr("推論では決まりません．答えでは，この辺は%1です．もう一度押すと打ちます．").arg(state)
             : tr("「%1」の規則で，この辺は%2と決まります．もう一度押すと打ちます．")
                   .arg(TGenerateDialog::LevelName(hint.Move.Family), state);
-        MarkEdges({hint.Move.Edge}, clHintMove);
+        MarkEdges({hint.Move.Edge}, renderer_.Palette().HintMove);
         break;
     }
     case hkMistakes: {
         std::vector<TEdgePos> wrong;
         for (const TKnownEdge& known : hint.Wrong)
             wrong.push_back(known.Edge);
-        MarkEdges(wrong, clHintWrong);
+        MarkEdges(wrong, renderer_.Palette().HintWrong);
         text = tr("%1 か所が答えと合いません（どこが正しいかは言いません）．").arg(wrong.size());
         break;
     }

@@ -96,6 +96,7 @@ void TFormMain::ConnectControls()
         [this](int level) { Guarded([&] { AnswersGraded(level); }); });
     ConnectGenerator();
     ConnectHints();
+    ConnectDisplays();
     connect(&timer_, &QTimer::timeout, this, [this] { Guarded([this] { TimerTimer(); }); });
     ui_.ButtonSetsumei->installEventFilter(this);
     qApp->installEventFilter(this);
@@ -210,6 +211,7 @@ void TFormMain::ShowTime(int32_t seconds)
 }
 void TFormMain::DrawBoard()
 {
+    renderer_.SetMarks(TPlayMarks(*game_, DisplayChoice()));
     renderer_.DrawBoard();
 }
 

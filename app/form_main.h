@@ -186,6 +186,12 @@ private:
     void CancelGenerating();
     void CloseGenerateProgress();
 
+    // The displays beside the play
+    void ConnectDisplays();
+    TDisplayChoice DisplayChoice() const;
+    void RefreshMarks();
+    void ShowClearColours(bool clear);
+
     void ShowCaption(); // the puzzle's name and best time
 
     std::unique_ptr<TDialogs> dialogs_;

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -177,22 +178,43 @@ void BuildEditingPanel(TMainControls& c)
     c.ButtonChigai->setFont(chigaiFont);
 }
 
+// What the board shows besides the play: three choices in a menu under one button.
+void BuildDisplayMenu(TMainControls& c, QRect geometry)
+{
+    c.ButtonDisplay = MakeButton(c.PanelPuzzle, TMainControls::tr("表示"), geometry);
+    auto* menu = new QMenu(c.ButtonDisplay);
+    const auto choice = [menu](const QString& text) {
+        QAction* action = menu->addAction(text);
+        action->setCheckable(true);
+        return action;
+    };
+    c.ActionMistakes = choice(TMainControls::tr("誤りを表示"));
+    c.ActionSides = choice(TMainControls::tr("内外を表示"));
+    c.ActionClearColours = choice(TMainControls::tr("見やすい色"));
+    c.MenuDisplay = menu;
+    // Opened by the click rather than as the button's own menu, whose arrow would crowd the
+    // caption.
+    QObject::connect(c.ButtonDisplay, &QPushButton::clicked, menu,
+        [button = c.ButtonDisplay, menu] { menu->popup(button->mapToGlobal(QPoint(0, button->height()))); });
+}
+
 void BuildPlayingPanel(TMainControls& c)
 {
     c.PanelPuzzle = MakeModePanel(c.PanelMain, 345, TMainControls::tr("パズル実行"), &c.LabelPuzzle);
-    // A row every 31 pixels: eight buttons and the two panels below them.
-    const auto row = [](int k) { return 31 + 31 * k; };
-    c.ButtonOpenAll = MakeButton(c.PanelPuzzle, TMainControls::tr("開く"), {8, row(0), 120, 28}, 2);
-    c.ButtonStart = MakeButton(c.PanelPuzzle, TMainControls::tr("開始"), {8, row(1), 120, 28});
-    c.ButtonContinue = MakeButton(c.PanelPuzzle, TMainControls::tr("続行"), {8, row(2), 120, 28});
-    c.ButtonUndo = MakeButton(c.PanelPuzzle, TMainControls::tr("一手戻る"), {8, row(3), 120, 28});
-    c.ButtonRedo = MakeButton(c.PanelPuzzle, TMainControls::tr("一手進む"), {8, row(4), 120, 28});
-    c.ButtonHint = MakeButton(c.PanelPuzzle, TMainControls::tr("ヒント"), {8, row(5), 120, 28});
-    c.ButtonPause = MakeButton(c.PanelPuzzle, TMainControls::tr("中断"), {8, row(6), 120, 28});
-    c.ButtonSaveAll = MakeButton(c.PanelPuzzle, TMainControls::tr("保存"), {8, row(7), 120, 28}, 2);
-    c.PanelMasu = MakePanelLabel(c.PanelPuzzle, QStringLiteral("( 1, 1)"), {8, row(8), 120, 28});
+    // A row every 28 pixels: nine buttons and the two panels below them.
+    const auto row = [](int k) { return 31 + 28 * k; };
+    c.ButtonOpenAll = MakeButton(c.PanelPuzzle, TMainControls::tr("開く"), {8, row(0), 120, 27}, 2);
+    c.ButtonStart = MakeButton(c.PanelPuzzle, TMainControls::tr("開始"), {8, row(1), 120, 27});
+    c.ButtonContinue = MakeButton(c.PanelPuzzle, TMainControls::tr("続行"), {8, row(2), 120, 27});
+    c.ButtonUndo = MakeButton(c.PanelPuzzle, TMainControls::tr("一手戻る"), {8, row(3), 120, 27});
+    c.ButtonRedo = MakeButton(c.PanelPuzzle, TMainControls::tr("一手進む"), {8, row(4), 120, 27});
+    c.ButtonHint = MakeButton(c.PanelPuzzle, TMainControls::tr("ヒント"), {8, row(5), 120, 27});
+    BuildDisplayMenu(c, {8, row(6), 120, 27});
+    c.ButtonPause = MakeButton(c.PanelPuzzle, TMainControls::tr("中断"), {8, row(7), 120, 27});
+    c.ButtonSaveAll = MakeButton(c.PanelPuzzle, TMainControls::tr("保存"), {8, row(8), 120, 27}, 2);
+    c.PanelMasu = MakePanelLabel(c.PanelPuzzle, QStringLiteral("( 1, 1)"), {8, row(9), 120, 28});
     SetFont(c.PanelMasu, kFixed, 13, kPurple, true);
-    c.PanelTime = MakePanelLabel(c.PanelPuzzle, TMainControls::tr("  00分00秒"), {7, row(9), 120, 28});
+    c.PanelTime = MakePanelLabel(c.PanelPuzzle, TMainControls::tr("  00分00秒"), {7, row(10), 120, 28});
     SetFont(c.PanelTime, kFixed, 16, kRed, true);
 }
 

@@ -6,10 +6,12 @@
 #include <array>
 #include <functional>
 
+class QAction;
 class QButtonGroup;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
@@ -70,6 +72,11 @@ public:
     QPushButton* ButtonRedo = nullptr; // makes again what Undo took back
     QPushButton* ButtonHint = nullptr; // the next move, or the player's mistakes
     QLabel* LabelHint = nullptr; // the hint's line, along the foot of the board
+    QPushButton* ButtonDisplay = nullptr; // its menu holds the three display choices
+    QMenu* MenuDisplay = nullptr;
+    QAction* ActionMistakes = nullptr;
+    QAction* ActionSides = nullptr;
+    QAction* ActionClearColours = nullptr;
     QPushButton* ButtonPause = nullptr;
     QPushButton* ButtonSaveAll = nullptr;
     QLabel* PanelMasu = nullptr;

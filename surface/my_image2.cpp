@@ -318,6 +318,16 @@ void TMyImage2::FillOwnPixels(std::span<const TPixelFill> fills)
     MarkDirty(filled);
 }
 
+void TMyImage2::FillPixelRect(const QRect& pixels, TColor color)
+{
+    SyncCanvas();
+    if (image_.isNull() || pixels.isEmpty()) return;
+    Reveal(pixels);
+    const TPixelMemory memory {image_.bits(), image_.bytesPerLine(), canvasSize_};
+    const QRect done = FillPixels(memory, pixels.left(), pixels.top(), pixels.right(), pixels.bottom(), ToRgb(color));
+    if (!done.isEmpty()) Changed(done);
+}
+
 // Only the parts of the box whose tiles may hold another colour are written.
 void TMyImage2::WipeTextBox(long long left, long long top, const TTextCache::Entry& text)
 {

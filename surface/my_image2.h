@@ -119,6 +119,9 @@ public:
     void MarkUntouched();
     bool Untouched(const QRect& pixels) const;
     void FillOwnPixels(std::span<const TPixelFill> fills); // in order
+    // A rectangle of pixels (clipped to the canvas) in one colour, as any drawing: it counts
+    // against Untouched.
+    void FillPixelRect(const QRect& pixels, TColor color);
 
 signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, int x, int y);

@@ -138,7 +138,7 @@
 <context>
     <name>TMainControls</name>
     <message>
-        <location filename="../app/main_controls.cpp" line="+116"/>
+        <location filename="../app/main_controls.cpp" line="+117"/>
         <source>爪を移動すると拡大・縮小します</source>
         <translation>Move the slider to zoom in and out</translation>
     </message>
@@ -155,18 +155,18 @@
     </message>
     <message>
         <location line="+26"/>
-        <location line="+61"/>
+        <location line="+82"/>
         <source>問題編集</source>
         <translation>Editing</translation>
     </message>
     <message>
-        <location line="-60"/>
-        <location line="+20"/>
+        <location line="-81"/>
+        <location line="+40"/>
         <source>開く</source>
         <translation>Open...</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-39"/>
         <source>新規</source>
         <translation>New</translation>
     </message>
@@ -177,23 +177,43 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+24"/>
+        <location line="+45"/>
         <source>保存</source>
         <translation>Save...</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-40"/>
         <source>違いを表示</source>
         <translation>Show differences</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <location line="+43"/>
+        <location line="+10"/>
+        <source>表示</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>誤りを表示</source>
+        <translation>Show mistakes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>内外を表示</source>
+        <translation>Show inside and outside</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>見やすい色</source>
+        <translation>High-contrast colours</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+44"/>
         <source>パズル実行</source>
         <translation>Playing</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-40"/>
         <source>開始</source>
         <translation>Start</translation>
     </message>
@@ -218,7 +238,7 @@
         <translation>Hint</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>中断</source>
         <translation>Pause</translation>
     </message>
@@ -417,7 +437,7 @@
         <translation>The puzzle could not be made: %1</translation>
     </message>
     <message>
-        <location filename="../app/form_hint.cpp" line="+28"/>
+        <location filename="../app/form_hint.cpp" line="+23"/>
         <source>ヒントを探せませんでした：%1</source>
         <translation>No hint could be found: %1</translation>
     </message>

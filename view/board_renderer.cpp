@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 namespace quarvel {
 
@@ -27,6 +28,32 @@ TBoardRenderer::TBoardRenderer(const TGame& game, TMyImage2* surface)
 {
 }
 
+void TBoardRenderer::ShowMarks(TPlayMarks marks)
+{
+    const bool whole = !(marks.Choice() == marks_.Choice()) || !marks.SameShape(marks_);
+    const TPlayMarks old = std::exchange(marks_, std::move(marks));
+    if (!surface_) return;
+    if (whole) {
+        DrawBoard();
+        return;
+    }
+    for (int r = 0; r < marks_.Rows(); ++r)
+        for (int c = 0; c < marks_.Cols(); ++c)
+            if (old.At(r, c) != marks_.At(r, c)) RedrawMarked(r, c);
+    surface_->CompleteCanvas();
+}
+
+// A dot's mark lies on its edges' strokes: they take it away, and put back a new one.
+void TBoardRenderer::RedrawMarked(int row, int col)
+{
+    if (game_.Board(row, col).Kind != gkDot) {
+        DrawElem(row, col);
+        return;
+    }
+    for (const auto& [dr, dc] : {std::pair {-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+        if (game_.IsEdgeOfPuzzle(row + dr, col + dc)) DrawElem(row + dr, col + dc);
+}
+
 void TBoardRenderer::DrawElem(int row, int col)
 {
     if (surface_) DrawElemOf(game_.Board(row, col), row, col);
@@ -34,24 +61,45 @@ void TBoardRenderer::DrawElem(int row, int col)
 
 void TBoardRenderer::DrawElemOf(const TGridElem& elem, int row, int col)
 {
-    surface_->SetBrushColor(clGreen);
+    surface_->SetBrushColor(palette_.Background);
     surface_->SetBrushStyle(bsSolid);
     switch (elem.Kind) {
     case gkMasu:
-        DrawCell(elem, TBoardGeometry(game_).ElemPoint(row, col));
+        DrawCell(elem, row, col);
         break;
     case gkYoko:
     case gkTate:
         DrawEdge(row, col, elem);
         break;
     default: // dots and the border ring have nothing of their own
-        break;
+        return;
+    }
+    if (marks_.Empty()) return;
+    // A wrong dot's mark lies on the strokes of its edges, and a wide label may cover it:
+    // whatever draws there puts it back on top.
+    if (elem.Kind == gkMasu) {
+        for (const int dr : {-1, 1})
+            for (const int dc : {-1, 1})
+                MarkDot(row + dr, col + dc);
+    } else if (elem.Kind == gkYoko) {
+        MarkDot(row, col - 1);
+        MarkDot(row, col + 1);
+    } else {
+        MarkDot(row - 1, col);
+        MarkDot(row + 1, col);
     }
 }
 
-void TBoardRenderer::DrawCell(const TGridElem& cell, const TWorldPoint& at)
+void TBoardRenderer::DrawCell(const TGridElem& cell, int row, int col)
 {
     TMyImage2& s = *surface_;
+    const TWorldPoint at = TBoardGeometry(game_).ElemPoint(row, col);
+    const uint8_t marks = marks_.At(row, col);
+    // With the sides shown every cell is filled, so that a tint taken away leaves nothing.
+    if (marks_.Choice().Sides) {
+        s.SetBrushColor(marks & mkInside ? palette_.Inside : marks & mkOutside ? palette_.Outside : palette_.Background);
+        TintCell(at);
+    }
     // In a deferring pass the whole lattice lies within PixelOf's range under the board's
     // matrix, where PixelOf is ToScreen without its floating point.
     QPoint pixel;
@@ -63,7 +111,7 @@ void TBoardRenderer::DrawCell(const TGridElem& cell, const TWorldPoint& at)
             s.TextNear(at.X, at.Y, 0, 0, label);
     };
     text(EraseText);
-    s.SetFontColor(cell.Rest > 0 ? clYellow : clNavy);
+    s.SetFontColor(marks & mkWrongClue ? palette_.Mistake : cell.Rest > 0 ? palette_.ClueOpen : palette_.ClueMet);
     s.SetBrushStyle(bsClear);
     const uint8_t value
         = cell.Value <= 9 ? cell.Value : static_cast<uint8_t>(CheckRange(cell.Value, 0, 9, "Clue label"));
@@ -80,11 +128,66 @@ void TBoardRenderer::DrawEdge(int row, int col, const TGridElem& edge)
     const int8_t state = edge.EdgeState();
     // The pass defers only while the grid still shows, and its elements change no view.
     if ((pass_.Deferring || GridStillShown()) && DrawEdgeOnGrid(row, col, at, horizontal, state)) return;
-    StrokeEdge(at, horizontal, clGreen, kWipeWidth);
+    StrokeEdge(at, horizontal, palette_.Background, kWipeWidth);
     if (state == esBlank)
-        StrokeEdge(at, horizontal, clLime, kGridWidth);
+        StrokeEdge(at, horizontal, palette_.Grid, kGridWidth);
     else if (state > 0)
-        StrokeEdge(at, horizontal, game_.LineColor, kLineWidth);
+        StrokeEdge(at, horizontal, LineInk(row, col), kLineWidth);
+}
+
+// The engine colours a line blue, or red while the solved test follows it; a line of a
+// loop shown as wrong takes the mistakes' colour.
+TColor TBoardRenderer::LineInk(int row, int col) const
+{
+    if (marks_.At(row, col) & mkWrongLoop) return palette_.Mistake;
+    if (palette_ == kPlainPalette) return game_.LineColor;
+    return game_.LineColor == clRed ? palette_.Traced : palette_.Line;
+}
+
+// The inside of a cell, clear of its edges' strokes by one pixel, in the brush colour; the
+// label's box, drawn next in the same colour, goes over it.
+void TBoardRenderer::TintCell(const TWorldPoint& at)
+{
+    TMyImage2& s = *surface_;
+    TPixel a, b;
+    try {
+        a = s.ToScreen(at.X - 1, at.Y - 1);
+        b = s.ToScreen(at.X + 1, at.Y + 1);
+    } catch (const QuarvelError&) {
+        return; // far off the canvas: the label's own drawing reports it
+    }
+    const long long left = std::min(a.X, b.X) + 2LL, right = std::max(a.X, b.X) - 2LL;
+    const long long top = std::min(a.Y, b.Y) + 2LL, bottom = std::max(a.Y, b.Y) - 2LL;
+    const QSize canvas = s.CanvasSize();
+    if (left > right || top > bottom || right < 0 || bottom < 0 || left >= canvas.width()
+        || top >= canvas.height())
+        return;
+    const auto clip = [](long long v, int last) { return static_cast<int>(std::clamp(v, 0LL, static_cast<long long>(last))); };
+    s.FillPixelRect(QRect(QPoint(clip(left, canvas.width() - 1), clip(top, canvas.height() - 1)),
+                        QPoint(clip(right, canvas.width() - 1), clip(bottom, canvas.height() - 1))),
+        s.BrushColor());
+}
+
+// A wrong dot as a cross of three-pixel bars over the dot and along each of its edges,
+// within the strokes of those edges, so that redrawing them takes it away.
+void TBoardRenderer::MarkDot(int row, int col)
+{
+    if (!(marks_.At(row, col) & mkWrongDot)) return;
+    TMyImage2& s = *surface_;
+    QPoint dot;
+    if (s.Matrix != kBoardMatrix) return;
+    const TWorldPoint at = TBoardGeometry(game_).ElemPoint(row, col);
+    if (!PixelOf(at.X, at.Y, dot)) return;
+    const int arm = std::min(3, s.Unit - 1);
+    QRect bars[5] = {QRect(dot - QPoint(1, 1), dot + QPoint(1, 1))};
+    int count = 1;
+    // Up the screen is the edge above the dot, one row less on the lattice.
+    if (game_.IsEdgeOfPuzzle(row - 1, col)) bars[count++] = QRect(dot + QPoint(-1, -arm), dot + QPoint(1, -2));
+    if (game_.IsEdgeOfPuzzle(row + 1, col)) bars[count++] = QRect(dot + QPoint(-1, 2), dot + QPoint(1, arm));
+    if (game_.IsEdgeOfPuzzle(row, col - 1)) bars[count++] = QRect(dot + QPoint(-arm, -1), dot + QPoint(-2, 1));
+    if (game_.IsEdgeOfPuzzle(row, col + 1)) bars[count++] = QRect(dot + QPoint(2, -1), dot + QPoint(arm, 1));
+    for (int k = 0; k < count; ++k)
+        s.FillPixelRect(bars[k], palette_.Mistake);
 }
 
 // The pixels of an edge's strokes, written as three parts: a 3 x 3 block around each dot,
@@ -112,7 +215,7 @@ bool TBoardRenderer::DrawEdgeOnGrid(int row, int col, const TWorldPoint& at, boo
     uint8_t& frameLike = frameLike_[FrameLikeIndex(row, col)];
     const bool asFramed
         = state <= 0 && frameLike && s.Untouched(QRect(a + 2 * along - across, b - 2 * along + across));
-    const TColor colour = state > 0 ? game_.LineColor : clGreen;
+    const TColor colour = state > 0 ? LineInk(row, col) : palette_.Background;
 
     std::array<TMyImage2::TPixelFill, 5> fills;
     size_t count = 0;
@@ -121,17 +224,17 @@ bool TBoardRenderer::DrawEdgeOnGrid(int row, int col, const TWorldPoint& at, boo
         const bool bLater = horizontal ? LeftForLater(row, col + 1) : LeftForLater(row + 1, col);
         if (!aLater) fills[count++] = {QRect(a - corner, a + corner), colour};
         if (!bLater) fills[count++] = {QRect(b - corner, b + corner), colour};
-        if (state < 0) fills[count++] = {QRect(a + 2 * along, b - 2 * along), clGreen};
-        if (state == esBlank && !aLater) fills[count++] = {QRect(a, a + along), clLime};
-        if (state == esBlank && !bLater) fills[count++] = {QRect(b - along, b), clLime};
+        if (state < 0) fills[count++] = {QRect(a + 2 * along, b - 2 * along), palette_.Background};
+        if (state == esBlank && !aLater) fills[count++] = {QRect(a, a + along), palette_.Grid};
+        if (state == esBlank && !bLater) fills[count++] = {QRect(b - along, b), palette_.Grid};
     } else {
         fills[count++] = {QRect(a - corner, b + corner), colour}; // the wipe, or the line
-        if (state == esBlank) fills[count++] = {QRect(a, b), clLime};
+        if (state == esBlank) fills[count++] = {QRect(a, b), palette_.Grid};
     }
     s.FillOwnPixels(std::span(fills.data(), count));
     frameLike = state == esBlank;
 
-    s.SetPenColor(state == esBlank ? clLime : colour);
+    s.SetPenColor(state == esBlank ? palette_.Grid : colour);
     s.SetPenWidth(state == esBlank ? kGridWidth : kWipeWidth);
     s.SetPenPos({b.x(), b.y()}); // where the stroke to `end` leaves the pen
     return true;
@@ -288,10 +391,10 @@ void TBoardRenderer::FillOutside()
 void TBoardRenderer::DrawFrameInOrder()
 {
     TMyImage2& s = *surface_;
-    s.Clear(clGreen);
+    s.Clear(palette_.Background);
     DrawFrameAndOutside();
     s.SetPenWidth(kGridWidth);
-    s.SetPenColor(clLime);
+    s.SetPenColor(palette_.Grid);
     s.Lines(gridLines_);
 }
 
@@ -316,11 +419,11 @@ void TBoardRenderer::DrawGridFirst()
 {
     TMyImage2& s = *surface_;
     s.SetPenWidth(kGridWidth);
-    s.SetPenColor(clLime);
-    s.ClearAndLines(clGreen, gridLines_);
+    s.SetPenColor(palette_.Grid);
+    s.ClearAndLines(palette_.Background, gridLines_);
     DrawFrameAndOutside();
     s.SetPenWidth(kGridWidth);
-    s.SetPenColor(clLime);
+    s.SetPenColor(palette_.Grid);
     s.MoveTo(gridLines_.back().To.X, gridLines_.back().To.Y);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "board_palette.h"
 #include "core/colors.h"
+#include "play_marks.h"
 #include "surface/plane_map.h"
 
 #include <QPoint>
@@ -8,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace quarvel {
@@ -36,6 +39,16 @@ public:
         surface_ = surface;
         grid_ = {}; // what the old surface shows says nothing about the new one
     }
+
+    // The colours to draw in from now on; DrawBoard shows them.
+    void SetPalette(const TBoardPalette& palette) { palette_ = palette; }
+    const TBoardPalette& Palette() const { return palette_; }
+    // What the player's displays add, for the drawings from now on.
+    void SetMarks(TPlayMarks marks) { marks_ = std::move(marks); }
+    // The same, redrawing what they change: the elements whose marks differ, or the whole
+    // board when the displays themselves change.
+    void ShowMarks(TPlayMarks marks);
+    const TPlayMarks& Marks() const { return marks_; }
 
     void DrawElem(int row, int col);
     void DrawHorzEdge(int row, int col, TColor color, uint8_t width);
@@ -67,7 +80,11 @@ private:
     };
 
     void DrawElemOf(const TGridElem& elem, int row, int col);
-    void DrawCell(const TGridElem& cell, const TWorldPoint& at);
+    void DrawCell(const TGridElem& cell, int row, int col);
+    void TintCell(const TWorldPoint& at);
+    void MarkDot(int row, int col);
+    TColor LineInk(int row, int col) const;
+    void RedrawMarked(int row, int col);
     void DrawEdge(int row, int col, const TGridElem& edge);
     void StrokeEdge(const TWorldPoint& at, bool horizontal, TColor color, uint8_t width);
     bool DrawEdgeOnGrid(int row, int col, const TWorldPoint& at, bool horizontal, int8_t state);
@@ -87,6 +104,8 @@ private:
 
     const TGame& game_;
     TMyImage2* surface_;
+    TBoardPalette palette_ = kPlainPalette;
+    TPlayMarks marks_;
     TGridShown grid_;
     TPass pass_;
     std::vector<uint8_t> frameLike_; // by lattice position: 1 where an edge's middle looks as framed

@@ -3,6 +3,7 @@
 #include "app/help_text.h"
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QDate>
 #include <QLabel>
 #include <QLocale>
@@ -32,6 +33,8 @@ class EnglishWindowTest : public WindowFixture {
             if (const auto* button = qobject_cast<const QAbstractButton*>(control)) texts << button->text();
             if (const auto* box = qobject_cast<const QGroupBox*>(control)) texts << box->title();
             if (const auto* label = qobject_cast<const QLabel*>(control)) texts << label->text();
+            for (const QAction* action : control->actions())
+                texts << action->text();
         }
         return texts;
     }

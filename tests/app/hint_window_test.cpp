@@ -6,7 +6,9 @@
 #include "board/clue_grid.h"
 #include "files/puzzle_text.h"
 #include "solver/generator.h"
+#include "view/board_palette.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -35,9 +37,51 @@ class HintWindowTest : public WindowFixture {
         QVERIFY(Ui().LabelHint->isVisible());
     }
 
+    TColor PixelAt(QPoint at) { return Form().Image()->PixelColor(at.x(), at.y()); }
+    // A pixel of the cell's inside, clear of its label.
+    QPoint InsideOf(int i, int j)
+    {
+        const int reach = Form().Image()->Unit - 3;
+        return CellPixel(i, j) - QPoint(reach, reach);
+    }
+
 private slots:
     void init() { SetUp(); }
     void cleanup() { TearDown(); }
+
+    // A line into the top left corner, the edge down from it crossed: a dead end.
+    void displaysFollowEveryMoveWhilePlaying()
+    {
+        StartPlay901();
+        QVERIFY(Ui().ButtonDisplay->isEnabled());
+        Click(Qt::LeftButton, ElemPixel(1, 2));
+        Click(Qt::RightButton, ElemPixel(2, 1));
+        const QPoint corner = ElemPixel(1, 1) + QPoint(2, 0); // on the line, by the dot
+        QCOMPARE(PixelAt(corner), clBlue);
+        QCOMPARE(PixelAt(InsideOf(1, 1)), clGreen);
+
+        Ui().ActionMistakes->trigger();
+        QCOMPARE(PixelAt(corner), kPlainPalette.Mistake);
+        Ui().ButtonUndo->click();
+        QCOMPARE(PixelAt(corner), clBlue);
+        QTest::keyClick(&Form(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(PixelAt(corner), kPlainPalette.Mistake);
+
+        Ui().ActionSides->trigger();
+        QCOMPARE(PixelAt(InsideOf(1, 1)), kPlainPalette.Outside); // across the crossed frame edge
+        QCOMPARE(PixelAt(InsideOf(2, 2)), clGreen); // nothing known yet
+        Ui().ActionClearColours->trigger();
+        QCOMPARE(PixelAt(corner), kClearPalette.Mistake);
+        QCOMPARE(PixelAt(InsideOf(1, 1)), kClearPalette.Outside);
+        QCOMPARE(PixelAt(InsideOf(2, 2)), kClearPalette.Background);
+
+        ChooseMode(0); // editing: nothing of the play is judged
+        QVERIFY(!Ui().ButtonDisplay->isEnabled());
+        QCOMPARE(PixelAt(InsideOf(1, 1)), kClearPalette.Background);
+        QVERIFY(PixelAt(corner) != kClearPalette.Mistake);
+        Ui().ActionClearColours->trigger();
+        QCOMPARE(PixelAt(InsideOf(1, 1)), clGreen);
+    }
 
     void followingHintsSolvesButSetsNoRecord()
     {

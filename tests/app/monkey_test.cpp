@@ -16,6 +16,7 @@
 #include "scripted_dialogs.h"
 #include "surface/myimageu.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QDir>
 #include <QElapsedTimer>
@@ -62,6 +63,7 @@ enum Control : int {
     cUndo,
     cRedo,
     cHint,
+    cDisplay, // one of the display menu's three choices
     cPause,
     cSaveAll,
     cSize0,
@@ -80,7 +82,7 @@ enum Control : int {
 };
 const char* const kControlNames[]
     = {"Menu[edit]", "Menu[play]", "Open", "New", "Save", "Chigai", "OpenAll", "Start", "Continue", "Undo", "Redo", "Hint",
-        "Pause", "SaveAll", "Size[10x10]", "Size[15x25]", "Size[31x45]", "Size[50x64]", "Clue[0]", "Clue[1]",
+        "Display", "Pause", "SaveAll", "Size[10x10]", "Size[15x25]", "Size[31x45]", "Size[50x64]", "Clue[0]", "Clue[1]",
         "Clue[2]", "Clue[3]", "Clue[none]", "Help", "TrackBarUnit", "ScrollBarYoko", "ScrollBarTate"};
 
 bool IsFileButton(int control)
@@ -319,6 +321,11 @@ public:
             heldKey_ = Qt::Key(0);
             break;
         case Kind::Control: {
+            if (e.control == cDisplay) { // the menu's choice, as the menu would make it
+                QAction* choice = std::array {ui.ActionMistakes, ui.ActionSides, ui.ActionClearColours}[e.fx % 3];
+                if (ui.ButtonDisplay->isEnabled()) choice->toggle();
+                break;
+            }
             // As a user's hand: through the window, so that a disabled button ignores it.
             QWidget* target = ControlWidget(e.control);
             QTest::mouseClick(form_->windowHandle(), e.button, {},
@@ -469,7 +476,8 @@ public:
             else if (editing)
                 e.control = chance(0.3) ? cNew : cChigai;
             else
-                e.control = std::array {cStart, cContinue, cUndo, cRedo, cHint, cPause}[pick({3, 3, 2, 1, 1, 1})];
+                e.control = std::array {cStart, cContinue, cUndo, cRedo, cHint, cDisplay, cPause}[pick(
+                    {3, 3, 2, 1, 1, 1, 1})];
             if (!(editing ? ui.PanelMondai : ui.PanelPuzzle)->isVisible())
                 e.control = editing ? cMenuEdit : cMenuPlay;
             ChooseFile(e, chance(0.15), uniform(0, 999));
@@ -570,6 +578,8 @@ private:
             return ui.ButtonRedo;
         case cHint:
             return ui.ButtonHint;
+        case cDisplay:
+            return ui.ButtonDisplay;
         case cPause:
             return ui.ButtonPause;
         case cSaveAll:

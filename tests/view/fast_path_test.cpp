@@ -187,6 +187,31 @@ TEST(FastPaths, MovesTracesAndUndoAfterAWholeDrawGiveThePlainPixels)
     }
 }
 
+// The displays tint cells, colour clues and loops, and mark dots over the edges' strokes;
+// with them shown after every step, in either palette, the short cuts must not show.
+TEST(FastPaths, TheDisplaysAndTheClearPaletteKeepThePlainPixels)
+{
+    for (const TBoardPalette* palette : {&kPlainPalette, &kClearPalette})
+        for (const size_t v : {0, 2, 3, 6, 7, 12, 14}) {
+            const TView& view = kViews[v];
+            TwinBoards twins(view);
+            const auto show = [](BoardScene& s) { s.renderer.ShowMarks(TPlayMarks(*s.game, {true, true})); };
+            twins.Do([&](BoardScene& s) {
+                s.renderer.SetPalette(*palette);
+                show(s);
+            });
+            unsigned seed = 1000;
+            for (int step = 0; step < 120; ++step, ++seed) {
+                twins.Do([&](BoardScene& s) {
+                    std::mt19937 random(seed);
+                    RandomStep(*s.game, random, s);
+                    show(s);
+                });
+                ASSERT_TRUE(twins.Same()) << "step " << step << ", " << Describe(view);
+            }
+        }
+}
+
 // The grid's short cut rests on knowing what the canvas shows between the dots; anything
 // drawn there by others, or a view moved without its frame, must send it back to strokes.
 TEST(FastPaths, DrawingByOthersAndViewsMovedWithoutAFrameAreNoticed)

@@ -1,0 +1,40 @@
+// What the board shows besides the play: the player's mistakes, the sides of the loop as
+// far as the player's edges tell, and the clear palette. None of it touches the game.
+#include "form_main.h"
+
+#include "error_dispatch.h"
+#include "main_controls.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace quarvel {
+
+void TFormMain::ConnectDisplays()
+{
+    for (QAction* action : {ui_.ActionMistakes, ui_.ActionSides})
+        connect(action, &QAction::toggled, this, [this] { Guarded([this] { RefreshMarks(); }); });
+    connect(ui_.ActionClearColours, &QAction::toggled, this,
+        [this](bool clear) { Guarded([this, clear] { ShowClearColours(clear); }); });
+}
+
+// Only a game in play shows the displays: a puzzle being edited has no play to judge.
+TDisplayChoice TFormMain::DisplayChoice() const
+{
+    if (mode_ != mdPlay) return {};
+    return {ui_.ActionMistakes->isChecked(), ui_.ActionSides->isChecked()};
+}
+
+// After every change of the board's play: the elements whose marks changed are redrawn.
+void TFormMain::RefreshMarks()
+{
+    renderer_.ShowMarks(TPlayMarks(*game_, DisplayChoice()));
+}
+
+void TFormMain::ShowClearColours(bool clear)
+{
+    renderer_.SetPalette(clear ? kClearPalette : kPlainPalette);
+    DrawBoard();
+}
+
+} // namespace quarvel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/colors.h"
+
+namespace quarvel {
+
+// The colours the board is drawn in. The plain palette is the board's own; the clear one
+// puts black lines on white and takes the rest from a set that stays apart for the common
+// forms of colour blindness (blue against orange and vermilion, never red against green).
+struct TBoardPalette {
+    TColor Background;
+    TColor Grid; // a blank edge; a crossed one shows the background
+    TColor Line;
+    TColor Traced; // the chain followed by the solved test
+    TColor ClueOpen; // a clue that wants more lines
+    TColor ClueMet;
+    TColor Mistake;
+    TColor Inside;
+    TColor Outside;
+    TColor HintMove;
+    TColor HintWrong;
+    friend bool operator==(const TBoardPalette&, const TBoardPalette&) = default;
+};
+
+constexpr TBoardPalette kPlainPalette {
+    .Background = clGreen,
+    .Grid = clLime,
+    .Line = clBlue,
+    .Traced = clRed,
+    .ClueOpen = clYellow,
+    .ClueMet = clNavy,
+    .Mistake = clRed,
+    .Inside = RGBColor(96, 168, 48), // light tints of the green, towards yellow and towards blue
+    .Outside = RGBColor(0, 104, 104),
+    .HintMove = RGBColor(255, 0, 255),
+    .HintWrong = RGBColor(255, 128, 0),
+};
+
+constexpr TBoardPalette kClearPalette {
+    .Background = clWhite,
+    .Grid = RGBColor(150, 150, 150),
+    .Line = clBlack,
+    .Traced = RGBColor(0, 114, 178),
+    .ClueOpen = clBlack,
+    .ClueMet = RGBColor(128, 128, 128),
+    .Mistake = RGBColor(213, 94, 0),
+    .Inside = RGBColor(255, 221, 160),
+    .Outside = RGBColor(200, 228, 250),
+    .HintMove = RGBColor(170, 51, 119),
+    .HintWrong = RGBColor(213, 94, 0),
+};
+
+} // namespace quarvel
