@@ -25,10 +25,21 @@ TDisplayChoice TFormMain::DisplayChoice() const
     return {ui_.ActionMistakes->isChecked(), ui_.ActionSides->isChecked()};
 }
 
-// After every change of the board's play: the elements whose marks changed are redrawn.
+void TFormMain::EdgeChanged(int row, int col)
+{
+    if (!renderer_.Marks().Empty()) changedEdges_.push_back({row, col});
+}
+
+// After every change of the board's play: the marks follow the edges that changed, and
+// the elements whose marks changed are redrawn; a change of the displays redraws all.
 void TFormMain::RefreshMarks()
 {
-    renderer_.ShowMarks(TPlayMarks(*game_, DisplayChoice()));
+    const TDisplayChoice choice = DisplayChoice();
+    if (!renderer_.Marks().Empty() && renderer_.Marks().Choice() == choice)
+        renderer_.FollowEdges(changedEdges_);
+    else
+        renderer_.ShowMarks(TPlayMarks(*game_, choice));
+    changedEdges_.clear();
 }
 
 void TFormMain::ShowClearColours(bool clear)

@@ -212,6 +212,7 @@ void TFormMain::ShowTime(int32_t seconds)
 void TFormMain::DrawBoard()
 {
     renderer_.SetMarks(TPlayMarks(*game_, DisplayChoice()));
+    changedEdges_.clear();
     renderer_.DrawBoard();
 }
 

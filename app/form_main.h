@@ -78,6 +78,7 @@ public:
 
     // The engine's requests to the window
     void DrawElem(int row, int col) override;
+    void EdgeChanged(int row, int col) override;
     void Beep() override;
     void ShowTime(int32_t seconds) override;
 
@@ -218,6 +219,8 @@ private:
     TSolutionWatch solutionWatch_;
     TSolveResult answers_;
     bool showingDifference_ = false;
+
+    std::vector<TLatticePos> changedEdges_; // since the displays last followed the play
 
     TBackgroundJob hintJob_;
     THint hint_;

@@ -10,6 +10,7 @@ class BoardListener {
 public:
     virtual ~BoardListener() = default;
     virtual void DrawElem(int row, int col) = 0; // one lattice element changed
+    virtual void EdgeChanged(int, int) { } // an edge took a new state, before its redraw
     virtual void Beep() = 0; // a refused move
     virtual void ShowTime(int32_t seconds) = 0; // the time panel shows this time played
 };

@@ -147,6 +147,7 @@ void TGame::GiveRest(TGridElem& elem)
 
 void TGame::Redraw3x3(int row, int col)
 {
+    listener_->EdgeChanged(row, col);
     for (int r = row - 1; r <= row + 1; ++r)
         for (int c = col - 1; c <= col + 1; ++c)
             listener_->DrawElem(r, c);

@@ -43,6 +43,21 @@ void TBoardRenderer::ShowMarks(TPlayMarks marks)
     surface_->CompleteCanvas();
 }
 
+void TBoardRenderer::FollowEdges(std::span<const TLatticePos> changed)
+{
+    if (marks_.Empty()) return;
+    if (marks_.Rows() != 2 * game_.RowCount + 3 || marks_.Cols() != 2 * game_.ColCount + 3) {
+        ShowMarks(TPlayMarks(game_, marks_.Choice())); // another board: drawn whole
+        return;
+    }
+    touched_.clear();
+    marks_.Follow(game_, changed, touched_);
+    if (!surface_) return;
+    for (const TLatticePos& at : touched_)
+        RedrawMarked(at.Row, at.Col);
+    surface_->CompleteCanvas();
+}
+
 // A dot's mark lies on its edges' strokes: they take it away, and put back a new one.
 void TBoardRenderer::RedrawMarked(int row, int col)
 {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     // The same, redrawing what they change: the elements whose marks differ, or the whole
     // board when the displays themselves change.
     void ShowMarks(TPlayMarks marks);
+    // After the edges at `changed` took new states: the marks followed, and what they
+    // change redrawn.
+    void FollowEdges(std::span<const TLatticePos> changed);
     const TPlayMarks& Marks() const { return marks_; }
 
     void DrawElem(int row, int col);
@@ -106,6 +110,7 @@ private:
     TMyImage2* surface_;
     TBoardPalette palette_ = kPlainPalette;
     TPlayMarks marks_;
+    std::vector<TLatticePos> touched_; // kept so that following a move does not allocate
     TGridShown grid_;
     TPass pass_;
     std::vector<uint8_t> frameLike_; // by lattice position: 1 where an edge's middle looks as framed

@@ -1,9 +1,61 @@
 #include "play_marks.h"
 
+#include "board/edge_order.h"
 #include "board/game.h"
-#include "board/play_analysis.h"
+
+#include <array>
+#include <utility>
 
 namespace quarvel {
+
+namespace {
+
+constexpr std::array<std::array<int, 2>, 4> kSides {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+
+// Beyond this many changed edges at once (a cross-all, its undo, a read) everything is
+// worked out afresh, which then costs less than edge by edge.
+constexpr size_t kFollowAtMost = 64;
+
+// An edge beyond the frame counts as crossed.
+int8_t StateAt(const TGame& game, int row, int col)
+{
+    return game.IsEdgeOfPuzzle(row, col) ? game.Board.Unchecked(row, col).EdgeState() : esCrossed;
+}
+
+struct TRound {
+    int lines = 0;
+    int crosses = 0;
+};
+
+TRound RoundOf(const TGame& game, int row, int col)
+{
+    TRound round;
+    for (const auto& [dr, dc] : kSides) {
+        const int8_t state = StateAt(game, row + dr, col + dc);
+        round.lines += state == esLine;
+        round.crosses += state == esCrossed;
+    }
+    return round;
+}
+
+// The two cells beside an edge, or the two dots at its ends.
+std::array<TLatticePos, 2> Beside(int row, int col)
+{
+    if (row % 2 == 1) return {{{row - 1, col}, {row + 1, col}}};
+    return {{{row, col - 1}, {row, col + 1}}};
+}
+std::array<TLatticePos, 2> Ends(int row, int col)
+{
+    if (row % 2 == 1) return {{{row, col - 1}, {row, col + 1}}};
+    return {{{row - 1, col}, {row + 1, col}}};
+}
+
+bool IsCell(const TGame& game, TLatticePos at)
+{
+    return at.Row >= 2 && at.Row <= 2 * game.RowCount && at.Col >= 2 && at.Col <= 2 * game.ColCount;
+}
+
+} // namespace
 
 TPlayMarks::TPlayMarks(const TGame& game, TDisplayChoice choice)
 {
@@ -11,23 +63,239 @@ TPlayMarks::TPlayMarks(const TGame& game, TDisplayChoice choice)
     choice_ = choice;
     rows_ = 2 * game.RowCount + 3;
     cols_ = 2 * game.ColCount + 3;
-    bits_.assign(static_cast<size_t>(rows_) * static_cast<size_t>(cols_), 0);
+    const size_t size = static_cast<size_t>(rows_) * static_cast<size_t>(cols_);
+    bits_.assign(size, 0);
+    states_.assign(size, esBlank);
+    ForEachEdgeInPlayOrder(game.RowCount, game.ColCount,
+        [&](int row, int col) { states_[Index(row, col)] = game.Board.Unchecked(row, col).EdgeState(); });
     if (choice.Mistakes) {
-        const TMistakes mistakes = FindMistakes(game);
-        for (const TLatticePos& cell : mistakes.Clues)
-            Set(cell.Row, cell.Col, mkWrongClue);
-        for (const TLatticePos& dot : mistakes.Dots)
-            Set(dot.Row, dot.Col, mkWrongDot);
-        for (const TLatticePos& edge : mistakes.Loop)
-            Set(edge.Row, edge.Col, mkWrongLoop);
-    }
-    if (choice.Sides) {
-        const std::vector<TCellSide> sides = CellSides(game);
-        for (int i = 1; i <= game.RowCount; ++i)
-            for (int j = 1; j <= game.ColCount; ++j) {
-                const TCellSide side = sides[static_cast<size_t>((i - 1) * game.ColCount + (j - 1))];
-                if (side != csUnknown) Set(2 * i, 2 * j, side == csInside ? mkInside : mkOutside);
+        met_.assign(size, 0);
+        loopOf_.assign(size, 0);
+        for (int r = 1; r <= 2 * game.RowCount + 1; ++r)
+            for (int c = 1; c <= 2 * game.ColCount + 1; ++c) {
+                if (r % 2 == 0 && c % 2 == 0) JudgeClue(game, r, c);
+                if (r % 2 == 1 && c % 2 == 1) JudgeDot(game, r, c);
             }
+        ForEachEdgeInPlayOrder(game.RowCount, game.ColCount, [&](int row, int col) {
+            if (states_[Index(row, col)] == esLine && loopOf_[Index(row, col)] == 0) FindLoopAt(game, row, col);
+        });
+        JudgeLoops(game);
+    }
+    if (choice.Sides) SetAllSides(game);
+}
+
+void TPlayMarks::Follow(const TGame& game, std::span<const TLatticePos> changed, std::vector<TLatticePos>& touched)
+{
+    if (bits_.empty()) return;
+    touched_ = &touched;
+    if (changed.size() > kFollowAtMost) {
+        TPlayMarks fresh(game, choice_);
+        for (int r = 0; r < rows_; ++r)
+            for (int c = 0; c < cols_; ++c)
+                if (fresh.At(r, c) != At(r, c)) touched.push_back({r, c});
+        *this = std::move(fresh);
+        return;
+    }
+    int moved = 0;
+    TLatticePos last;
+    bool sidesAfresh = false;
+    for (const TLatticePos& edge : changed) {
+        const size_t i = Index(edge.Row, edge.Col);
+        const int8_t was = states_[i];
+        states_[i] = game.Board.Unchecked(edge.Row, edge.Col).EdgeState();
+        if (states_[i] == was) continue;
+        ++moved;
+        last = edge;
+        if (choice_.Mistakes) LocalChange(game, edge.Row, edge.Col);
+        sidesAfresh = sidesAfresh || UnsettlesSides(game, edge.Row, edge.Col, was);
+    }
+    if (choice_.Mistakes) JudgeLoops(game);
+    // One edge newly decided adds to what is known, as the whole flood would have it;
+    // anything else floods afresh.
+    if (choice_.Sides && (sidesAfresh || moved > 1)) SetAllSides(game);
+    else if (choice_.Sides && moved == 1) {
+        for (const TLatticePos& cell : Beside(last.Row, last.Col))
+            SpreadSides(game, cell.Row, cell.Col);
+    }
+    touched_ = nullptr;
+}
+
+// The clues beside the edge, the dots at its ends and the loops through it.
+void TPlayMarks::LocalChange(const TGame& game, int row, int col)
+{
+    for (const TLatticePos& cell : Beside(row, col))
+        if (IsCell(game, cell)) JudgeClue(game, cell.Row, cell.Col);
+    for (const TLatticePos& dot : Ends(row, col))
+        JudgeDot(game, dot.Row, dot.Col);
+    if (loopOf_[Index(row, col)] != 0) DropLoopAt(row, col);
+    // Only a line with another line at both ends can close a loop: most moves walk nothing.
+    const auto [a, b] = Ends(row, col);
+    if (states_[Index(row, col)] == esLine && RoundOf(game, a.Row, a.Col).lines == 2
+        && RoundOf(game, b.Row, b.Col).lines == 2)
+        FindLoopAt(game, row, col);
+}
+
+// Whether a changed edge may change sides already known, so that the flood is made
+// afresh: one that was decided, or one that now joins two known cells (the flood's order
+// then changes, which decides a cell that the player's edges contradict). A change among
+// cells whose sides are unknown changes none, and an edge from a known cell into unknown
+// ones adds to what is known as the flood would.
+bool TPlayMarks::UnsettlesSides(const TGame& game, int row, int col, int8_t was) const
+{
+    if (!choice_.Sides) return false;
+    int known = 0;
+    for (const TLatticePos& cell : Beside(row, col))
+        known += !IsCell(game, cell) || (At(cell.Row, cell.Col) & (mkInside | mkOutside));
+    return was == esBlank ? known == 2 : known > 0;
+}
+
+void TPlayMarks::Put(int row, int col, uint8_t bit, bool on)
+{
+    uint8_t& bits = bits_[Index(row, col)];
+    const uint8_t next = on ? bits | bit : bits & ~bit;
+    if (next == bits) return;
+    bits = next;
+    if (touched_) touched_->push_back({row, col});
+}
+
+void TPlayMarks::JudgeClue(const TGame& game, int row, int col)
+{
+    const uint8_t clue = game.Board.Unchecked(row, col).Value;
+    if (clue > 3) return;
+    const TRound round = RoundOf(game, row, col);
+    Put(row, col, mkWrongClue, round.lines > clue || round.crosses > 4 - clue);
+    uint8_t& met = met_[Index(row, col)]; // 0 not yet judged, 1 met, 2 not met
+    const uint8_t now = round.lines == clue ? 1 : 2;
+    unmet_ += (now == 2) - (met == 2);
+    met = now;
+}
+
+void TPlayMarks::JudgeDot(const TGame& game, int row, int col)
+{
+    const TRound round = RoundOf(game, row, col);
+    Put(row, col, mkWrongDot, round.lines == 1 && round.crosses == 3);
+}
+
+// A closed loop is the answer only when it holds every line and meets every clue.
+void TPlayMarks::JudgeLoops(const TGame& game)
+{
+    for (TLoop& loop : loops_) {
+        const bool wrong = static_cast<int>(loop.Edges.size()) < game.LineCount || unmet_ > 0;
+        if (wrong == loop.Wrong) continue;
+        loop.Wrong = wrong;
+        for (const TLatticePos& edge : loop.Edges)
+            Put(edge.Row, edge.Col, mkWrongLoop, wrong);
+    }
+}
+
+void TPlayMarks::DropLoopAt(int row, int col)
+{
+    const size_t k = static_cast<size_t>(loopOf_[Index(row, col)] - 1);
+    for (const TLatticePos& edge : loops_[k].Edges) {
+        loopOf_[Index(edge.Row, edge.Col)] = 0;
+        Put(edge.Row, edge.Col, mkWrongLoop, false);
+    }
+    if (k + 1 != loops_.size()) {
+        loops_[k] = std::move(loops_.back());
+        for (const TLatticePos& edge : loops_[k].Edges)
+            loopOf_[Index(edge.Row, edge.Col)] = static_cast<int>(k + 1);
+    }
+    loops_.pop_back();
+}
+
+// The lines joined end to end from the edge, once round when they close. No dot has more
+// than two lines, so the walk never branches.
+void TPlayMarks::FindLoopAt(const TGame& game, int row, int col)
+{
+    const TLatticePos start {row, col};
+    TLatticePos came = start, at = Ends(row, col)[1];
+    std::vector<TLatticePos> walked {start};
+    for (;;) {
+        TLatticePos next {-1, -1};
+        for (const auto& [dr, dc] : kSides) {
+            const TLatticePos edge {at.Row + dr, at.Col + dc};
+            if (!(edge == came) && StateAt(game, edge.Row, edge.Col) == esLine) next = edge;
+        }
+        if (next.Row < 0 || loopOf_[Index(next.Row, next.Col)] != 0) return; // an open end
+        if (next == start) break;
+        if (walked.size() > static_cast<size_t>(game.LineCount)) return; // a fault elsewhere: no loop
+        walked.push_back(next);
+        came = next;
+        at = {2 * next.Row - at.Row, 2 * next.Col - at.Col};
+    }
+    const int number = static_cast<int>(loops_.size()) + 1;
+    for (const TLatticePos& edge : walked)
+        loopOf_[Index(edge.Row, edge.Col)] = number;
+    loops_.push_back({std::move(walked), false});
+}
+
+// CellSides, in the same order, on buffers kept from one call to the next: a move that
+// unsettles what is known floods the whole board again.
+void TPlayMarks::SetAllSides(const TGame& game)
+{
+    const int rows = game.RowCount, cols = game.ColCount;
+    sides_.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), 0);
+    queue_.clear();
+    const auto index = [cols](int i, int j) { return static_cast<size_t>((i - 1) * cols + (j - 1)); };
+    const auto settle = [&](int i, int j, uint8_t side) {
+        uint8_t& known = sides_[index(i, j)];
+        if (known != 0) return;
+        known = side;
+        queue_.push_back(static_cast<int32_t>(index(i, j)));
+    };
+    const auto fromFrame = [&](int i, int j, int row, int col) {
+        const int8_t state = game.Board.Unchecked(row, col).EdgeState();
+        if (state != esBlank) settle(i, j, state == esCrossed ? mkOutside : mkInside);
+    };
+    for (int i = 1; i <= rows; ++i) {
+        fromFrame(i, 1, 2 * i, 1);
+        fromFrame(i, cols, 2 * i, 2 * cols + 1);
+    }
+    for (int j = 1; j <= cols; ++j) {
+        fromFrame(1, j, 1, 2 * j);
+        fromFrame(rows, j, 2 * rows + 1, 2 * j);
+    }
+    for (size_t next = 0; next < queue_.size(); ++next) {
+        const int i = queue_[next] / cols + 1, j = queue_[next] % cols + 1;
+        const uint8_t side = sides_[static_cast<size_t>(queue_[next])];
+        for (const auto& [di, dj] : kSides) {
+            const int ni = i + di, nj = j + dj;
+            if (ni < 1 || ni > rows || nj < 1 || nj > cols) continue;
+            const int8_t state = game.Board.Unchecked(2 * i + di, 2 * j + dj).EdgeState();
+            if (state == esBlank) continue;
+            settle(ni, nj, state == esCrossed ? side : side ^ (mkInside | mkOutside));
+        }
+    }
+    for (int i = 1; i <= rows; ++i)
+        for (int j = 1; j <= cols; ++j) {
+            const uint8_t side = sides_[index(i, j)];
+            if ((At(2 * i, 2 * j) & (mkInside | mkOutside)) == side) continue;
+            Put(2 * i, 2 * j, mkInside, side == mkInside);
+            Put(2 * i, 2 * j, mkOutside, side == mkOutside);
+        }
+}
+
+// From a cell whose side is known into the unknown cells its decided edges reach, in the
+// order the whole flood takes: a move that joins an unknown part to the known one.
+void TPlayMarks::SpreadSides(const TGame& game, int row, int col)
+{
+    const auto sideOf = [&](TLatticePos cell) -> uint8_t {
+        if (!IsCell(game, cell)) return mkOutside; // beyond the frame
+        return At(cell.Row, cell.Col) & (mkInside | mkOutside);
+    };
+    if (sideOf({row, col}) == 0) return;
+    std::vector<TLatticePos> queue {{row, col}};
+    for (size_t next = 0; next < queue.size(); ++next) {
+        const TLatticePos cell = queue[next];
+        const uint8_t side = sideOf(cell);
+        for (const auto& [dr, dc] : kSides) {
+            const TLatticePos to {cell.Row + 2 * dr, cell.Col + 2 * dc};
+            const int8_t state = StateAt(game, cell.Row + dr, cell.Col + dc);
+            if (!IsCell(game, to) || state == esBlank || sideOf(to) != 0) continue;
+            const uint8_t across = state == esCrossed ? side : side ^ (mkInside | mkOutside);
+            Put(to.Row, to.Col, across, true);
+            queue.push_back(to);
+        }
     }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "board/board_geometry.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace quarvel {
@@ -23,12 +26,19 @@ struct TDisplayChoice {
     friend bool operator==(const TDisplayChoice&, const TDisplayChoice&) = default;
 };
 
-// The marks of every lattice element of rows and columns 0 .. 2 * count + 2, row by row;
-// empty when nothing is shown.
+// The marks of every lattice element of rows and columns 0 .. 2 * count + 2, as
+// FindMistakes and CellSides tell them; empty when nothing is shown. Follow keeps them up
+// to date move by move at the cost of the elements a move touches, so that the displays
+// cost a move next to nothing on the biggest board.
 class TPlayMarks {
 public:
     TPlayMarks() = default;
     TPlayMarks(const TGame& game, TDisplayChoice choice);
+
+    // After the edges at `changed` (lattice positions, repeats allowed) took new states in
+    // `game`: the marks brought up to date, and the elements whose marks changed appended
+    // to `touched`.
+    void Follow(const TGame& game, std::span<const TLatticePos> changed, std::vector<TLatticePos>& touched);
 
     uint8_t At(int row, int col) const
     {
@@ -40,16 +50,38 @@ public:
     bool SameShape(const TPlayMarks& other) const { return rows_ == other.rows_ && cols_ == other.cols_; }
     int Rows() const { return rows_; }
     int Cols() const { return cols_; }
-    friend bool operator==(const TPlayMarks&, const TPlayMarks&) = default;
+    bool SameMarks(const TPlayMarks& other) const { return bits_ == other.bits_; }
 
 private:
+    struct TLoop {
+        std::vector<TLatticePos> Edges;
+        bool Wrong = false;
+    };
+
     size_t Index(int row, int col) const { return static_cast<size_t>(row) * static_cast<size_t>(cols_) + col; }
-    void Set(int row, int col, uint8_t bit) { bits_[Index(row, col)] |= bit; }
+    void Put(int row, int col, uint8_t bit, bool on);
+    void JudgeClue(const TGame& game, int row, int col);
+    void JudgeDot(const TGame& game, int row, int col);
+    void JudgeLoops(const TGame& game);
+    void DropLoopAt(int row, int col);
+    void FindLoopAt(const TGame& game, int row, int col);
+    void SetAllSides(const TGame& game);
+    void SpreadSides(const TGame& game, int row, int col);
+    void LocalChange(const TGame& game, int row, int col);
+    bool UnsettlesSides(const TGame& game, int row, int col, int8_t was) const;
 
     TDisplayChoice choice_;
     int rows_ = 0;
     int cols_ = 0;
     std::vector<uint8_t> bits_;
+    std::vector<int8_t> states_; // each edge's state when last followed
+    std::vector<uint8_t> met_; // by clue cell: its lines equal its clue
+    int unmet_ = 0;
+    std::vector<TLoop> loops_; // the closed loops of lines
+    std::vector<int> loopOf_; // by edge: 1 + the index of its loop, 0 for none
+    std::vector<TLatticePos>* touched_ = nullptr; // while following
+    std::vector<uint8_t> sides_; // by cell, for SetAllSides
+    std::vector<int32_t> queue_;
 };
 
 } // namespace quarvel

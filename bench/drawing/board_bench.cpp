@@ -83,6 +83,29 @@ void RaiseLower(benchmark::State& state, int rows, int cols)
     state.SetItemsProcessed(2 * state.iterations());
 }
 BENCHMARK_CAPTURE(RaiseLower, 10x10_zoom40, 10, 10);
+
+// The same with the mistakes and the sides shown, kept up after each move as the window does.
+void RaiseLowerShown(benchmark::State& state, int rows, int cols)
+{
+    TDrawnBoard board(rows, cols, 40);
+    TGame& game = *board.Game;
+    PlayMostOfTheLoop(game);
+    const TDisplayChoice shown {true, true};
+    board.Renderer.ShowMarks(TPlayMarks(game, shown));
+    const TEdgePos edge = FreeEdgeNearMiddle(game);
+    if (edge.Row == 0) state.SkipWithError("no edge near the middle takes a line");
+    board.Refusals = 0;
+    for (auto _ : state) {
+        if (game.HistoryCount > kHistoryCapacity - 2) game.HistoryCount = 0;
+        game.RaiseEdge(edge.Row, edge.Col);
+        board.FollowMarks();
+        game.LowerEdge(edge.Row, edge.Col);
+        board.FollowMarks();
+    }
+    if (board.Refusals > 0) state.SkipWithError("a move was refused");
+    state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK_CAPTURE(RaiseLowerShown, 50x64_zoom40, 50, 64);
 BENCHMARK_CAPTURE(RaiseLower, 50x64_zoom40, 50, 64);
 BENCHMARK_CAPTURE(RaiseLower, 125x125_zoom40, 125, 125);
 
@@ -106,6 +129,25 @@ void UndoRedoCrossAll(benchmark::State& state)
     state.SetItemsProcessed(2 * state.iterations());
 }
 BENCHMARK(UndoRedoCrossAll)->Name("UndoRedoCrossAll/50x64_fit")->Unit(benchmark::kMillisecond);
+
+void UndoRedoCrossAllShown(benchmark::State& state)
+{
+    TDrawnBoard board(50, 64, 0);
+    TGame& game = *board.Game;
+    PlayMostOfTheLoop(game);
+    const TDisplayChoice shown {true, true};
+    board.Renderer.ShowMarks(TPlayMarks(game, shown));
+    game.CrossAllBlank();
+    board.FollowMarks();
+    for (auto _ : state) {
+        game.UndoStep();
+        board.FollowMarks();
+        game.RedoStep();
+        board.FollowMarks();
+    }
+    state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK(UndoRedoCrossAllShown)->Name("UndoRedoCrossAllShown/50x64_fit")->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quarvel::bench

@@ -50,6 +50,9 @@ void TGoalReporter::Finalize()
     PrintRatio("  window / engine alone", "LoadSavedGame/50x64_window", "LoadSavedGame/50x64_engine", 20);
     PrintRatio("Move on 125x125 / move on 10x10 (constant time)", "RaiseLower/125x125_zoom40",
         "RaiseLower/10x10_zoom40", 1.25);
+    PrintRatio("Click move 50x64 in the window, displays shown / not", "ClickMoveShown/50x64_window",
+        "ClickMove/50x64_window", 1.1);
+    PrintTime("Undo+Redo of a cross-all 50x64, displays shown", "UndoRedoCrossAllShown/50x64_fit", 0.1);
     std::fflush(stdout);
 }
 

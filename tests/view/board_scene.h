@@ -25,6 +25,13 @@ struct BoardScene : BoardListener {
     explicit BoardScene(const std::vector<std::string>& rows, QSize size = QSize(200, 160));
 
     void DrawElem(int row, int col) override { renderer.DrawElem(row, col); }
+    void EdgeChanged(int row, int col) override { changed.push_back({row, col}); }
+    // The displays follow the edges changed since the last call, as the window has them do.
+    void FollowMarks()
+    {
+        renderer.FollowEdges(changed);
+        changed.clear();
+    }
     void Beep() override { }
     void ShowTime(int32_t) override { }
 
@@ -35,6 +42,7 @@ struct BoardScene : BoardListener {
     std::unique_ptr<TGame> game;
     TMyImage surface;
     TBoardRenderer renderer;
+    std::vector<TLatticePos> changed;
 };
 
 } // namespace quarvel::test

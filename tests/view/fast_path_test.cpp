@@ -195,17 +195,16 @@ TEST(FastPaths, TheDisplaysAndTheClearPaletteKeepThePlainPixels)
         for (const size_t v : {0, 2, 3, 6, 7, 12, 14}) {
             const TView& view = kViews[v];
             TwinBoards twins(view);
-            const auto show = [](BoardScene& s) { s.renderer.ShowMarks(TPlayMarks(*s.game, {true, true})); };
             twins.Do([&](BoardScene& s) {
                 s.renderer.SetPalette(*palette);
-                show(s);
+                s.renderer.ShowMarks(TPlayMarks(*s.game, {true, true}));
             });
             unsigned seed = 1000;
             for (int step = 0; step < 120; ++step, ++seed) {
                 twins.Do([&](BoardScene& s) {
                     std::mt19937 random(seed);
                     RandomStep(*s.game, random, s);
-                    show(s);
+                    s.FollowMarks();
                 });
                 ASSERT_TRUE(twins.Same()) << "step " << step << ", " << Describe(view);
             }

@@ -1,10 +1,14 @@
 // The player's displays on the board: mistakes, the sides of the loop, the clear palette.
 #include "board_scene.h"
+
+#include "board/play_analysis.h"
 #include "same_image.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -34,7 +38,7 @@ struct MarkedScene : BoardScene {
         renderer.SetPalette(kClearPalette);
         renderer.ShowMarks(TPlayMarks(*game, kBoth));
     }
-    void Show() { renderer.ShowMarks(TPlayMarks(*game, kBoth)); }
+    void Show() { FollowMarks(); }
 };
 
 // A 3 with two crosses, a line into a corner of crosses, a small loop beside other lines.
@@ -105,6 +109,7 @@ TEST(PlayMarks, MarksShownAfterEachStepMatchAWholeDraw)
             steps[i](*played.game);
             played.Show();
             fresh.game->Board = played.game->Board;
+            fresh.game->LineCount = played.game->LineCount;
             fresh.renderer.SetMarks(TPlayMarks(*fresh.game, kBoth));
             fresh.renderer.DrawBoard();
             for (int r = 1; r <= 9; r += 2)
@@ -133,6 +138,119 @@ TEST(PlayMarks, MarksShownAfterEachStepMatchAWholeDraw)
         fresh.renderer.DrawBoard();
         EXPECT_TRUE(SameImage(played.surface.Image(), fresh.surface.Image()));
     }
+}
+
+// The marks of a fresh look, made straight from FindMistakes and CellSides.
+::testing::AssertionResult AsTheAnalysisTells(const TPlayMarks& marks, const TGame& g)
+{
+    const TMistakes mistakes = FindMistakes(g);
+    const std::vector<TCellSide> sides = CellSides(g);
+    std::vector<uint8_t> expected(static_cast<size_t>(marks.Rows() * marks.Cols()), 0);
+    const auto at = [&](TLatticePos p) -> uint8_t& { return expected[static_cast<size_t>(p.Row * marks.Cols() + p.Col)]; };
+    for (const TLatticePos& p : mistakes.Clues)
+        at(p) |= mkWrongClue;
+    for (const TLatticePos& p : mistakes.Dots)
+        at(p) |= mkWrongDot;
+    for (const TLatticePos& p : mistakes.Loop)
+        at(p) |= mkWrongLoop;
+    for (int i = 1; i <= g.RowCount; ++i)
+        for (int j = 1; j <= g.ColCount; ++j) {
+            const TCellSide side = sides[static_cast<size_t>((i - 1) * g.ColCount + (j - 1))];
+            if (side != csUnknown) at({2 * i, 2 * j}) |= side == csInside ? mkInside : mkOutside;
+        }
+    for (int r = 0; r < marks.Rows(); ++r)
+        for (int c = 0; c < marks.Cols(); ++c)
+            if (marks.At(r, c) != expected[static_cast<size_t>(r * marks.Cols() + c)])
+                return ::testing::AssertionFailure() << "element " << r << "," << c << " has " << int(marks.At(r, c))
+                                                     << ", the analysis " << int(expected[static_cast<size_t>(r * marks.Cols() + c)]);
+    return ::testing::AssertionSuccess();
+}
+
+std::string Differences(const TPlayMarks& a, const TPlayMarks& b)
+{
+    std::string text;
+    for (int r = 0; r < a.Rows(); ++r)
+        for (int c = 0; c < a.Cols(); ++c)
+            if (a.At(r, c) != b.At(r, c))
+                text += " (" + std::to_string(r) + "," + std::to_string(c) + ") " + std::to_string(a.At(r, c))
+                    + " for " + std::to_string(b.At(r, c));
+    return text;
+}
+
+// One random step of play: mostly single moves, small loops round a cell, undo and redo of
+// steps, now and then a cross-all.
+void RandomPlay(TGame& g, std::mt19937& random)
+{
+    std::uniform_int_distribution<int> pick(0, 99), row(1, 2 * g.RowCount + 1), col(1, 2 * g.ColCount + 1);
+    const int what = pick(random);
+    int r = row(random), c = col(random);
+    if (r % 2 == c % 2) c += c == 2 * g.ColCount + 1 ? -1 : 1; // an edge, not a cell or dot
+    if (what < 40) {
+        if (g.Board(r, c).EdgeState() != esLine) g.RaiseEdge(r, c);
+    } else if (what < 70) {
+        if (g.Board(r, c).EdgeState() != esCrossed) g.LowerEdge(r, c);
+    } else if (what < 80) {
+        const int i = 2 * (r / 2 % g.RowCount) + 2, j = 2 * (c / 2 % g.ColCount) + 2;
+        for (const auto& [dr, dc] : {std::pair {-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+            if (g.Board(i + dr, j + dc).EdgeState() != esLine) g.RaiseEdge(i + dr, j + dc);
+    } else if (what < 90) {
+        if (g.HistoryCount > 0) g.UndoStep();
+    } else if (what < 98) {
+        if (g.CanRedo()) g.RedoStep();
+    } else {
+        g.CrossAllBlank();
+    }
+}
+
+// Two loops, the first one broken before the second.
+TEST(PlayMarks, FollowingKeepsTrackOfEveryLoop)
+{
+    BoardScene s({"....", "....", "....", "...."});
+    TPlayMarks marks(*s.game, kBoth);
+    std::vector<TLatticePos> touched;
+    for (const int cell : {2, 6})
+        for (const auto& [dr, dc] : {std::pair {-1, 0}, {1, 0}, {0, -1}, {0, 1}})
+            s.game->RaiseEdge(cell + dr, cell + dc);
+    for (const TLatticePos& edge : {TLatticePos {1, 2}, TLatticePos {5, 6}, TLatticePos {2, 1}}) {
+        s.game->LowerEdge(edge.Row, edge.Col);
+        marks.Follow(*s.game, s.changed, touched);
+        s.changed.clear();
+        ASSERT_TRUE(marks.SameMarks(TPlayMarks(*s.game, kBoth))) << Differences(marks, TPlayMarks(*s.game, kBoth));
+        ASSERT_TRUE(AsTheAnalysisTells(marks, *s.game));
+    }
+}
+
+// Followed move by move, the marks must be those of a fresh look, which must be what the
+// analysis tells; every element whose marks changed must be among those to redraw.
+TEST(PlayMarks, FollowingEveryMoveGivesWhatAFreshLookFinds)
+{
+    const std::vector<std::vector<std::string>> boards {
+        {"3.2...", "..1.2.", ".2..3.", "1..2..", "..3.1."}, // clues to break
+        {"......", "......", "......", "......", "......"}, // loops that can be the answer
+        {"2.2.2.", ".2.2.2", "2.2.2.", ".2.2.2", "2.2.2."},
+    };
+    for (size_t b = 0; b < boards.size(); ++b)
+        for (unsigned seed = 0; seed < 12; ++seed) {
+            BoardScene s(boards[b]);
+            TPlayMarks marks(*s.game, kBoth);
+            std::mt19937 random(seed);
+            for (int step = 0; step < 250; ++step) {
+                RandomPlay(*s.game, random);
+                const TPlayMarks before = marks;
+                std::vector<TLatticePos> touched;
+                marks.Follow(*s.game, s.changed, touched);
+                s.changed.clear();
+                const TPlayMarks fresh(*s.game, kBoth);
+                ASSERT_TRUE(marks.SameMarks(fresh))
+                    << "board " << b << ", seed " << seed << ", step " << step << ":" << Differences(marks, fresh);
+                ASSERT_TRUE(AsTheAnalysisTells(fresh, *s.game)) << "board " << b << ", seed " << seed << ", step " << step;
+                for (int r = 0; r < marks.Rows(); ++r)
+                    for (int c = 0; c < marks.Cols(); ++c)
+                        if (before.At(r, c) != marks.At(r, c))
+                            ASSERT_TRUE(std::find(touched.begin(), touched.end(), TLatticePos {r, c}) != touched.end())
+                                << r << "," << c << " not redrawn at step " << step;
+            }
+        }
 }
 
 } // namespace
