@@ -27,19 +27,18 @@ TDisplayChoice TFormMain::DisplayChoice() const
 
 void TFormMain::EdgeChanged(int row, int col)
 {
-    if (!renderer_.Marks().Empty()) changedEdges_.push_back({row, col});
+    renderer_.EdgeChanged({row, col});
 }
 
-// After every change of the board's play: the marks follow the edges that changed, and
-// the elements whose marks changed are redrawn; a change of the displays redraws all.
+// After every step of play: the marks have followed its edges; a change of the displays
+// redraws all.
 void TFormMain::RefreshMarks()
 {
     const TDisplayChoice choice = DisplayChoice();
     if (!renderer_.Marks().Empty() && renderer_.Marks().Choice() == choice)
-        renderer_.FollowEdges(changedEdges_);
+        renderer_.EndStep();
     else
         renderer_.ShowMarks(TPlayMarks(*game_, choice));
-    changedEdges_.clear();
 }
 
 void TFormMain::ShowClearColours(bool clear)

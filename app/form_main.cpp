@@ -212,7 +212,6 @@ void TFormMain::ShowTime(int32_t seconds)
 void TFormMain::DrawBoard()
 {
     renderer_.SetMarks(TPlayMarks(*game_, DisplayChoice()));
-    changedEdges_.clear();
     renderer_.DrawBoard();
 }
 

@@ -220,8 +220,6 @@ private:
     TSolveResult answers_;
     bool showingDifference_ = false;
 
-    std::vector<TLatticePos> changedEdges_; // since the displays last followed the play
-
     TBackgroundJob hintJob_;
     THint hint_;
     bool showingHint_ = false;

@@ -16,6 +16,11 @@ void TKnownColour::Reset(QSize canvas, QRgb colour)
     untouched_.assign(known_.size(), TWord(0));
     anyKnown_ = !known_.empty();
     anyUntouched_ = false;
+    for (TOther& other : others_) {
+        other.Known.assign(known_.size(), TWord(0));
+        other.Any = false;
+    }
+    anyOther_ = false;
 }
 
 void TKnownColour::ForgetAll(QSize canvas)
@@ -30,7 +35,7 @@ void TKnownColour::ForgetAll(QSize canvas)
 void TKnownColour::Learn(const QRect& filled, QRgb colour)
 {
     const QRect clipped = filled & QRect(QPoint(0, 0), canvas_);
-    if (colour != colour_ || clipped.isEmpty()) return;
+    if (clipped.isEmpty()) return;
     TTiles whole;
     whole.Left = (clipped.left() + kTile - 1) >> kTileShift;
     whole.Top = (clipped.top() + kTile - 1) >> kTileShift;
@@ -39,8 +44,38 @@ void TKnownColour::Learn(const QRect& filled, QRgb colour)
     whole.Bottom
         = clipped.bottom() == canvas_.height() - 1 ? rows_ - 1 : ((clipped.bottom() + 1) >> kTileShift) - 1;
     if (whole.Left > whole.Right || whole.Top > whole.Bottom) return;
-    ForEachWord(whole, [this](size_t at, TWord bits) { known_[at] |= bits; });
-    anyKnown_ = true;
+    if (anyOther_) ForgetOthers(whole);
+    if (colour == colour_) {
+        ForEachWord(whole, [this](size_t at, TWord bits) { known_[at] |= bits; });
+        anyKnown_ = true;
+        return;
+    }
+    if (anyKnown_) ForEachWord(whole, [this](size_t at, TWord bits) { known_[at] &= ~bits; });
+    TOther* other = nullptr;
+    for (TOther& kept : others_)
+        if (kept.Any && kept.Colour == colour) other = &kept;
+    if (!other) { // the colour kept longest makes room
+        other = &others_[nextOther_];
+        nextOther_ = (nextOther_ + 1) % others_.size();
+        std::fill(other->Known.begin(), other->Known.end(), TWord(0));
+        other->Colour = colour;
+    }
+    ForEachWord(whole, [other](size_t at, TWord bits) { other->Known[at] |= bits; });
+    other->Any = anyOther_ = true;
+}
+
+void TKnownColour::ForgetOthers(const TTiles& tiles)
+{
+    for (TOther& other : others_)
+        if (other.Any) ForEachWord(tiles, [&other](size_t at, TWord bits) { other.Known[at] &= ~bits; });
+}
+
+const std::vector<TKnownColour::TWord>* TKnownColour::KnownOf(QRgb colour) const
+{
+    if (anyKnown_ && colour == colour_) return &known_;
+    for (const TOther& other : others_)
+        if (other.Any && other.Colour == colour) return &other.Known;
+    return nullptr;
 }
 
 void TKnownColour::MarkUntouched()
@@ -73,8 +108,9 @@ bool TKnownColour::AllSet(const std::vector<TWord>& set, const TTiles& tiles) co
 
 bool TKnownColour::Holds(const QRect& area, QRgb colour) const
 {
-    if (!anyKnown_ || colour != colour_ || !OnCanvas(area)) return false;
-    return AllSet(known_, Meeting(area));
+    const std::vector<TWord>* known = KnownOf(colour);
+    if (!known || !OnCanvas(area)) return false;
+    return AllSet(*known, Meeting(area));
 }
 
 bool TKnownColour::Untouched(const QRect& area) const
@@ -83,9 +119,9 @@ bool TKnownColour::Untouched(const QRect& area) const
     return AllSet(untouched_, Meeting(area));
 }
 
-int TKnownColour::FirstUnknown(int tileRow, int left, int right) const
+int TKnownColour::FirstUnknown(const std::vector<TWord>& set, int tileRow, int left, int right) const
 {
-    const TWord* row = known_.data() + static_cast<size_t>(tileRow) * words_;
+    const TWord* row = set.data() + static_cast<size_t>(tileRow) * words_;
     for (int w = left >> kWordShift; w <= right >> kWordShift; ++w) {
         const int first = std::max(left - (w << kWordShift), 0);
         const int last = std::min(right - (w << kWordShift), 63);
@@ -95,9 +131,9 @@ int TKnownColour::FirstUnknown(int tileRow, int left, int right) const
     return right + 1;
 }
 
-int TKnownColour::FirstKnown(int tileRow, int left, int right) const
+int TKnownColour::FirstKnown(const std::vector<TWord>& set, int tileRow, int left, int right) const
 {
-    const TWord* row = known_.data() + static_cast<size_t>(tileRow) * words_;
+    const TWord* row = set.data() + static_cast<size_t>(tileRow) * words_;
     for (int w = left >> kWordShift; w <= right >> kWordShift; ++w) {
         const int first = std::max(left - (w << kWordShift), 0);
         const int last = std::min(right - (w << kWordShift), 63);

@@ -5,6 +5,7 @@
 #include <QSize>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +18,8 @@ namespace quarvel {
 // Two things are kept per tile. Whether it holds the clear colour: right after a Clear
 // every tile does, and again once an opaque fill of that colour has covered it whole; a
 // label box wiped in the background colour where the canvas holds it already changes
-// nothing. And whether it is untouched since a mark that the board sets once its frame and
+// nothing. The same is kept for the last two other colours filled in (the tints of the
+// board's cells), each tile holding at most one of them. And whether it is untouched since a mark that the board sets once its frame and
 // grid are drawn: where nothing has been drawn since, the caller knows what the canvas
 // shows without looking.
 class TKnownColour {
@@ -45,6 +47,13 @@ private:
     static constexpr int kWordShift = 6;
     static TWord BitRange(int first, int last); // bits first..last (0..63, first <= last) of a word
 
+    // A colour other than the clear one, with the tiles known to hold it.
+    struct TOther {
+        QRgb Colour = 0;
+        bool Any = false;
+        std::vector<TWord> Known;
+    };
+
     struct TTiles { // whole tiles, inclusive
         int Left = 0;
         int Top = 0;
@@ -71,8 +80,11 @@ private:
     template <typename Change> void ForEachWord(const TTiles& tiles, Change change);
     static bool AllSet(const std::vector<TWord>& set, size_t rowStart, const TWordSpan& span);
     bool AllSet(const std::vector<TWord>& set, const TTiles& tiles) const;
-    int FirstUnknown(int tileRow, int left, int right) const; // right + 1 when none
-    int FirstKnown(int tileRow, int left, int right) const; // right + 1 when none
+    // right + 1 when none
+    int FirstUnknown(const std::vector<TWord>& set, int tileRow, int left, int right) const;
+    int FirstKnown(const std::vector<TWord>& set, int tileRow, int left, int right) const;
+    const std::vector<TWord>* KnownOf(QRgb colour) const; // null when not kept
+    void ForgetOthers(const TTiles& tiles);
 
     QSize canvas_;
     int cols_ = 0;
@@ -83,28 +95,32 @@ private:
     bool anyUntouched_ = false;
     std::vector<TWord> known_; // bit set where the tile holds colour_
     std::vector<TWord> untouched_; // bit set where nothing was drawn since MarkUntouched
+    std::array<TOther, 2> others_;
+    size_t nextOther_ = 0; // the one a new colour takes
+    bool anyOther_ = false;
 };
 
 template <typename Visit>
 void TKnownColour::ForEachUnknownPart(const QRect& area, QRgb colour, Visit visit) const
 {
     const TTiles tiles = Meeting(area);
-    if (!anyKnown_ || colour != colour_ || tiles.Left > tiles.Right || tiles.Top > tiles.Bottom) {
+    const std::vector<TWord>* known = KnownOf(colour);
+    if (!known || tiles.Left > tiles.Right || tiles.Top > tiles.Bottom) {
         if (!area.isEmpty()) visit(area);
         return;
     }
     const QRect clipped = area & QRect(QPoint(0, 0), canvas_);
     const TWordSpan span(tiles);
     for (int ty = tiles.Top; ty <= tiles.Bottom; ++ty) {
-        if (AllSet(known_, static_cast<size_t>(ty) * words_, span)) continue;
+        if (AllSet(*known, static_cast<size_t>(ty) * words_, span)) continue;
         const int top = std::max(clipped.top(), ty << kTileShift);
         const int bottom = std::min(clipped.bottom(), ((ty + 1) << kTileShift) - 1);
-        for (int tx = FirstUnknown(ty, tiles.Left, tiles.Right); tx <= tiles.Right;) {
-            const int end = FirstKnown(ty, tx, tiles.Right);
+        for (int tx = FirstUnknown(*known, ty, tiles.Left, tiles.Right); tx <= tiles.Right;) {
+            const int end = FirstKnown(*known, ty, tx, tiles.Right);
             const int left = std::max(clipped.left(), tx << kTileShift);
             const int right = std::min(clipped.right(), (end << kTileShift) - 1);
             visit(QRect(QPoint(left, top), QPoint(right, bottom)));
-            tx = end > tiles.Right ? end : FirstUnknown(ty, end, tiles.Right);
+            tx = end > tiles.Right ? end : FirstUnknown(*known, ty, end, tiles.Right);
         }
     }
 }
@@ -151,6 +167,7 @@ template <typename Change> inline void TKnownColour::ForEachWord(const TTiles& t
 // Called for every stroke: a word or two per row of tiles.
 inline void TKnownColour::Forget(const QRect& touched)
 {
+    if (anyOther_) ForgetOthers(Meeting(touched));
     if (anyKnown_ && anyUntouched_)
         ForEachWord(Meeting(touched), [this](size_t at, TWord bits) {
             known_[at] &= ~bits;
@@ -164,6 +181,7 @@ inline void TKnownColour::Forget(const QRect& touched)
 
 inline void TKnownColour::ForgetColour(const QRect& touched)
 {
+    if (anyOther_) ForgetOthers(Meeting(touched));
     if (anyKnown_) ForEachWord(Meeting(touched), [this](size_t at, TWord bits) { known_[at] &= ~bits; });
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <utility>
 
@@ -30,6 +31,8 @@ TBoardRenderer::TBoardRenderer(const TGame& game, TMyImage2* surface)
 
 void TBoardRenderer::ShowMarks(TPlayMarks marks)
 {
+    followedInStep_ = 0;
+    stale_ = false;
     const bool whole = !(marks.Choice() == marks_.Choice()) || !marks.SameShape(marks_);
     const TPlayMarks old = std::exchange(marks_, std::move(marks));
     if (!surface_) return;
@@ -43,19 +46,35 @@ void TBoardRenderer::ShowMarks(TPlayMarks marks)
     surface_->CompleteCanvas();
 }
 
-void TBoardRenderer::FollowEdges(std::span<const TLatticePos> changed)
+// Called as each edge changes, before the engine redraws the 3 x 3 elements around it,
+// which then show the new marks: only what the marks change outside that block is redrawn
+// here, and a dot's, whose mark lies on its edges beyond the block too. Past a number of
+// edges in one step (a cross-all, its undo) the marks wait for the end of the step and
+// are then worked out afresh, which costs less than edge by edge.
+void TBoardRenderer::EdgeChanged(TLatticePos edge)
 {
-    if (marks_.Empty()) return;
-    if (marks_.Rows() != 2 * game_.RowCount + 3 || marks_.Cols() != 2 * game_.ColCount + 3) {
-        ShowMarks(TPlayMarks(game_, marks_.Choice())); // another board: drawn whole
+    if (marks_.Empty() || stale_) return;
+    if (++followedInStep_ > kFollowAtOnce || marks_.Rows() != 2 * game_.RowCount + 3
+        || marks_.Cols() != 2 * game_.ColCount + 3) {
+        stale_ = true;
         return;
     }
     touched_.clear();
+    const TLatticePos changed[] = {edge};
     marks_.Follow(game_, changed, touched_);
     if (!surface_) return;
-    for (const TLatticePos& at : touched_)
-        RedrawMarked(at.Row, at.Col);
-    surface_->CompleteCanvas();
+    for (const TLatticePos& at : touched_) {
+        const bool inBlock = std::abs(at.Row - edge.Row) <= 1 && std::abs(at.Col - edge.Col) <= 1;
+        if (!inBlock || game_.Board(at.Row, at.Col).Kind == gkDot) RedrawMarked(at.Row, at.Col);
+    }
+}
+
+void TBoardRenderer::EndStep()
+{
+    const bool stale = stale_;
+    followedInStep_ = 0;
+    stale_ = false;
+    if (stale) ShowMarks(TPlayMarks(game_, marks_.Choice()));
 }
 
 // A dot's mark lies on its edges' strokes: they take it away, and put back a new one.
@@ -110,11 +129,9 @@ void TBoardRenderer::DrawCell(const TGridElem& cell, int row, int col)
     TMyImage2& s = *surface_;
     const TWorldPoint at = TBoardGeometry(game_).ElemPoint(row, col);
     const uint8_t marks = marks_.At(row, col);
-    // With the sides shown every cell is filled, so that a tint taken away leaves nothing.
-    if (marks_.Choice().Sides) {
-        s.SetBrushColor(marks & mkInside ? palette_.Inside : marks & mkOutside ? palette_.Outside : palette_.Background);
-        TintCell(at);
-    }
+    // A cell's side tints its label's box, which every redraw of the cell writes anyway:
+    // the display costs a move no pixel more.
+    if (marks & (mkInside | mkOutside)) s.SetBrushColor(marks & mkInside ? palette_.Inside : palette_.Outside);
     // In a deferring pass the whole lattice lies within PixelOf's range under the board's
     // matrix, where PixelOf is ToScreen without its floating point.
     QPoint pixel;
@@ -157,30 +174,6 @@ TColor TBoardRenderer::LineInk(int row, int col) const
     if (marks_.At(row, col) & mkWrongLoop) return palette_.Mistake;
     if (palette_ == kPlainPalette) return game_.LineColor;
     return game_.LineColor == clRed ? palette_.Traced : palette_.Line;
-}
-
-// The inside of a cell, clear of its edges' strokes by one pixel, in the brush colour; the
-// label's box, drawn next in the same colour, goes over it.
-void TBoardRenderer::TintCell(const TWorldPoint& at)
-{
-    TMyImage2& s = *surface_;
-    TPixel a, b;
-    try {
-        a = s.ToScreen(at.X - 1, at.Y - 1);
-        b = s.ToScreen(at.X + 1, at.Y + 1);
-    } catch (const QuarvelError&) {
-        return; // far off the canvas: the label's own drawing reports it
-    }
-    const long long left = std::min(a.X, b.X) + 2LL, right = std::max(a.X, b.X) - 2LL;
-    const long long top = std::min(a.Y, b.Y) + 2LL, bottom = std::max(a.Y, b.Y) - 2LL;
-    const QSize canvas = s.CanvasSize();
-    if (left > right || top > bottom || right < 0 || bottom < 0 || left >= canvas.width()
-        || top >= canvas.height())
-        return;
-    const auto clip = [](long long v, int last) { return static_cast<int>(std::clamp(v, 0LL, static_cast<long long>(last))); };
-    s.FillPixelRect(QRect(QPoint(clip(left, canvas.width() - 1), clip(top, canvas.height() - 1)),
-                        QPoint(clip(right, canvas.width() - 1), clip(bottom, canvas.height() - 1))),
-        s.BrushColor());
 }
 
 // A wrong dot as a cross of three-pixel bars over the dot and along each of its edges,

@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 #include <utility>
 #include <vector>
 
@@ -45,13 +44,20 @@ public:
     void SetPalette(const TBoardPalette& palette) { palette_ = palette; }
     const TBoardPalette& Palette() const { return palette_; }
     // What the player's displays add, for the drawings from now on.
-    void SetMarks(TPlayMarks marks) { marks_ = std::move(marks); }
+    void SetMarks(TPlayMarks marks)
+    {
+        marks_ = std::move(marks);
+        followedInStep_ = 0;
+        stale_ = false;
+    }
     // The same, redrawing what they change: the elements whose marks differ, or the whole
     // board when the displays themselves change.
     void ShowMarks(TPlayMarks marks);
-    // After the edges at `changed` took new states: the marks followed, and what they
-    // change redrawn.
-    void FollowEdges(std::span<const TLatticePos> changed);
+    // The engine's word that an edge took a new state, and the end of a step of play (a
+    // move, an undo, a cross-all): the marks follow the play, and what they change is
+    // redrawn.
+    void EdgeChanged(TLatticePos edge);
+    void EndStep();
     const TPlayMarks& Marks() const { return marks_; }
 
     void DrawElem(int row, int col);
@@ -85,7 +91,6 @@ private:
 
     void DrawElemOf(const TGridElem& elem, int row, int col);
     void DrawCell(const TGridElem& cell, int row, int col);
-    void TintCell(const TWorldPoint& at);
     void MarkDot(int row, int col);
     TColor LineInk(int row, int col) const;
     void RedrawMarked(int row, int col);
@@ -111,6 +116,9 @@ private:
     TBoardPalette palette_ = kPlainPalette;
     TPlayMarks marks_;
     std::vector<TLatticePos> touched_; // kept so that following a move does not allocate
+    static constexpr int kFollowAtOnce = 64;
+    int followedInStep_ = 0;
+    bool stale_ = false; // the step changed too many edges to follow one by one
     TGridShown grid_;
     TPass pass_;
     std::vector<uint8_t> frameLike_; // by lattice position: 1 where an edge's middle looks as framed

@@ -3,6 +3,7 @@
 #include "board/edge_order.h"
 #include "board/game.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -98,7 +99,7 @@ void TPlayMarks::Follow(const TGame& game, std::span<const TLatticePos> changed,
     }
     int moved = 0;
     TLatticePos last;
-    bool sidesAfresh = false;
+    int8_t lastWas = esBlank;
     for (const TLatticePos& edge : changed) {
         const size_t i = Index(edge.Row, edge.Col);
         const int8_t was = states_[i];
@@ -106,18 +107,35 @@ void TPlayMarks::Follow(const TGame& game, std::span<const TLatticePos> changed,
         if (states_[i] == was) continue;
         ++moved;
         last = edge;
+        lastWas = was;
         if (choice_.Mistakes) LocalChange(game, edge.Row, edge.Col);
-        sidesAfresh = sidesAfresh || UnsettlesSides(game, edge.Row, edge.Col, was);
     }
     if (choice_.Mistakes) JudgeLoops(game);
-    // One edge newly decided adds to what is known, as the whole flood would have it;
-    // anything else floods afresh.
-    if (choice_.Sides && (sidesAfresh || moved > 1)) SetAllSides(game);
-    else if (choice_.Sides && moved == 1) {
-        for (const TLatticePos& cell : Beside(last.Row, last.Col))
-            SpreadSides(game, cell.Row, cell.Col);
-    }
+    if (choice_.Sides && moved > 0 && !FollowSides(game, moved == 1, last, lastWas)) SetAllSides(game);
     touched_ = nullptr;
+}
+
+// The sides after one changed edge, where that is sure to give what the whole flood would;
+// false when the board must be flooded afresh. While the player's edges contradict each
+// other nowhere, every cell joined to the outside has one side whatever the way to it, so
+// an edge that joins nothing new or leaves its cells joined changes none; a contradiction
+// anywhere makes the flood's order matter, and then only the flood can tell.
+bool TPlayMarks::FollowSides(const TGame& game, bool single, TLatticePos edge, int8_t was)
+{
+    if (!single || conflicts_ > 0) return false;
+    const auto [a, b] = Beside(edge.Row, edge.Col);
+    const bool knownA = SideOf(game, a) != 0, knownB = SideOf(game, b) != 0;
+    if (!knownA && !knownB) return true; // nothing about them was known, and nothing is now
+    const int8_t now = states_[Index(edge.Row, edge.Col)];
+    if (was == esBlank) {
+        if (knownA && knownB) return !Disagrees(game, edge);
+        return SpreadSides(game, knownA ? a : b); // the unknown part joins the known one
+    }
+    if (now != esBlank) return false;
+    for (const TLatticePos& cell : {a, b})
+        if (IsCell(game, cell) && parent_[Index(cell.Row, cell.Col)] == static_cast<int32_t>(Index(edge.Row, edge.Col)))
+            Detach(game, cell);
+    return true;
 }
 
 // The clues beside the edge, the dots at its ends and the loops through it.
@@ -135,18 +153,89 @@ void TPlayMarks::LocalChange(const TGame& game, int row, int col)
         FindLoopAt(game, row, col);
 }
 
-// Whether a changed edge may change sides already known, so that the flood is made
-// afresh: one that was decided, or one that now joins two known cells (the flood's order
-// then changes, which decides a cell that the player's edges contradict). A change among
-// cells whose sides are unknown changes none, and an edge from a known cell into unknown
-// ones adds to what is known as the flood would.
-bool TPlayMarks::UnsettlesSides(const TGame& game, int row, int col, int8_t was) const
+// The side of a cell as marked; beyond the frame, the outside.
+uint8_t TPlayMarks::SideOf(const TGame& game, TLatticePos cell) const
 {
-    if (!choice_.Sides) return false;
-    int known = 0;
-    for (const TLatticePos& cell : Beside(row, col))
-        known += !IsCell(game, cell) || (At(cell.Row, cell.Col) & (mkInside | mkOutside));
-    return was == esBlank ? known == 2 : known > 0;
+    if (!IsCell(game, cell)) return mkOutside;
+    return At(cell.Row, cell.Col) & (mkInside | mkOutside);
+}
+
+// A decided edge between two cells of known sides that it contradicts: a cross between
+// sides that differ, or a line between sides alike.
+bool TPlayMarks::Disagrees(const TGame& game, TLatticePos edge) const
+{
+    const int8_t state = game.Board.Unchecked(edge.Row, edge.Col).EdgeState();
+    const auto [a, b] = Beside(edge.Row, edge.Col);
+    const uint8_t sideA = SideOf(game, a), sideB = SideOf(game, b);
+    if (state == esBlank || sideA == 0 || sideB == 0) return false;
+    return (sideA == sideB) != (state == esCrossed);
+}
+
+// Every known cell keeps the edge its side came across, so that the known cells make a
+// tree rooted in the outside. An edge taken away that was no cell's way in leaves the
+// tree joined; one that was cuts off the cells below it. Those that another decided edge
+// joins to the rest take it as their way in, with the side they had; the others are
+// known no more.
+void TPlayMarks::Detach(const TGame& game, TLatticePos top)
+{
+    queue_.clear();
+    seen_.resize(bits_.size(), 0);
+    const auto visit = [&](TLatticePos cell) {
+        seen_[Index(cell.Row, cell.Col)] = 1;
+        queue_.push_back(static_cast<int32_t>(Index(cell.Row, cell.Col)));
+    };
+    const auto cellAt = [&](int32_t at) { return TLatticePos {at / cols_, at % cols_}; };
+    visit(top);
+    for (size_t next = 0; next < queue_.size(); ++next) { // the cells below `top`
+        const TLatticePos cell = cellAt(queue_[next]);
+        for (const auto& [dr, dc] : kSides) {
+            const TLatticePos to {cell.Row + 2 * dr, cell.Col + 2 * dc};
+            if (IsCell(game, to) && !seen_[Index(to.Row, to.Col)]
+                && parent_[Index(to.Row, to.Col)] == static_cast<int32_t>(Index(cell.Row + dr, cell.Col + dc)))
+                visit(to);
+        }
+    }
+    const size_t cutOff = queue_.size();
+    for (size_t k = 0; k < cutOff; ++k) { // those joined to the rest through another edge
+        const TLatticePos cell = cellAt(queue_[k]);
+        parent_[static_cast<size_t>(queue_[k])] = -1;
+        for (const auto& [dr, dc] : kSides) {
+            const TLatticePos to {cell.Row + 2 * dr, cell.Col + 2 * dc};
+            if (StateAt(game, cell.Row + dr, cell.Col + dc) == esBlank) continue;
+            // Beyond the frame is the outside itself.
+            const bool rest = !IsCell(game, to) || (!seen_[Index(to.Row, to.Col)] && SideOf(game, to) != 0);
+            if (rest) parent_[static_cast<size_t>(queue_[k])] = static_cast<int32_t>(Index(cell.Row + dr, cell.Col + dc));
+        }
+    }
+    std::vector<TLatticePos> joined;
+    for (size_t k = 0; k < cutOff; ++k)
+        if (parent_[static_cast<size_t>(queue_[k])] >= 0) joined.push_back(cellAt(queue_[k]));
+    for (size_t next = 0; next < joined.size(); ++next) { // and those joined to them
+        const TLatticePos cell = joined[next];
+        for (const auto& [dr, dc] : kSides) {
+            const TLatticePos to {cell.Row + 2 * dr, cell.Col + 2 * dc};
+            if (!IsCell(game, to) || StateAt(game, cell.Row + dr, cell.Col + dc) == esBlank) continue;
+            const size_t i = Index(to.Row, to.Col);
+            if (!seen_[i] || parent_[i] >= 0) continue;
+            parent_[i] = static_cast<int32_t>(Index(cell.Row + dr, cell.Col + dc));
+            joined.push_back(to);
+        }
+    }
+    for (size_t k = 0; k < cutOff; ++k) {
+        const TLatticePos cell = cellAt(queue_[k]);
+        seen_[static_cast<size_t>(queue_[k])] = 0;
+        if (parent_[static_cast<size_t>(queue_[k])] >= 0) continue;
+        Put(cell.Row, cell.Col, mkInside, false);
+        Put(cell.Row, cell.Col, mkOutside, false);
+    }
+}
+
+int TPlayMarks::CountConflicts(const TGame& game) const
+{
+    int conflicts = 0;
+    ForEachEdgeInPlayOrder(game.RowCount, game.ColCount,
+        [&](int row, int col) { conflicts += Disagrees(game, {row, col}); });
+    return conflicts;
 }
 
 void TPlayMarks::Put(int row, int col, uint8_t bit, bool on)
@@ -237,15 +326,17 @@ void TPlayMarks::SetAllSides(const TGame& game)
     sides_.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), 0);
     queue_.clear();
     const auto index = [cols](int i, int j) { return static_cast<size_t>((i - 1) * cols + (j - 1)); };
-    const auto settle = [&](int i, int j, uint8_t side) {
+    parent_.assign(bits_.size(), -1);
+    const auto settle = [&](int i, int j, uint8_t side, int row, int col) {
         uint8_t& known = sides_[index(i, j)];
         if (known != 0) return;
         known = side;
+        parent_[Index(2 * i, 2 * j)] = static_cast<int32_t>(Index(row, col));
         queue_.push_back(static_cast<int32_t>(index(i, j)));
     };
     const auto fromFrame = [&](int i, int j, int row, int col) {
         const int8_t state = game.Board.Unchecked(row, col).EdgeState();
-        if (state != esBlank) settle(i, j, state == esCrossed ? mkOutside : mkInside);
+        if (state != esBlank) settle(i, j, state == esCrossed ? mkOutside : mkInside, row, col);
     };
     for (int i = 1; i <= rows; ++i) {
         fromFrame(i, 1, 2 * i, 1);
@@ -263,7 +354,7 @@ void TPlayMarks::SetAllSides(const TGame& game)
             if (ni < 1 || ni > rows || nj < 1 || nj > cols) continue;
             const int8_t state = game.Board.Unchecked(2 * i + di, 2 * j + dj).EdgeState();
             if (state == esBlank) continue;
-            settle(ni, nj, state == esCrossed ? side : side ^ (mkInside | mkOutside));
+            settle(ni, nj, state == esCrossed ? side : side ^ (mkInside | mkOutside), 2 * i + di, 2 * j + dj);
         }
     }
     for (int i = 1; i <= rows; ++i)
@@ -273,30 +364,33 @@ void TPlayMarks::SetAllSides(const TGame& game)
             Put(2 * i, 2 * j, mkInside, side == mkInside);
             Put(2 * i, 2 * j, mkOutside, side == mkOutside);
         }
+    conflicts_ = CountConflicts(game);
 }
 
 // From a cell whose side is known into the unknown cells its decided edges reach, in the
-// order the whole flood takes: a move that joins an unknown part to the known one.
-void TPlayMarks::SpreadSides(const TGame& game, int row, int col)
+// order the whole flood takes: a move that joins an unknown part to the known one. False
+// when the part holds a contradiction, which the flood must then count.
+bool TPlayMarks::SpreadSides(const TGame& game, TLatticePos from)
 {
-    const auto sideOf = [&](TLatticePos cell) -> uint8_t {
-        if (!IsCell(game, cell)) return mkOutside; // beyond the frame
-        return At(cell.Row, cell.Col) & (mkInside | mkOutside);
-    };
-    if (sideOf({row, col}) == 0) return;
-    std::vector<TLatticePos> queue {{row, col}};
+    std::vector<TLatticePos> queue {from};
     for (size_t next = 0; next < queue.size(); ++next) {
         const TLatticePos cell = queue[next];
-        const uint8_t side = sideOf(cell);
+        const uint8_t side = SideOf(game, cell);
         for (const auto& [dr, dc] : kSides) {
             const TLatticePos to {cell.Row + 2 * dr, cell.Col + 2 * dc};
             const int8_t state = StateAt(game, cell.Row + dr, cell.Col + dc);
-            if (!IsCell(game, to) || state == esBlank || sideOf(to) != 0) continue;
+            if (!IsCell(game, to) || state == esBlank) continue;
             const uint8_t across = state == esCrossed ? side : side ^ (mkInside | mkOutside);
+            if (const uint8_t known = SideOf(game, to); known != 0) {
+                if (known != across) return false;
+                continue;
+            }
             Put(to.Row, to.Col, across, true);
+            parent_[Index(to.Row, to.Col)] = static_cast<int32_t>(Index(cell.Row + dr, cell.Col + dc));
             queue.push_back(to);
         }
     }
+    return true;
 }
 
 } // namespace quarvel

@@ -51,6 +51,7 @@ public:
     int Rows() const { return rows_; }
     int Cols() const { return cols_; }
     bool SameMarks(const TPlayMarks& other) const { return bits_ == other.bits_; }
+    int Conflicts() const { return conflicts_; }
 
 private:
     struct TLoop {
@@ -66,9 +67,13 @@ private:
     void DropLoopAt(int row, int col);
     void FindLoopAt(const TGame& game, int row, int col);
     void SetAllSides(const TGame& game);
-    void SpreadSides(const TGame& game, int row, int col);
+    bool FollowSides(const TGame& game, bool single, TLatticePos edge, int8_t was);
+    bool SpreadSides(const TGame& game, TLatticePos from);
+    void Detach(const TGame& game, TLatticePos top);
+    uint8_t SideOf(const TGame& game, TLatticePos cell) const;
+    bool Disagrees(const TGame& game, TLatticePos edge) const;
+    int CountConflicts(const TGame& game) const;
     void LocalChange(const TGame& game, int row, int col);
-    bool UnsettlesSides(const TGame& game, int row, int col, int8_t was) const;
 
     TDisplayChoice choice_;
     int rows_ = 0;
@@ -82,6 +87,9 @@ private:
     std::vector<TLatticePos>* touched_ = nullptr; // while following
     std::vector<uint8_t> sides_; // by cell, for SetAllSides
     std::vector<int32_t> queue_;
+    std::vector<uint8_t> seen_; // by lattice position, for Detach
+    std::vector<int32_t> parent_; // by cell: the edge its side came across, -1 when unknown
+    int conflicts_ = 0; // decided edges that contradict the sides on either side of them
 };
 
 } // namespace quarvel

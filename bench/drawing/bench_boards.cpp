@@ -89,6 +89,22 @@ void PlayMostOfTheLoop(TGame& game)
             if (game.Board(r, c).EdgeState() == esBlank && ++blanks % 5 == 0) game.LowerEdge(r, c);
 }
 
+void PlayMostOfTheLoopRightly(TGame& game)
+{
+    const std::vector<TEdgePos> loop = SerpentineLoop(game.RowCount, game.ColCount);
+    std::vector<bool> onLoop(static_cast<size_t>((2 * game.RowCount + 3) * (2 * game.ColCount + 3)), false);
+    const auto index = [&](int r, int c) { return static_cast<size_t>(r * (2 * game.ColCount + 3) + c); };
+    for (size_t k = 0; k < loop.size(); ++k) {
+        onLoop[index(loop[k].Row, loop[k].Col)] = true;
+        if (k % 7 != 3) game.RaiseEdge(loop[k].Row, loop[k].Col);
+    }
+    int blanks = 0;
+    for (int r = 1; r <= 2 * game.RowCount + 1; ++r)
+        for (int c = 1 + r % 2; c <= 2 * game.ColCount + 1; c += 2)
+            if (!onLoop[index(r, c)] && game.Board(r, c).EdgeState() == esBlank && ++blanks % 5 == 0)
+                game.LowerEdge(r, c);
+}
+
 void CloseTheLoop(TGame& game)
 {
     for (const TEdgePos e : SerpentineLoop(game.RowCount, game.ColCount))

@@ -32,6 +32,9 @@ std::unique_ptr<TGame> MakeLoopPuzzle(int rows, int cols);
 // and every fifth other edge crossed.
 void PlayMostOfTheLoop(TGame& game);
 
+// The same without a mistake: only edges off the loop are crossed.
+void PlayMostOfTheLoopRightly(TGame& game);
+
 // Raises the whole loop.
 void CloseTheLoop(TGame& game);
 

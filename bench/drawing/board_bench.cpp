@@ -84,12 +84,18 @@ void RaiseLower(benchmark::State& state, int rows, int cols)
 }
 BENCHMARK_CAPTURE(RaiseLower, 10x10_zoom40, 10, 10);
 
-// The same with the mistakes and the sides shown, kept up after each move as the window does.
-void RaiseLowerShown(benchmark::State& state, int rows, int cols)
+// The same with the mistakes and the sides shown, kept up after each move as the window
+// does: in a game played without a mistake, where a move changes what is known only near
+// it, and in the game above, whose crosses on the loop contradict its lines, so that any
+// move among cells of known sides floods the board again.
+void RaiseLowerShown(benchmark::State& state, int rows, int cols, bool rightly)
 {
     TDrawnBoard board(rows, cols, 40);
     TGame& game = *board.Game;
-    PlayMostOfTheLoop(game);
+    if (rightly)
+        PlayMostOfTheLoopRightly(game);
+    else
+        PlayMostOfTheLoop(game);
     const TDisplayChoice shown {true, true};
     board.Renderer.ShowMarks(TPlayMarks(game, shown));
     const TEdgePos edge = FreeEdgeNearMiddle(game);
@@ -103,9 +109,11 @@ void RaiseLowerShown(benchmark::State& state, int rows, int cols)
         board.FollowMarks();
     }
     if (board.Refusals > 0) state.SkipWithError("a move was refused");
+    state.counters["conflicts"] = board.Renderer.Marks().Conflicts();
     state.SetItemsProcessed(2 * state.iterations());
 }
-BENCHMARK_CAPTURE(RaiseLowerShown, 50x64_zoom40, 50, 64);
+BENCHMARK_CAPTURE(RaiseLowerShown, 50x64_zoom40, 50, 64, true);
+BENCHMARK_CAPTURE(RaiseLowerShown, 50x64_zoom40_mistaken, 50, 64, false);
 BENCHMARK_CAPTURE(RaiseLower, 50x64_zoom40, 50, 64);
 BENCHMARK_CAPTURE(RaiseLower, 125x125_zoom40, 125, 125);
 

@@ -13,16 +13,8 @@ public:
     TDrawnBoard(int rows, int cols, int unit);
 
     void DrawElem(int row, int col) override { Renderer.DrawElem(row, col); }
-    // As the window: the edges changed are noted only while a display is shown.
-    void EdgeChanged(int row, int col) override
-    {
-        if (!Renderer.Marks().Empty()) Changed.push_back({row, col});
-    }
-    void FollowMarks()
-    {
-        Renderer.FollowEdges(Changed);
-        Changed.clear();
-    }
+    void EdgeChanged(int row, int col) override { Renderer.EdgeChanged({row, col}); }
+    void FollowMarks() { Renderer.EndStep(); } // the end of a step of play, as the window has it
     void Beep() override { ++Refusals; }
     void ShowTime(int32_t) override { }
 
@@ -30,7 +22,6 @@ public:
     TMyImage Surface;
     TBoardRenderer Renderer;
     int Refusals = 0;
-    std::vector<TLatticePos> Changed;
 };
 
 } // namespace quarvel::bench

@@ -20,9 +20,9 @@ namespace {
 TLineList GameWellIntoPlay()
 {
     const std::unique_ptr<TGame> game = MakeLoopPuzzle(50, 64);
-    PlayMostOfTheLoop(*game);
+    PlayMostOfTheLoopRightly(*game);
     TLineList memo;
-    memo.SetText(PuzzleFileText(*game, true), "a game well into play");
+    memo.SetText(PuzzleFileText(*game, true), "a game well into play, without a mistake");
     return memo;
 }
 

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
+
 using namespace quarvel;
 using namespace quarvel::test;
 
@@ -38,11 +39,16 @@ class HintWindowTest : public WindowFixture {
     }
 
     TColor PixelAt(QPoint at) { return Form().Image()->PixelColor(at.x(), at.y()); }
-    // A pixel of the cell's inside, clear of its label.
-    QPoint InsideOf(int i, int j)
+    // How many pixels of the cell show `colour`: a side's tint fills its label's box.
+    int Tinted(int i, int j, TColor colour)
     {
-        const int reach = Form().Image()->Unit - 3;
-        return CellPixel(i, j) - QPoint(reach, reach);
+        const QPoint at = CellPixel(i, j);
+        const int reach = Form().Image()->Unit - 2;
+        int count = 0;
+        for (int y = at.y() - reach; y <= at.y() + reach; ++y)
+            for (int x = at.x() - reach; x <= at.x() + reach; ++x)
+                count += PixelAt({x, y}) == colour;
+        return count;
     }
 
 private slots:
@@ -58,7 +64,7 @@ private slots:
         Click(Qt::RightButton, ElemPixel(2, 1));
         const QPoint corner = ElemPixel(1, 1) + QPoint(2, 0); // on the line, by the dot
         QCOMPARE(PixelAt(corner), clBlue);
-        QCOMPARE(PixelAt(InsideOf(1, 1)), clGreen);
+        QCOMPARE(Tinted(1, 1, kPlainPalette.Outside), 0);
 
         Ui().ActionMistakes->trigger();
         QCOMPARE(PixelAt(corner), kPlainPalette.Mistake);
@@ -68,19 +74,19 @@ private slots:
         QCOMPARE(PixelAt(corner), kPlainPalette.Mistake);
 
         Ui().ActionSides->trigger();
-        QCOMPARE(PixelAt(InsideOf(1, 1)), kPlainPalette.Outside); // across the crossed frame edge
-        QCOMPARE(PixelAt(InsideOf(2, 2)), clGreen); // nothing known yet
+        QVERIFY(Tinted(1, 1, kPlainPalette.Outside) > 100); // across the crossed frame edge
+        QCOMPARE(Tinted(2, 2, kPlainPalette.Outside) + Tinted(2, 2, kPlainPalette.Inside), 0); // nothing known yet
         Ui().ActionClearColours->trigger();
         QCOMPARE(PixelAt(corner), kClearPalette.Mistake);
-        QCOMPARE(PixelAt(InsideOf(1, 1)), kClearPalette.Outside);
-        QCOMPARE(PixelAt(InsideOf(2, 2)), kClearPalette.Background);
+        QVERIFY(Tinted(1, 1, kClearPalette.Outside) > 100);
+        QCOMPARE(Tinted(2, 2, kClearPalette.Outside) + Tinted(2, 2, kClearPalette.Inside), 0);
 
         ChooseMode(0); // editing: nothing of the play is judged
         QVERIFY(!Ui().ButtonDisplay->isEnabled());
-        QCOMPARE(PixelAt(InsideOf(1, 1)), kClearPalette.Background);
+        QCOMPARE(Tinted(1, 1, kClearPalette.Outside), 0);
         QVERIFY(PixelAt(corner) != kClearPalette.Mistake);
         Ui().ActionClearColours->trigger();
-        QCOMPARE(PixelAt(InsideOf(1, 1)), clGreen);
+        QCOMPARE(Tinted(1, 1, kPlainPalette.Outside), 0);
     }
 
     void followingHintsSolvesButSetsNoRecord()

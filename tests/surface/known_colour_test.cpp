@@ -10,6 +10,8 @@ namespace quarvel {
 namespace {
 
 constexpr QRgb kGreen = 0xFF008000;
+// Fills in these too: more than the two other colours it keeps at once.
+constexpr QRgb kTints[] = {0xFF000080, 0xFFFFDDA0, 0xFFC8E4FA};
 
 // The knowledge is held against a real image that the same steps paint: whatever it
 // claims about pixels must be true of them.
@@ -41,20 +43,9 @@ public:
 
     ::testing::AssertionResult Check(const QRect& area)
     {
+        for (const QRgb colour : {kGreen, kTints[0], kTints[1], kTints[2]})
+            if (::testing::AssertionResult held = CheckColour(area, colour); !held) return held;
         const QRect onImage = area & image_.rect();
-        if (known_.Holds(area, kGreen)
-            && !All(onImage, [this](QPoint p) { return image_.pixel(p) == kGreen; }))
-            return ::testing::AssertionFailure() << "claims green that is not";
-        QImage covered(image_.size(), QImage::Format_Mono);
-        covered.fill(0);
-        known_.ForEachUnknownPart(area, kGreen, [&](const QRect& part) {
-            for (int y = part.top(); y <= part.bottom(); ++y)
-                for (int x = part.left(); x <= part.right(); ++x)
-                    if (covered.rect().contains(x, y)) covered.setPixel(x, y, 1);
-        });
-        if (!All(onImage, [&](QPoint p) { return covered.pixelIndex(p) == 1 || image_.pixel(p) == kGreen; }))
-            return ::testing::AssertionFailure()
-                << "a fill of the area would leave out a pixel that is not green";
         if (known_.Untouched(area)
             && !All(onImage, [this](QPoint p) { return image_.pixel(p) == marked_.pixel(p); }))
             return ::testing::AssertionFailure() << "claims untouched what was drawn on";
@@ -62,6 +53,23 @@ public:
     }
 
 private:
+    ::testing::AssertionResult CheckColour(const QRect& area, QRgb colour)
+    {
+        const QRect onImage = area & image_.rect();
+        if (known_.Holds(area, colour) && !All(onImage, [&](QPoint p) { return image_.pixel(p) == colour; }))
+            return ::testing::AssertionFailure() << "claims " << std::hex << colour << " that is not";
+        QImage covered(image_.size(), QImage::Format_Mono);
+        covered.fill(0);
+        known_.ForEachUnknownPart(area, colour, [&](const QRect& part) {
+            for (int y = part.top(); y <= part.bottom(); ++y)
+                for (int x = part.left(); x <= part.right(); ++x)
+                    if (covered.rect().contains(x, y)) covered.setPixel(x, y, 1);
+        });
+        if (!All(onImage, [&](QPoint p) { return covered.pixelIndex(p) == 1 || image_.pixel(p) == colour; }))
+            return ::testing::AssertionFailure()
+                << "a fill of the area in " << std::hex << colour << " would leave out a pixel of another";
+        return ::testing::AssertionSuccess();
+    }
     void Paint(const QRect& r, QRgb colour)
     {
         const QRect onImage = r & image_.rect();
@@ -101,7 +109,7 @@ TEST(KnownColour, NeverClaimsWhatTheCanvasDoesNotHold)
                 model.Touch(r, 0xFF00FF00);
                 break;
             case 3:
-                model.Fill(r, 0xFF000080);
+                model.Fill(r, kTints[step % 3]);
                 break;
             case 4:
                 model.Mark();
@@ -135,6 +143,29 @@ TEST(KnownColour, KnowsTheClearColourUntilSomethingTouchesIt)
     EXPECT_FALSE(known.Holds(QRect(0, 0, 4, 4), kGreen));
     known.Forget(QRect(3, 3, 1, 1));
     EXPECT_FALSE(known.Untouched(QRect(0, 0, 4, 4)));
+}
+
+// Two other colours are kept besides the clear one; a third takes the place of the one
+// kept longest, and a tile holds one colour at a time.
+TEST(KnownColour, KeepsTheLastTwoOtherColoursFilledIn)
+{
+    TKnownColour known;
+    known.Reset(QSize(40, 30), kGreen);
+    const QRect a(0, 0, 8, 8), b(8, 0, 8, 8), c(16, 0, 8, 8);
+    known.Learn(a, kTints[0]);
+    known.Learn(b, kTints[1]);
+    EXPECT_TRUE(known.Holds(a, kTints[0]));
+    EXPECT_TRUE(known.Holds(b, kTints[1]));
+    EXPECT_FALSE(known.Holds(a, kGreen));
+    known.Learn(c, kTints[2]); // the first tint makes room
+    EXPECT_FALSE(known.Holds(a, kTints[0]));
+    EXPECT_TRUE(known.Holds(b, kTints[1]));
+    EXPECT_TRUE(known.Holds(c, kTints[2]));
+    known.Learn(b, kGreen);
+    EXPECT_FALSE(known.Holds(b, kTints[1]));
+    EXPECT_TRUE(known.Holds(b, kGreen));
+    known.Forget(QRect(17, 1, 1, 1));
+    EXPECT_FALSE(known.Holds(c, kTints[2]));
 }
 
 } // namespace

@@ -25,11 +25,15 @@ struct BoardScene : BoardListener {
     explicit BoardScene(const std::vector<std::string>& rows, QSize size = QSize(200, 160));
 
     void DrawElem(int row, int col) override { renderer.DrawElem(row, col); }
-    void EdgeChanged(int row, int col) override { changed.push_back({row, col}); }
-    // The displays follow the edges changed since the last call, as the window has them do.
+    void EdgeChanged(int row, int col) override
+    {
+        changed.push_back({row, col});
+        renderer.EdgeChanged({row, col});
+    }
+    // The end of a step of play, as the window marks it.
     void FollowMarks()
     {
-        renderer.FollowEdges(changed);
+        renderer.EndStep();
         changed.clear();
     }
     void Beep() override { }

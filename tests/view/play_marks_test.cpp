@@ -17,11 +17,12 @@ namespace {
 
 constexpr TDisplayChoice kBoth {true, true};
 
-// A few pixels of a cell's inside, away from its label.
-TColor InsideCorner(BoardScene& s, int row, int col)
+// How much of a cell shows a side's tint: its label's box takes it.
+int Tinted(BoardScene& s, int row, int col, TColor tint)
 {
     const QPoint at = s.PixelOf(row, col);
-    return s.surface.PixelColor(at.x() - s.surface.Unit + 3, at.y() - s.surface.Unit + 3);
+    const int reach = s.surface.Unit - 2;
+    return s.Count(QRect(at - QPoint(reach, reach), at + QPoint(reach, reach)), tint);
 }
 
 TColor MiddleOf(BoardScene& s, int row, int col)
@@ -31,10 +32,12 @@ TColor MiddleOf(BoardScene& s, int row, int col)
 }
 
 struct MarkedScene : BoardScene {
-    explicit MarkedScene(const std::vector<std::string>& rows)
+    explicit MarkedScene(const std::vector<std::string>& rows, int unit = 20)
         : BoardScene(rows, QSize(240, 200))
     {
         surface.SetOrigin(120, 100);
+        surface.SetUnit(unit);
+        surface.SetFontSize(unit);
         renderer.SetPalette(kClearPalette);
         renderer.ShowMarks(TPlayMarks(*game, kBoth));
     }
@@ -54,7 +57,7 @@ TEST(PlayMarks, EachMistakeAndSideShowsInItsColour)
     s.game->LowerEdge(2, 1); // a second cross at the 3: too many
     s.Show();
     EXPECT_GT(s.Count(label, p.Mistake), 10);
-    EXPECT_EQ(InsideCorner(s, 2, 2), p.Outside); // across a cross from the frame
+    EXPECT_GT(Tinted(s, 2, 2, p.Outside), 100); // across a cross from the frame
 
     // The dot (5, 5): a line comes in from the left, everything else crossed.
     s.game->RaiseEdge(5, 4);
@@ -72,14 +75,45 @@ TEST(PlayMarks, EachMistakeAndSideShowsInItsColour)
     s.Show();
     for (const auto& [r, c] : {std::pair {7, 8}, {9, 8}, {8, 7}, {8, 9}})
         EXPECT_EQ(MiddleOf(s, r, c), p.Mistake) << r << "," << c;
-    EXPECT_EQ(InsideCorner(s, 8, 8), p.Inside); // across a line on the frame
-    EXPECT_EQ(InsideCorner(s, 8, 6), p.Outside); // across a line from the inside
-    EXPECT_EQ(InsideCorner(s, 4, 4), p.Background); // nothing known
+    EXPECT_GT(Tinted(s, 8, 8, p.Inside), 100); // across a line on the frame
+    EXPECT_GT(Tinted(s, 8, 6, p.Outside), 100); // across a line from the inside
+    EXPECT_EQ(Tinted(s, 4, 4, p.Inside) + Tinted(s, 4, 4, p.Outside), 0); // nothing known
+}
+
+// The board after a step against the same board drawn whole with the same marks. Pixels
+// near a dot hold whichever edge was drawn there last, so there only the mark itself is
+// compared.
+::testing::AssertionResult LikeAWholeDraw(MarkedScene& played, MarkedScene& fresh, const TBoardPalette& palette)
+{
+    fresh.game->Board = played.game->Board;
+    fresh.game->LineCount = played.game->LineCount;
+    fresh.renderer.SetMarks(TPlayMarks(*fresh.game, kBoth));
+    fresh.renderer.DrawBoard();
+    std::vector<QPoint> dots;
+    for (int r = 1; r <= 2 * played.game->RowCount + 1; r += 2)
+        for (int c = 1; c <= 2 * played.game->ColCount + 1; c += 2) {
+            dots.push_back(played.PixelOf(r, c));
+            const bool wrong = played.renderer.Marks().At(r, c) & mkWrongDot;
+            if ((MiddleOf(played, r, c) == palette.Mistake) != (wrong || MiddleOf(fresh, r, c) == palette.Mistake))
+                return ::testing::AssertionFailure() << "dot " << r << "," << c << ": " << std::hex
+                                                     << MiddleOf(played, r, c) << " against " << MiddleOf(fresh, r, c)
+                                                     << (wrong ? ", wrong" : "");
+        }
+    const QImage& a = played.surface.Image();
+    const QImage& b = fresh.surface.Image();
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const bool nearDot = std::any_of(dots.begin(), dots.end(),
+                [x, y](QPoint d) { return std::abs(d.x() - x) <= 3 && std::abs(d.y() - y) <= 3; });
+            if (!nearDot && a.pixel(x, y) != b.pixel(x, y))
+                return ::testing::AssertionFailure() << "pixel " << x << "," << y;
+        }
+    return ::testing::AssertionSuccess();
 }
 
 // Shown after each step, the marks must leave the board as a whole draw with the same marks
-// would: added and taken away, in both palettes. Pixels near a dot hold whichever edge was
-// drawn last, so there only the mark itself is compared.
+// would: added and taken away, in both palettes, followed edge by edge or, after a step of
+// many edges, afresh.
 TEST(PlayMarks, MarksShownAfterEachStepMatchAWholeDraw)
 {
     const std::vector<std::string> rows {"3.2.", "....", "..0.", "2..."};
@@ -108,35 +142,23 @@ TEST(PlayMarks, MarksShownAfterEachStepMatchAWholeDraw)
         for (size_t i = 0; i < steps.size(); ++i) {
             steps[i](*played.game);
             played.Show();
-            fresh.game->Board = played.game->Board;
-            fresh.game->LineCount = played.game->LineCount;
-            fresh.renderer.SetMarks(TPlayMarks(*fresh.game, kBoth));
-            fresh.renderer.DrawBoard();
-            for (int r = 1; r <= 9; r += 2)
-                for (int c = 1; c <= 9; c += 2)
-                    ASSERT_EQ(MiddleOf(played, r, c) == palette->Mistake,
-                        (played.renderer.Marks().At(r, c) & mkWrongDot) != 0
-                            || MiddleOf(fresh, r, c) == palette->Mistake)
-                        << "dot " << r << "," << c << " after step " << i;
-            std::vector<QPoint> dots;
-            for (int r = 1; r <= 9; r += 2)
-                for (int c = 1; c <= 9; c += 2)
-                    dots.push_back(played.PixelOf(r, c));
-            const QImage& a = played.surface.Image();
-            const QImage& b = fresh.surface.Image();
-            for (int y = 0; y < a.height(); ++y)
-                for (int x = 0; x < a.width(); ++x) {
-                    const bool nearDot = std::any_of(dots.begin(), dots.end(),
-                        [x, y](QPoint d) { return std::abs(d.x() - x) <= 3 && std::abs(d.y() - y) <= 3; });
-                    ASSERT_TRUE(nearDot || a.pixel(x, y) == b.pixel(x, y))
-                        << "pixel " << x << "," << y << " after step " << i;
-                }
+            ASSERT_TRUE(LikeAWholeDraw(played, fresh, *palette)) << "after step " << i;
         }
         // Displays off: the board as it is drawn without them.
         played.renderer.ShowMarks(TPlayMarks());
         fresh.renderer.SetMarks(TPlayMarks());
         fresh.renderer.DrawBoard();
         EXPECT_TRUE(SameImage(played.surface.Image(), fresh.surface.Image()));
+    }
+    const std::vector<std::string> bigger(9, "2.1.3.0.2");
+    MarkedScene played(bigger, 10), fresh(bigger, 10);
+    played.renderer.DrawBoard();
+    const std::vector<std::function<void(TGame&)>> manyEdges {[](TGame& g) { g.RaiseEdge(1, 2); },
+        [](TGame& g) { g.CrossAllBlank(); }, [](TGame& g) { g.UndoStep(); }, [](TGame& g) { g.RedoStep(); }};
+    for (size_t i = 0; i < manyEdges.size(); ++i) {
+        manyEdges[i](*played.game);
+        played.Show();
+        ASSERT_TRUE(LikeAWholeDraw(played, fresh, kClearPalette)) << "after step " << i << " on 9 x 9";
     }
 }
 
@@ -245,10 +267,11 @@ TEST(PlayMarks, FollowingEveryMoveGivesWhatAFreshLookFinds)
                     << "board " << b << ", seed " << seed << ", step " << step << ":" << Differences(marks, fresh);
                 ASSERT_TRUE(AsTheAnalysisTells(fresh, *s.game)) << "board " << b << ", seed " << seed << ", step " << step;
                 for (int r = 0; r < marks.Rows(); ++r)
-                    for (int c = 0; c < marks.Cols(); ++c)
-                        if (before.At(r, c) != marks.At(r, c))
-                            ASSERT_TRUE(std::find(touched.begin(), touched.end(), TLatticePos {r, c}) != touched.end())
-                                << r << "," << c << " not redrawn at step " << step;
+                    for (int c = 0; c < marks.Cols(); ++c) {
+                        const bool redrawn = std::find(touched.begin(), touched.end(), TLatticePos {r, c}) != touched.end();
+                        ASSERT_TRUE(redrawn || before.At(r, c) == marks.At(r, c))
+                            << r << "," << c << " not redrawn at step " << step;
+                    }
             }
         }
 }
