@@ -1,6 +1,7 @@
 #pragma once
 
 #include "deduce.h"
+#include "hint_reason.h"
 #include "solver.h"
 
 #include <stop_token>
@@ -21,6 +22,7 @@ struct THint {
     THintKind Kind = hkCancelled;
     TForcedEdge Move; // hkMove
     bool FromAnswer = false; // no rule decides an edge any more: Move is one of the answer's
+    TMoveReason Reason; // hkMove from the rules: which rule decides Move, and where it looks
     TKnownEdges Wrong; // hkMistakes: each with the state the player gave it
 };
 
