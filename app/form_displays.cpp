@@ -35,16 +35,19 @@ void TFormMain::EdgeChanged(int row, int col)
 void TFormMain::RefreshMarks()
 {
     const TDisplayChoice choice = DisplayChoice();
-    if (!renderer_.Marks().Empty() && renderer_.Marks().Choice() == choice)
+    if (!renderer_.Marks().Empty() && renderer_.Marks().Choice() == choice) {
         renderer_.EndStep();
-    else
-        renderer_.ShowMarks(TPlayMarks(*game_, choice));
+        return;
+    }
+    renderer_.ShowMarks(TPlayMarks(*game_, choice));
+    ShowHintMarks(); // the displays changed: the board was drawn whole
 }
 
 void TFormMain::ShowClearColours(bool clear)
 {
     renderer_.SetPalette(clear ? kClearPalette : kPlainPalette);
     DrawBoard();
+    ShowHintMarks();
 }
 
 } // namespace quarvel

@@ -5,6 +5,7 @@
 
 #include "error_dispatch.h"
 #include "generate_dialog.h"
+#include "hint_text.h"
 #include "solver/known_edges.h"
 
 #include <QLabel>
@@ -52,21 +53,19 @@ void TFormMain::HintFound(const THint& hint)
     switch (hint.Kind) {
     case hkMove: {
         const QString state = hint.Move.State == esLine ? tr("線") : tr("×");
-        text = hint.FromAnswer
-            ? tr("推論では決まりません．答えでは，この辺は%1です．もう一度押すと打ちます．").arg(state)
-            : tr("「%1」の規則で，この辺は%2と決まります．もう一度押すと打ちます．")
-                  .arg(TGenerateDialog::LevelName(hint.Move.Family), state);
-        MarkEdges({hint.Move.Edge}, renderer_.Palette().HintMove);
+        if (hint.FromAnswer) {
+            text = tr("推論では決まりません．答えでは，この辺は%1です．もう一度押すと打ちます．").arg(state);
+        } else {
+            const TMoveReason& reason = hint.Reason;
+            const int clue = reason.Cells.empty() ? 0 : game_->Board(reason.Cells[0].Row, reason.Cells[0].Col).Value;
+            text = THintText::MoveLine(TGenerateDialog::LevelName(hint.Move.Family),
+                THintText::Reason(reason.Kind, clue), hint.Move.State == esLine);
+        }
         break;
     }
-    case hkMistakes: {
-        std::vector<TEdgePos> wrong;
-        for (const TKnownEdge& known : hint.Wrong)
-            wrong.push_back(known.Edge);
-        MarkEdges(wrong, renderer_.Palette().HintWrong);
-        text = tr("%1 か所が答えと合いません（どこが正しいかは言いません）．").arg(wrong.size());
+    case hkMistakes:
+        text = tr("%1 か所が答えと合いません（どこが正しいかは言いません）．").arg(hint.Wrong.size());
         break;
-    }
     case hkSolved:
         text = tr("線はもう全部引けています．");
         break;
@@ -80,6 +79,31 @@ void TFormMain::HintFound(const THint& hint)
     }
     ui_.LabelHint->setText(text);
     ui_.LabelHint->show();
+    ShowHintMarks();
+}
+
+// The hint's marks over the board; a whole redraw while the hint shows puts them back.
+void TFormMain::ShowHintMarks()
+{
+    if (!showingHint_) return;
+    if (hint_.Kind == hkMove) {
+        if (!hint_.FromAnswer) MarkReason(hint_.Reason);
+        MarkEdges({hint_.Move.Edge}, renderer_.Palette().HintMove);
+    } else if (hint_.Kind == hkMistakes) {
+        std::vector<TEdgePos> wrong;
+        for (const TKnownEdge& known : hint_.Wrong)
+            wrong.push_back(known.Edge);
+        MarkEdges(wrong, renderer_.Palette().HintWrong);
+    }
+}
+
+// What the rule looks at: its clues outlined, its dots marked, in the hint's colour.
+void TFormMain::MarkReason(const TMoveReason& reason)
+{
+    for (const TLatticePos& cell : reason.Cells)
+        renderer_.HighlightCell(cell.Row, cell.Col, renderer_.Palette().HintMove);
+    for (const TLatticePos& dot : reason.Dots)
+        renderer_.HighlightDot(dot.Row, dot.Col, renderer_.Palette().HintMove);
 }
 
 // The hinted move, as a click would make it; it counts as the player's, and Undo takes it

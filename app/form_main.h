@@ -152,6 +152,8 @@ private:
     void ConnectHints();
     void ButtonHintClick();
     void HintFound(const THint& hint);
+    void ShowHintMarks();
+    void MarkReason(const TMoveReason& reason);
     void PlayHint();
     void HideHint();
     void FollowHistory();

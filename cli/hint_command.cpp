@@ -6,6 +6,7 @@
 #include "solver/hint.h"
 #include "solver/known_edges.h"
 
+#include <iterator>
 #include <memory>
 #include <ostream>
 
@@ -21,6 +22,10 @@ reads it and prints what a player stuck there should hear:
   rule: easy|normal|hard|expert|answer
                    the next edge the weakest rules decide, and their level ("answer": no
                    rule decides one, so it is an edge of the answer)
+  why: REASON      the rule itself, and after it the cells and dots it looks at as
+                   "at: ROW COL ..." (no such lines for "answer"): clue-full, clue-needs-rest,
+                   dot-full, line-goes-on, dead-end, small-loop, loop-done, adjacent-3s,
+                   diagonal-3s, clue-corner, clues-nearby, inside-outside, trial
 
 ROW and COL are the lattice coordinates of the saved game's move lines. With --apply -o OUT
 the game is written to OUT with that move appended. Exit status: 0 a hint was given; 1 none
@@ -59,6 +64,22 @@ bool ParseHint(const std::vector<std::string>& args, THintArgs& parsed)
     return !parsed.file.empty() && parsed.apply == !parsed.output.empty();
 }
 
+constexpr const char* kReasonNames[] = {"clue-full", "clue-needs-rest", "dot-full", "line-goes-on", "dead-end",
+    "small-loop", "loop-done", "adjacent-3s", "diagonal-3s", "clue-corner", "clues-nearby", "inside-outside",
+    "trial"};
+static_assert(std::size(kReasonNames) == rkTrial + 1);
+
+void PrintReason(std::ostream& out, const TMoveReason& reason)
+{
+    out << "why: " << kReasonNames[reason.Kind] << "\n";
+    if (reason.Cells.empty() && reason.Dots.empty()) return;
+    out << "at:";
+    for (const auto* places : {&reason.Cells, &reason.Dots})
+        for (const TLatticePos& at : *places)
+            out << " " << at.Row << " " << at.Col;
+    out << "\n";
+}
+
 int Hint(const THintArgs& args, std::ostream& out)
 {
     const std::unique_ptr<TGame> game = ReadGame(args.file, true);
@@ -85,6 +106,7 @@ int Hint(const THintArgs& args, std::ostream& out)
     const TEdgePos edge = hint.Move.Edge;
     out << "hint: " << StateName(hint.Move.State) << " " << edge.Row << " " << edge.Col << "\n"
         << "rule: " << (hint.FromAnswer ? "answer" : kFamilyNames[hint.Move.Family]) << "\n";
+    if (!hint.FromAnswer) PrintReason(out, hint.Reason);
     if (!args.apply) return kExitSolved;
     if (hint.Move.State == esLine)
         game->RaiseEdge(edge.Row, edge.Col);

@@ -136,6 +136,89 @@
     </message>
 </context>
 <context>
+    <name>THintText</name>
+    <message>
+        <location filename="../app/hint_text.cpp" line="+10"/>
+        <source>数字は満たされた：この%1にはもう線が%1本</source>
+        <translation>Clue full: this %1 already has its %1 lines</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>数字の残り：この%1は×をもう置けない</source>
+        <translation>Clue needs the rest: this %1 cannot take another cross</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>点の線は二本まで：この点にはもう二本</source>
+        <translation>Two lines at a dot: this dot already has two</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>線の続き：この点の線はここにしか進めない</source>
+        <translation>The line goes on: from this dot it can only go here</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>行き止まり：線を引くと抜け出せない</source>
+        <translation>Dead end: a line here could never get out</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>小さな輪：線を引くと答えでない輪が閉じる</source>
+        <translation>No small loop: a line here closes a loop that is not the answer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>輪の完成：ほかの辺に線は来ない</source>
+        <translation>Loop complete: no other edge takes a line</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>隣り合う3：並んだ二つの3から</source>
+        <translation>Adjacent 3s: from the two 3s side by side</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>斜めの3：斜めに並んだ二つの3から</source>
+        <translation>Diagonal 3s: from the two 3s corner to corner</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1の角：この%1の角の線の通り方から</source>
+        <translation>Corner of a %1: from how the line passes this %1&apos;s corner</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>近くの数字と点：印の数字と点をあわせると</source>
+        <translation>Clues and dots together: the marked ones decide it</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>内と外：両側のマスが輪の内か外かから</source>
+        <translation>Inside and outside: from the sides of the loop the cells either side lie on</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>試すと矛盾：逆にすると先で行き詰まる</source>
+        <translation>Try and fail: the other way leads to a contradiction</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>［%1］%2 → %3．もう一度押すと打ちます．</source>
+        <translation>[%1] %2 → %3. Press again to play it.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>線を引く</source>
+        <translation>draw a line</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>×を付ける</source>
+        <translation>cross it</translation>
+    </message>
+</context>
+<context>
     <name>TMainControls</name>
     <message>
         <location filename="../app/main_controls.cpp" line="+117"/>
@@ -437,7 +520,7 @@
         <translation>The puzzle could not be made: %1</translation>
     </message>
     <message>
-        <location filename="../app/form_hint.cpp" line="+23"/>
+        <location filename="../app/form_hint.cpp" line="+24"/>
         <source>ヒントを探せませんでした：%1</source>
         <translation>No hint could be found: %1</translation>
     </message>
@@ -462,12 +545,7 @@
         <translation>No rule decides the next edge. In the answer, this edge is %1. Press again to play it.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>「%1」の規則で，この辺は%2と決まります．もう一度押すと打ちます．</source>
-        <translation>By the %1 rules, this edge is %2. Press again to play it.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+16"/>
         <source>%1 か所が答えと合いません（どこが正しいかは言いません）．</source>
         <translation>%1 of your edges do not fit the answer (what is right is not said).</translation>
     </message>

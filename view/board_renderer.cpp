@@ -318,6 +318,25 @@ void TBoardRenderer::DrawVertEdge(int row, int col, TColor color, uint8_t width)
     if (surface_) StrokeEdge(TBoardGeometry(game_).ElemPoint(row, col), false, color, width);
 }
 
+void TBoardRenderer::HighlightCell(int row, int col, TColor color)
+{
+    if (!surface_) return;
+    TMyImage2& s = *surface_;
+    const TWorldPoint at = TBoardGeometry(game_).ElemPoint(row, col);
+    constexpr double kInset = 0.7; // inside the edges' strokes, outside the label at most zooms
+    s.SetPenColor(color);
+    s.SetPenWidth(2);
+    s.FrameRectangle(at.X - kInset, at.X + kInset, at.Y - kInset, at.Y + kInset);
+}
+
+void TBoardRenderer::HighlightDot(int row, int col, TColor color)
+{
+    if (!surface_) return;
+    const TWorldPoint at = TBoardGeometry(game_).ElemPoint(row, col);
+    const TPixel pixel = surface_->ToScreen(at.X, at.Y);
+    surface_->FillPixelRect(QRect(QPoint(pixel.X - 3, pixel.Y - 3), QPoint(pixel.X + 3, pixel.Y + 3)), color);
+}
+
 void TBoardRenderer::StrokeEdge(const TWorldPoint& at, bool horizontal, TColor color, uint8_t width)
 {
     surface_->SetPenColor(color);

@@ -63,6 +63,10 @@ public:
     void DrawElem(int row, int col);
     void DrawHorzEdge(int row, int col, TColor color, uint8_t width);
     void DrawVertEdge(int row, int col, TColor color, uint8_t width);
+    // Marks over the board, until its next whole redraw: a cell outlined inside its edges,
+    // a dot as a small square.
+    void HighlightCell(int row, int col, TColor color);
+    void HighlightDot(int row, int col, TColor color);
     void DrawFrame();
     void DrawBoard();
 

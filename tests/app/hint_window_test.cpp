@@ -95,6 +95,7 @@ private slots:
         QVERIFY(Ui().ButtonHint->isEnabled());
         AskHint();
         QVERIFY(Ui().LabelHint->text().contains(QStringLiteral("もう一度押すと打ちます")));
+        QVERIFY2(Ui().LabelHint->text().startsWith(QStringLiteral("［")), qPrintable(Ui().LabelHint->text()));
         QCOMPARE(Form().Game().HistoryCount, 0);
         Ui().ButtonHint->click(); // plays it
         QCOMPARE(Form().Game().HistoryCount, 1);

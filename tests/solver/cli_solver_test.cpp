@@ -238,7 +238,8 @@ TEST_F(CliSolver, HintsAppliedOneByOneSolveAGeneratedPuzzle)
     ASSERT_EQ(Tool({"generate", "--rows", "6", "--cols", "7", "--level", "hard", "--seed", "9", "-o", "p.txt"}).status, 0);
     const Run first = Tool({"hint", "p.txt"});
     EXPECT_EQ(first.status, 0);
-    EXPECT_THAT(first.out, ::testing::MatchesRegex("hint: (line|cross) [0-9]+ [0-9]+\nrule: easy\n"));
+    EXPECT_THAT(first.out,
+        ::testing::MatchesRegex("hint: (line|cross) [0-9]+ [0-9]+\nrule: easy\nwhy: [a-z0-9-]+\n(at:( [0-9]+)+\n)?"));
     ASSERT_EQ(Tool({"hint", "p.txt", "--apply", "-o", "g.txt"}).status, 0);
     EXPECT_THAT(Tool({"check", "g.txt"}).out, ::testing::HasSubstr("moves: 1\n"));
     int steps = 1;

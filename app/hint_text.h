@@ -1,0 +1,21 @@
+#pragma once
+
+#include "solver/hint_reason.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace quarvel {
+
+// The hint's words: the rule that decides a move, named as a player knows it, with why.
+class THintText {
+    Q_DECLARE_TR_FUNCTIONS(THintText)
+
+public:
+    // `clue` is the value of the reason's first cell, for the rules that name it.
+    static QString Reason(TReasonKind kind, int clue);
+    // The whole line for a move: the level, the rule and what to do.
+    static QString MoveLine(const QString& level, const QString& reason, bool line);
+};
+
+} // namespace quarvel
