@@ -1,10 +1,12 @@
 // hint_figures: how long a hint takes on large boards, and one Undo and Redo of a cross-all
 // by the engine. For each level a 64 x 50 puzzle by the generator is solved from nothing a
-// hint at a time, every hint timed; then every blank edge of a half-played board is crossed
-// at once and the step taken back and made again.
+// hint at a time, every hint timed, and so are puzzles made by sgt-loopy of 45 x 31 and
+// 64 x 50 (the first N of each data file); then every blank edge of a half-played board is
+// crossed at once and the step taken back and made again.
 //
-// hint_figures [--seeds N]
+// hint_figures [--seeds N] [--peers N]
 #include "board/clue_grid.h"
+#include "bench_cases.h"
 #include "board/game.h"
 #include "solver/generator.h"
 #include "solver/hint.h"
@@ -32,6 +34,19 @@ double At(std::vector<double> values, double share)
     return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
 }
 
+// Hints from the empty position until there is none: whether they solved the puzzle.
+bool SolveByHints(const TClueGrid& clues, std::vector<double>& times)
+{
+    TKnownEdges position;
+    for (;;) {
+        const auto start = std::chrono::steady_clock::now();
+        const THint hint = FindHint(clues, position);
+        times.push_back(Millis(start));
+        if (hint.Kind != hkMove) return hint.Kind == hkSolved;
+        position.push_back({hint.Move.Edge, hint.Move.State});
+    }
+}
+
 struct TQuiet : BoardListener {
     void DrawElem(int, int) override { }
     void Beep() override { }
@@ -42,9 +57,11 @@ struct TQuiet : BoardListener {
 
 int main(int argc, char** argv)
 {
-    int seeds = 2;
-    for (int k = 1; k + 1 < argc; ++k)
+    int seeds = 2, peers = 3;
+    for (int k = 1; k + 1 < argc; ++k) {
         if (std::string(argv[k]) == "--seeds") seeds = std::atoi(argv[k + 1]);
+        if (std::string(argv[k]) == "--peers") peers = std::atoi(argv[k + 1]);
+    }
     const char* const names[] = {"easy", "normal", "hard", "expert"};
     std::printf("| 64 x 50, level | hints | median ms | p95 ms | worst ms |\n|---|---:|---:|---:|---:|\n");
     std::vector<TGeneratedPuzzle> made;
@@ -63,6 +80,18 @@ int main(int argc, char** argv)
         }
         std::printf("| %s | %zu | %.1f | %.1f | %.1f |\n", names[level], times.size(), At(times, 0.5),
             At(times, 0.95), At(times, 1.0));
+    }
+    for (const char* file : {"loopy_45x31.txt", "loopy_64x50.txt"}) {
+        const std::vector<TClueGrid> puzzles = bench::ReadPuzzleFile(std::string(QUARVEL_BENCH_DATA) + "/" + file);
+        std::vector<double> times;
+        int tried = 0, solved = 0;
+        for (const TClueGrid& clues : puzzles) {
+            if (tried++ == peers) break;
+            solved += SolveByHints(clues, times);
+        }
+        std::printf("| sgt-loopy %s: %d of %d solved by hints | %zu | %.1f | %.1f | %.1f |\n", file, solved,
+            std::min<int>(peers, static_cast<int>(puzzles.size())), times.size(), At(times, 0.5), At(times, 0.95),
+            At(times, 1.0));
     }
     // A cross-all on a board with half of the answer's lines drawn.
     TQuiet quiet;

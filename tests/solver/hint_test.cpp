@@ -1,6 +1,9 @@
 // Hints: the player's mistakes against the one answer, else the next edge the weakest rules
 // decide. Every hint is part of the answer, and following them solves what the generator
 // makes at every level.
+#include "board/board_listener.h"
+#include "board/game.h"
+#include "board/play_analysis.h"
 #include "files/loopy_description.h"
 #include "solver/generator.h"
 #include "solver/hint.h"
@@ -25,6 +28,48 @@ TLoopEdges AllEdges(int rows, int cols)
         for (int col = 1 + row % 2; col <= 2 * cols + 1; col += 2)
             edges.push_back({static_cast<int16_t>(row), static_cast<int16_t>(col)});
     return edges;
+}
+
+// The answer's side of every cell: from the outside, across each of its lines.
+std::vector<TCellSide> SidesOf(const TLoopEdges& answer, int rows, int cols)
+{
+    std::vector<TCellSide> sides(static_cast<size_t>(rows * cols));
+    for (int i = 1; i <= rows; ++i) {
+        bool inside = false;
+        for (int j = 1; j <= cols; ++j) {
+            inside ^= StateIn(answer, {static_cast<int16_t>(2 * i), static_cast<int16_t>(2 * j - 1)}) == esLine;
+            sides[static_cast<size_t>((i - 1) * cols + (j - 1))] = inside ? csInside : csOutside;
+        }
+    }
+    return sides;
+}
+
+// The displays never speak against the answer: on positions made of the answer's own lines
+// and crosses no mistake shows, and every side they tell is the answer's.
+TEST(Hint, TheDisplaysNeverFlagAPositionTheAnswerKeeps)
+{
+    for (const TRuleFamily level : {rfEasy, rfHard})
+        for (uint64_t seed = 1; seed <= 4; ++seed) {
+            const TGeneratedPuzzle made = GeneratePuzzle({6, 7, level, seed});
+            const std::vector<TCellSide> truth = SidesOf(made.Answer, 6, 7);
+            std::mt19937 random(static_cast<unsigned>(seed));
+            for (const double share : {0.2, 0.5, 0.9, 1.0}) {
+                NullListener quiet;
+                TGame game(&quiet);
+                LayOutBoard(game, made.Clues);
+                for (const TEdgePos& edge : AllEdges(6, 7)) {
+                    if (std::uniform_real_distribution<double>(0, 1)(random) >= share) continue;
+                    if (StateIn(made.Answer, edge) == esLine)
+                        game.RaiseEdge(edge.Row, edge.Col);
+                    else
+                        game.LowerEdge(edge.Row, edge.Col);
+                }
+                ASSERT_FALSE(FindMistakes(game).Any()) << LoopyDescription(made.Clues) << " at " << share;
+                const std::vector<TCellSide> sides = CellSides(game);
+                for (size_t k = 0; k < sides.size(); ++k)
+                    ASSERT_TRUE(sides[k] == csUnknown || sides[k] == truth[k]) << "cell " << k;
+            }
+        }
 }
 
 // From nothing, a hint at a time, each checked against the answer, until the hint says solved.
