@@ -113,6 +113,53 @@ void RaiseLowerShown(benchmark::State& state, int rows, int cols, bool rightly)
     state.SetItemsProcessed(2 * state.iterations());
 }
 BENCHMARK_CAPTURE(RaiseLowerShown, 50x64_zoom40, 50, 64, true);
+
+// The blank edge nearest the middle whose line, drawn and taken back, changes no mark of the
+// displays; (0, 0) for none.
+TEdgePos QuietEdgeNearMiddle(TGame& game)
+{
+    const TDisplayChoice shown {true, true};
+    TEdgePos best;
+    int bestDistance = 1 << 30;
+    for (int r = 1; r <= 2 * game.RowCount + 1; ++r)
+        for (int c = 1 + r % 2; c <= 2 * game.ColCount + 1; c += 2) {
+            const int distance = std::abs(r - game.RowCount - 1) + std::abs(c - game.ColCount - 1);
+            if (distance >= bestDistance || game.Board(r, c).EdgeState() != esBlank) continue;
+            const TPlayMarks before(game, shown);
+            game.RaiseEdge(r, c);
+            const bool raised = game.Board(r, c).EdgeState() == esLine;
+            const bool quiet = raised && TPlayMarks(game, shown).SameMarks(before);
+            if (raised) game.UndoStep();
+            if (!quiet) continue;
+            best = {r, c};
+            bestDistance = distance;
+        }
+    return best;
+}
+
+// A move that changes nothing the displays show, with them and without: what following the
+// play costs them beyond the pixels they change.
+void RaiseLowerQuiet(benchmark::State& state, bool shown)
+{
+    TDrawnBoard board(50, 64, 40);
+    TGame& game = *board.Game;
+    PlayMostOfTheLoopRightly(game);
+    const TEdgePos edge = QuietEdgeNearMiddle(game);
+    if (edge.Row == 0) state.SkipWithError("no quiet edge near the middle");
+    board.Renderer.ShowMarks(TPlayMarks(game, {shown, shown}));
+    board.Refusals = 0;
+    for (auto _ : state) {
+        if (game.HistoryCount > kHistoryCapacity - 2) game.HistoryCount = 0;
+        game.RaiseEdge(edge.Row, edge.Col);
+        board.FollowMarks();
+        game.LowerEdge(edge.Row, edge.Col);
+        board.FollowMarks();
+    }
+    if (board.Refusals > 0) state.SkipWithError("a move was refused");
+    state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK_CAPTURE(RaiseLowerQuiet, 50x64_zoom40, false);
+BENCHMARK_CAPTURE(RaiseLowerQuiet, 50x64_zoom40_shown, true);
 BENCHMARK_CAPTURE(RaiseLowerShown, 50x64_zoom40_mistaken, 50, 64, false);
 BENCHMARK_CAPTURE(RaiseLower, 50x64_zoom40, 50, 64);
 BENCHMARK_CAPTURE(RaiseLower, 125x125_zoom40, 125, 125);

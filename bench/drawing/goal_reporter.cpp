@@ -53,6 +53,8 @@ void TGoalReporter::Finalize()
     PrintRatio("Click move 50x64 in the window, displays shown / not", "ClickMoveShown/50x64_window",
         "ClickMove/50x64_window", 1.1);
     PrintRatio("Move 50x64, displays shown / not", "RaiseLowerShown/50x64_zoom40", "RaiseLower/50x64_zoom40", 1.1);
+    PrintRatio("  a move that changes no mark, shown / not", "RaiseLowerQuiet/50x64_zoom40_shown",
+        "RaiseLowerQuiet/50x64_zoom40", 1.1);
     PrintTime("Undo+Redo of a cross-all 50x64, displays shown", "UndoRedoCrossAllShown/50x64_fit", 0.1);
     std::fflush(stdout);
 }
