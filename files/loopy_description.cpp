@@ -22,6 +22,11 @@ int ReadNumber(std::string_view text, size_t& at, std::string_view whole)
 
 TClueGrid ReadLoopyDescription(std::string_view text)
 {
+    const auto space = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n'; };
+    while (!text.empty() && space(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && space(text.back()))
+        text.remove_suffix(1);
     const size_t colon = text.find(':');
     if (colon == std::string_view::npos)
         throw ConvertError("Loopy puzzle \"" + std::string(text) + "\": no \"WxHt0:\" before the clues");
@@ -33,7 +38,10 @@ TClueGrid ReadLoopyDescription(std::string_view text)
     ++at;
     const int rows = ReadNumber(size, at, text);
     if (size.substr(at) != "t0")
-        throw ConvertError("Loopy puzzle \"" + std::string(text) + "\": not a square grid (\"t0\")");
+        throw ConvertError("Loopy puzzle \"" + std::string(text) + "\": not a square grid (\"t0\"), which is all Quarvel plays");
+    if (rows < 1 || rows > kMaxCells || cols < 1 || cols > kMaxCells)
+        throw ConvertError("Loopy puzzle: the size " + std::to_string(cols) + " x " + std::to_string(rows)
+            + " is outside 1..125");
     return ReadLoopyDescription(text.substr(colon + 1), rows, cols);
 }
 
@@ -42,7 +50,9 @@ TClueGrid ReadLoopyDescription(std::string_view desc, int rows, int cols)
     TClueGrid clues(rows, cols);
     const long long cells = static_cast<long long>(rows) * cols;
     long long cell = 0;
-    for (const char ch : desc) {
+    for (size_t k = 0; k < desc.size(); ++k) {
+        const char ch = desc[k];
+        const std::string where = " at position " + std::to_string(k + 1) + " of the clues";
         int run = 0;
         if (ch >= '0' && ch <= '3') {
             if (cell < cells)
@@ -53,9 +63,10 @@ TClueGrid ReadLoopyDescription(std::string_view desc, int rows, int cols)
             run = ch - 'a' + 1;
         } else if (ch == '\r' || ch == '\n') {
             continue;
+        } else if (ch >= '4' && ch <= '9') {
+            throw ConvertError("Loopy puzzle: a clue " + std::string(1, ch) + where + ": Quarvel's clues are 0 to 3");
         } else {
-            throw ConvertError(
-                "Loopy puzzle: unexpected character '" + std::string(1, ch) + "' in the clues");
+            throw ConvertError("Loopy puzzle: unexpected character '" + std::string(1, ch) + "'" + where);
         }
         cell += run;
     }

@@ -20,6 +20,11 @@ TEST(LoopyDescription, RunsOfCellsWithoutClueGoOnAcrossRows)
     EXPECT_EQ(LoopyDescription(clues), "3x2t0:1d0");
 }
 
+TEST(LoopyDescription, SpacesAndLineBreaksAroundAreLeftOut)
+{
+    EXPECT_EQ(ReadLoopyDescription(" 3x2t0:1d0\r\n"), ReadLoopyDescription("3x2t0:1d0"));
+}
+
 TEST(LoopyDescription, WritingAndReadingBackKeepsEveryClue)
 {
     TClueGrid clues(3, 20); // a run longer than 26 cells needs two letters
@@ -38,8 +43,10 @@ TEST(LoopyDescription, AFaultyDescriptionSaysWhatIsWrong)
     };
     for (const Case c : {Case {"3x2t0:1d", "the clues cover 5 cells, not 6"},
              Case {"3x2t0:1d00", "the clues cover 7 cells, not 6"},
-             Case {"3x2t0:1d4", "unexpected character '4'"}, Case {"3x2t1:1d0", "not a square grid"},
-             Case {"1d0", "no \"WxHt0:\""}, Case {"3x200t0:a", "Row count out of range"}}) {
+             Case {"3x2t0:1d4", "a clue 4 at position 3 of the clues"},
+             Case {"3x2t0:1d+", "unexpected character '+' at position 3"}, Case {"3x2t1:1d0", "not a square grid"},
+             Case {"1d0", "no \"WxHt0:\""}, Case {"3x200t0:a", "the size 3 x 200 is outside 1..125"},
+             Case {"0x2t0:", "the size 0 x 2 is outside 1..125"}}) {
         try {
             ReadLoopyDescription(c.text);
             ADD_FAILURE() << c.text << " was read";

@@ -1,0 +1,137 @@
+// The web editor's puzzle URLs: every character of the body, the forms of the address, the
+// faults, and the round trips.
+#include "core/errors.h"
+#include "files/loopy_description.h"
+#include "files/line_list.h"
+#include "files/puzzle_url.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace quarvel::test {
+namespace {
+
+// Rows of "0".."3" for clues and '.' for none.
+TClueGrid Grid(const std::vector<std::string>& rows)
+{
+    TClueGrid clues(static_cast<int>(rows.size()), static_cast<int>(rows[0].size()));
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (size_t j = 0; j < rows[i].size(); ++j)
+            if (rows[i][j] != '.') clues.SetClue(static_cast<int>(i) + 1, static_cast<int>(j) + 1, rows[i][j] - '0');
+    return clues;
+}
+
+TEST(PuzzleUrl, ReadsEveryFormOfTheCode)
+{
+    struct Case {
+        const char* code;
+        std::vector<std::string> rows;
+        int hidden;
+    };
+    const Case cases[] = {
+        {"https://puzz.link/p?slither/3/2/ba", {"1..", "0.."}, 0}, // a clue with two cells after it
+        {"http://pzv.jp/p.html?slither/3/2/1h0h", {"1..", "0.."}, 0}, // the same in longer letters
+        {"pzprxs.vercel.app/p?slither/3/2/ba/", {"1..", "0.."}, 0}, // no scheme, a trailing slash
+        {"  slither/3/2/ba?ui=1\n", {"1..", "0.."}, 0}, // bare, a query after, spaces around
+        {"?slither/4/1/6h", {"1..."}, 0}, // 5-9: a clue and one cell after it
+        {"slither/4/1/38g", {"33.."}, 0},
+        {"slither/20/1/z", {std::string(20, '.')}, 0}, // the longest run
+        {"slither/21/1/gz", {std::string(21, '.')}, 0},
+        {"slither/2/2/.3g2", {".3", ".2"}, 1}, // a hidden number: no clue
+        {"slither/5/1/0123g", {"0123."}, 0},
+        {"slither/2/2/d3", {"3.", ".3"}, 0}, // a clue's cells without one go on across rows
+    };
+    for (const Case& c : cases) {
+        const TCodeRead read = ReadPuzzleUrl(c.code);
+        EXPECT_EQ(read.Clues, Grid(c.rows)) << c.code;
+        EXPECT_EQ(read.HiddenClues, c.hidden) << c.code;
+    }
+}
+
+TEST(PuzzleUrl, WritesTheShortestCodeAsTheWebEditorDoes)
+{
+    EXPECT_EQ(PuzzleUrl(Grid({"1..", "0.."})), "https://puzz.link/p?slither/3/2/ba");
+    EXPECT_EQ(PuzzleUrl(Grid({"1..."})), "https://puzz.link/p?slither/4/1/bg");
+    EXPECT_EQ(PuzzleUrl(Grid({"33.."})), "https://puzz.link/p?slither/4/1/3d");
+    EXPECT_EQ(PuzzleUrl(Grid({std::string(41, '.')})), "https://puzz.link/p?slither/41/1/zzg");
+    EXPECT_EQ(PuzzleUrl(Grid({"0123"})), "https://puzz.link/p?slither/4/1/0123");
+    EXPECT_EQ(PuzzleUrl(Grid({"...2"})), "https://puzz.link/p?slither/4/1/i2");
+}
+
+TEST(PuzzleUrl, AFaultyCodeSaysWhatAndWhere)
+{
+    struct Case {
+        const char* code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"slither/3/2/b", "the clues cover 3 cells, not 6"},
+        {"slither/3/2/babg", "past the last of the 6 cells at position 3"},
+        {"slither/3/2/bf", "character 'f' at position 2"},
+        {"slither/3/2/bA", "character 'A' at position 2"},
+        {"slither/3/2/4h0h", "a clue 4 at position 1"},
+        {"slither/3/2/9a", "a clue 4 at position 1"},
+        {"slither/3/2/ea", "a clue 4 at position 1"},
+        {"slither/0/2/", "the width 0 is outside 1..125"},
+        {"slither/3/126/z", "the height 126 is outside 1..125"},
+        {"slither/x/2/ba", "the width \"x\" is not a number"},
+        {"slither/3/2", "the clues are missing"},
+        {"https://puzz.link/p?yajilin/3/2/ba", "no \"slither/\""},
+        {"https://example.com/xslither/3/2/ba", "does not follow"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ReadPuzzleUrl(c.code);
+            ADD_FAILURE() << c.code << " was read";
+        } catch (const ConvertError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.code << ": " << error.what();
+        }
+    }
+}
+
+// Random grids of every share of clues, up to the largest board: written and read back the
+// same, and a code written reads and writes back to itself; the peer's notation agrees.
+TEST(PuzzleUrl, RoundTripsKeepEveryGridAndEveryCanonicalCode)
+{
+    std::mt19937 random(17);
+    for (int n = 0; n < 60; ++n) {
+        const int rows = n < 4 ? 125 : 1 + static_cast<int>(random() % 30);
+        const int cols = n < 4 ? 125 - n : 1 + static_cast<int>(random() % 30);
+        const unsigned share = random() % 101;
+        TClueGrid clues(rows, cols);
+        for (int i = 1; i <= rows; ++i)
+            for (int j = 1; j <= cols; ++j)
+                if (random() % 100 < share) clues.SetClue(i, j, static_cast<uint8_t>(random() % 4));
+        const std::string url = PuzzleUrl(clues);
+        const TCodeRead read = ReadPuzzleUrl(url);
+        ASSERT_EQ(read.Clues, clues) << url;
+        ASSERT_EQ(PuzzleUrl(read.Clues), url);
+        ASSERT_EQ(ReadLoopyDescription(LoopyDescription(clues)), clues);
+    }
+}
+
+// The peer's own game IDs (sgt-loopy --generate) come back the same from Quarvel's writer,
+// and so through the URL.
+TEST(PuzzleUrl, ThePeersGameIdsComeBackTheSame)
+{
+    int read = 0;
+    for (const char* file : {"/loopy_45x31.txt", "/loopy_64x50.txt", "/loopy_125x125.txt"}) {
+        TLineList lines;
+        lines.LoadFromFile(std::string(QUARVEL_PEER_PUZZLES) + file);
+        for (int k = 0; k < lines.Count(); ++k) {
+            const std::string& id = lines.Line(k);
+            if (id.empty() || id[0] == '#') continue;
+            const TClueGrid clues = ReadLoopyDescription(id);
+            EXPECT_EQ(LoopyDescription(clues), id);
+            EXPECT_EQ(ReadPuzzleUrl(PuzzleUrl(clues)).Clues, clues);
+            ++read;
+        }
+    }
+    EXPECT_EQ(read, 81);
+}
+
+} // namespace
+} // namespace quarvel::test
