@@ -1,5 +1,6 @@
 #include "cli_command.h"
 
+#include "code_command.h"
 #include "generate_command.h"
 #include "hint_command.h"
 
@@ -23,6 +24,8 @@ const char* const kHelp = R"(Usage: quarvel-cli check FILE
        quarvel-cli generate --rows R --cols C [--level LEVEL] [--seed N] -o FILE
        quarvel-cli grade FILE
        quarvel-cli hint FILE [--apply -o OUT]
+       quarvel-cli import CODE -o FILE
+       quarvel-cli export FILE --to url|id
        quarvel-cli --help
 
 Checks a Quarvel puzzle, saved game or answer file the way the playing panel's Open
@@ -138,15 +141,16 @@ std::unique_ptr<TGame> ReadGame(const std::string& path, bool withMoves)
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        out << kHelp << kGenerateHelp << kHintHelp;
+        out << kHelp << kGenerateHelp << kHintHelp << kCodeHelp;
         return 0;
     }
     if (const int status = RunGenerateCommand(args, out, err); status >= 0) return status;
     if (const int status = RunHintCommand(args, out, err); status >= 0) return status;
+    if (const int status = RunCodeCommand(args, out, err); status >= 0) return status;
     const TCommand command = ParseCommand(args);
     if (command.name.empty()) {
         err << "quarvel-cli: expected \"check FILE\", \"count FILE\", \"solve FILE -o OUT\", \"generate ...\", "
-               "\"grade FILE\", \"hint FILE\" or \"--help\"\n";
+               "\"grade FILE\", \"hint FILE\", \"import CODE -o FILE\", \"export FILE --to url|id\" or \"--help\"\n";
         return kExitUnreadable;
     }
     try {

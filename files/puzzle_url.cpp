@@ -1,6 +1,7 @@
 #include "puzzle_url.h"
 
 #include "core/errors.h"
+#include "loopy_description.h"
 
 #include <charconv>
 
@@ -110,6 +111,12 @@ private:
 bool LooksLikePuzzleUrl(std::string_view text)
 {
     return text.find(kKind) != std::string_view::npos;
+}
+
+TCodeRead ReadPuzzleCode(std::string_view text)
+{
+    if (LooksLikePuzzleUrl(text)) return ReadPuzzleUrl(text);
+    return {ReadLoopyDescription(text), 0};
 }
 
 TCodeRead ReadPuzzleUrl(std::string_view text)

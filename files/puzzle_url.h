@@ -30,4 +30,7 @@ std::string PuzzleUrl(const TClueGrid& clues);
 // Whether the text looks like a URL rather than a game ID ("slither/" in it).
 bool LooksLikePuzzleUrl(std::string_view text);
 
+// Either code: a URL as above or a game ID of the portable puzzle collection ("WxHt0:BODY").
+TCodeRead ReadPuzzleCode(std::string_view text);
+
 } // namespace quarvel

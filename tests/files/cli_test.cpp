@@ -2,6 +2,7 @@
 
 #include "cli/cli_command.h"
 
+#include <filesystem>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -103,6 +104,39 @@ TEST_F(Cli, TheProgramExitsWithZeroOnTheAnswerFile)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_THAT(out, ::testing::HasSubstr("solved: yes\n"));
+}
+
+// A code in, the program's file out, and the code back: from the URL or a file holding it,
+// both codes written back the same.
+TEST_F(Cli, ImportWritesThePuzzleAndExportGivesItsCodesBack)
+{
+    const CliRun url = RunTool({"import", "https://puzz.link/p?slither/3/2/ba", "-o", "p.txt"});
+    EXPECT_EQ(url.status, 0) << url.err;
+    EXPECT_EQ(url.out, "size: 3 x 2\nwritten: p.txt\n");
+    EXPECT_EQ(ReadBytes("p.txt"), "   2   3\r\n1..\r\n0..\r\n");
+    EXPECT_EQ(RunTool({"export", "p.txt", "--to", "url"}).out, "https://puzz.link/p?slither/3/2/ba\n");
+    EXPECT_EQ(RunTool({"export", "p.txt", "--to", "id"}).out, "3x2t0:1b0b\n");
+
+    WriteBytes("code.txt", "  3x2t0:1b0b\r\n");
+    EXPECT_EQ(RunTool({"import", "code.txt", "-o", "q.txt"}).status, 0);
+    EXPECT_EQ(ReadBytes("q.txt"), ReadBytes("p.txt"));
+
+    const CliRun hidden = RunTool({"import", "slither/2/1/.3", "-o", "h.txt"});
+    EXPECT_EQ(hidden.out, "size: 2 x 1\nhidden clues: 1\nwritten: h.txt\n");
+}
+
+TEST_F(Cli, ACodeThatCannotBeReadExitsWithTwoAndWritesNothing)
+{
+    for (const std::vector<std::string> args :
+        {std::vector<std::string> {"import", "slither/3/2/b", "-o", "p.txt"},
+            {"import", "3x2t1:1b0b", "-o", "p.txt"}, {"import", "slither/3/2/4h0h", "-o", "p.txt"},
+            {"import", "slither/3/2/ba"}, {"export", "missing.txt", "--to", "url"},
+            {"export", "p.txt", "--to", "png"}}) {
+        const CliRun run = RunTool(args);
+        EXPECT_EQ(run.status, 2) << args[1];
+        EXPECT_NE(run.err, "") << args[1];
+    }
+    EXPECT_FALSE(std::filesystem::exists("p.txt"));
 }
 
 } // namespace
