@@ -52,7 +52,7 @@ TClueGrid ReadLoopyDescription(std::string_view desc, int rows, int cols)
     long long cell = 0;
     for (size_t k = 0; k < desc.size(); ++k) {
         const char ch = desc[k];
-        const std::string where = " at position " + std::to_string(k + 1) + " of the clues";
+        const auto where = [k] { return " at position " + std::to_string(k + 1) + " of the clues"; };
         int run = 0;
         if (ch >= '0' && ch <= '3') {
             if (cell < cells)
@@ -64,9 +64,9 @@ TClueGrid ReadLoopyDescription(std::string_view desc, int rows, int cols)
         } else if (ch == '\r' || ch == '\n') {
             continue;
         } else if (ch >= '4' && ch <= '9') {
-            throw ConvertError("Loopy puzzle: a clue " + std::string(1, ch) + where + ": Quarvel's clues are 0 to 3");
+            throw ConvertError("Loopy puzzle: a clue " + std::string(1, ch) + where() + ": Quarvel's clues are 0 to 3");
         } else {
-            throw ConvertError("Loopy puzzle: unexpected character '" + std::string(1, ch) + "'" + where);
+            throw ConvertError("Loopy puzzle: unexpected character '" + std::string(1, ch) + "'" + where());
         }
         cell += run;
     }
