@@ -15,7 +15,7 @@ FUZZ_PACKAGES=(clang libclang-rt-dev)
 BUILD_DIR=${QUARVEL_BUILD_DIR:-build}
 SANITIZE_DIR=${QUARVEL_SANITIZE_DIR:-build-sanitize}
 FUZZ_DIR=${QUARVEL_FUZZ_DIR:-build-fuzz}
-FUZZ_TARGETS=(line_list puzzle records)
+FUZZ_TARGETS=(line_list puzzle records puzzle_code)
 
 install_missing() {
     local missing=() pkg
