@@ -11,24 +11,6 @@ namespace {
 
 constexpr std::array<std::array<int, 2>, 4> kSides {{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 
-// Lines and crosses round a cell or a dot; an edge beyond the frame counts as crossed.
-struct TRound {
-    int lines = 0;
-    int crosses = 0;
-};
-
-TRound RoundOf(const TGame& game, int row, int col)
-{
-    TRound round;
-    for (const auto& [dr, dc] : kSides) {
-        const int r = row + dr, c = col + dc;
-        const int8_t state = game.IsEdgeOfPuzzle(r, c) ? game.Board(r, c).EdgeState() : esCrossed;
-        round.lines += state == esLine;
-        round.crosses += state == esCrossed;
-    }
-    return round;
-}
-
 void FindClueMistakes(const TGame& game, TMistakes& found)
 {
     for (int i = 1; i <= game.RowCount; ++i)
@@ -109,6 +91,18 @@ void FindWrongLoop(const TGame& game, TMistakes& found)
 }
 
 } // namespace
+
+TRound RoundOf(const TGame& game, int row, int col)
+{
+    TRound round;
+    for (const auto& [dr, dc] : kSides) {
+        const int r = row + dr, c = col + dc;
+        const int8_t state = game.IsEdgeOfPuzzle(r, c) ? game.Board.Unchecked(r, c).EdgeState() : esCrossed;
+        round.lines += state == esLine;
+        round.crosses += state == esCrossed;
+    }
+    return round;
+}
 
 TMistakes FindMistakes(const TGame& game)
 {

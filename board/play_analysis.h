@@ -21,6 +21,13 @@ struct TMistakes {
 
 TMistakes FindMistakes(const TGame& game);
 
+// Lines and crosses round a cell or a dot; an edge beyond the frame counts as crossed.
+struct TRound {
+    int lines = 0;
+    int crosses = 0;
+};
+TRound RoundOf(const TGame& game, int row, int col);
+
 // The side of the loop each cell is on, as far as the player's lines and crosses tell:
 // from the outside of the board, across a cross the same side, across a line the other.
 enum TCellSide : int8_t { csUnknown, csOutside, csInside };

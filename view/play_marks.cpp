@@ -2,6 +2,7 @@
 
 #include "board/edge_order.h"
 #include "board/game.h"
+#include "board/play_analysis.h"
 
 #include <algorithm>
 #include <array>
@@ -21,22 +22,6 @@ constexpr size_t kFollowAtMost = 64;
 int8_t StateAt(const TGame& game, int row, int col)
 {
     return game.IsEdgeOfPuzzle(row, col) ? game.Board.Unchecked(row, col).EdgeState() : esCrossed;
-}
-
-struct TRound {
-    int lines = 0;
-    int crosses = 0;
-};
-
-TRound RoundOf(const TGame& game, int row, int col)
-{
-    TRound round;
-    for (const auto& [dr, dc] : kSides) {
-        const int8_t state = StateAt(game, row + dr, col + dc);
-        round.lines += state == esLine;
-        round.crosses += state == esCrossed;
-    }
-    return round;
 }
 
 // The two cells beside an edge, or the two dots at its ends.

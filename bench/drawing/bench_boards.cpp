@@ -105,6 +105,35 @@ void PlayMostOfTheLoopRightly(TGame& game)
                 game.LowerEdge(r, c);
 }
 
+namespace {
+
+bool TakesALine(TGame& game, int row, int col)
+{
+    if (game.Board(row, col).EdgeState() != esBlank) return false;
+    game.RaiseEdge(row, col);
+    if (game.Board(row, col).EdgeState() != esLine) return false;
+    game.LowerEdge(row, col);
+    return true;
+}
+
+} // namespace
+
+TEdgePos FreeEdgeNearMiddle(TGame& game)
+{
+    const int midRow = game.RowCount + 1, midCol = game.ColCount + 1;
+    TEdgePos best;
+    int bestDistance = 1 << 30;
+    for (int r = 1; r <= 2 * game.RowCount + 1; ++r)
+        for (int c = 1 + r % 2; c <= 2 * game.ColCount + 1; c += 2) {
+            const int distance = std::abs(r - midRow) + std::abs(c - midCol);
+            if (distance < bestDistance && TakesALine(game, r, c)) {
+                best = {r, c};
+                bestDistance = distance;
+            }
+        }
+    return best;
+}
+
 void CloseTheLoop(TGame& game)
 {
     for (const TEdgePos e : SerpentineLoop(game.RowCount, game.ColCount))

@@ -35,6 +35,9 @@ void PlayMostOfTheLoop(TGame& game);
 // The same without a mistake: only edges off the loop are crossed.
 void PlayMostOfTheLoopRightly(TGame& game);
 
+// The blank edge nearest to the board's middle that a line may take; (0, 0) for none.
+TEdgePos FreeEdgeNearMiddle(TGame& game);
+
 // Raises the whole loop.
 void CloseTheLoop(TGame& game);
 

@@ -38,32 +38,6 @@ void DrawFrame(benchmark::State& state, int unit)
 }
 BENCHMARK_CAPTURE(DrawFrame, 50x64_zoom40, 40);
 
-bool TakesALine(TGame& game, int row, int col)
-{
-    if (game.Board(row, col).EdgeState() != esBlank) return false;
-    game.RaiseEdge(row, col);
-    if (game.Board(row, col).EdgeState() != esLine) return false;
-    game.LowerEdge(row, col);
-    return true;
-}
-
-// The blank edge nearest to the board's middle that a line may take; (0, 0) for none.
-TEdgePos FreeEdgeNearMiddle(TGame& game)
-{
-    const int midRow = game.RowCount + 1, midCol = game.ColCount + 1;
-    TEdgePos best;
-    int bestDistance = 1 << 30;
-    for (int r = 1; r <= 2 * game.RowCount + 1; ++r)
-        for (int c = 1 + r % 2; c <= 2 * game.ColCount + 1; c += 2) {
-            const int distance = std::abs(r - midRow) + std::abs(c - midCol);
-            if (distance < bestDistance && TakesALine(game, r, c)) {
-                best = {r, c};
-                bestDistance = distance;
-            }
-        }
-    return best;
-}
-
 // One raise and one lower of an edge in the middle of the view, each with its redraw.
 void RaiseLower(benchmark::State& state, int rows, int cols)
 {

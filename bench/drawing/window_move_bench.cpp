@@ -26,24 +26,6 @@ TLineList GameWellIntoPlay()
     return memo;
 }
 
-// The blank edge nearest the board's middle that takes a line; row 0 for none.
-TEdgePos FreeEdgeNearMiddle(TGame& game)
-{
-    TEdgePos best;
-    int bestDistance = 1 << 30;
-    for (int r = 1; r <= 2 * game.RowCount + 1; ++r)
-        for (int c = 1 + r % 2; c <= 2 * game.ColCount + 1; c += 2) {
-            const int distance = std::abs(r - game.RowCount - 1) + std::abs(c - game.ColCount - 1);
-            if (distance >= bestDistance || game.Board(r, c).EdgeState() != esBlank) continue;
-            game.RaiseEdge(r, c);
-            if (game.Board(r, c).EdgeState() != esLine) continue;
-            game.UndoStep();
-            best = {r, c};
-            bestDistance = distance;
-        }
-    return best;
-}
-
 // A left click draws a line on a blank edge near the middle, a right click takes it back
 // to blank; each is followed by the paint of what it changed.
 void ClickMoves(benchmark::State& state, bool shown)
