@@ -4,6 +4,7 @@
 #include "loopy_description.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace quarvel {
 
@@ -111,6 +112,34 @@ private:
 bool LooksLikePuzzleUrl(std::string_view text)
 {
     return text.find(kKind) != std::string_view::npos;
+}
+
+bool LooksLikePuzzleCode(std::string_view text)
+{
+    text = Trimmed(text);
+    if (text.empty() || text.find_first_of(" \t\r\n") != std::string_view::npos) return false;
+    if (LooksLikePuzzleUrl(text)) return true;
+    const auto digits = [&text] {
+        size_t count = 0;
+        while (count < text.size() && text[count] >= '0' && text[count] <= '9')
+            ++count;
+        text.remove_prefix(count);
+        return count > 0;
+    };
+    if (!digits() || text.empty() || text.front() != 'x') return false;
+    text.remove_prefix(1);
+    return digits() && text.find(':') != std::string_view::npos;
+}
+
+std::string PuzzleCodeName(const TClueGrid& clues)
+{
+    uint64_t hash = 14695981039346656037ull; // FNV-1a: the same clues give the same name everywhere
+    for (const char ch : PuzzleUrl(clues)) {
+        hash ^= static_cast<unsigned char>(ch);
+        hash *= 1099511628211ull;
+    }
+    const std::string digits = std::to_string(hash % 1000000 + 1000000);
+    return "QuarvelP" + digits.substr(1);
 }
 
 TCodeRead ReadPuzzleCode(std::string_view text)

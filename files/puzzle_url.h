@@ -30,6 +30,16 @@ std::string PuzzleUrl(const TClueGrid& clues);
 // Whether the text looks like a URL rather than a game ID ("slither/" in it).
 bool LooksLikePuzzleUrl(std::string_view text);
 
+// Whether a text, a file's or the clipboard's, is one code rather than anything else: a single
+// word (spaces and line breaks around it aside) that holds "slither/" or begins as a game ID
+// does, "WxH" and its grid's parameters up to a ':'. Whether the code itself is sound is
+// for the readers to say.
+bool LooksLikePuzzleCode(std::string_view text);
+
+// The name a puzzle read from a code goes by until it is saved: "QuarvelP" and six digits
+// drawn from its clues, so that the same puzzle brought in again finds its own records.
+std::string PuzzleCodeName(const TClueGrid& clues);
+
 // Either code: a URL as above or a game ID of the portable puzzle collection ("WxHt0:BODY").
 TCodeRead ReadPuzzleCode(std::string_view text);
 

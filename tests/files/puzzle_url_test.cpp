@@ -1,10 +1,11 @@
 // The web editor's puzzle URLs: every character of the body, the forms of the address, the
-// faults, and the round trips.
+// faults, and the round trips; what counts as a code, and the name it gives a puzzle.
 #include "core/errors.h"
 #include "files/loopy_description.h"
 #include "files/line_list.h"
 #include "files/puzzle_url.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <random>
@@ -131,6 +132,42 @@ TEST(PuzzleUrl, ThePeersGameIdsComeBackTheSame)
         }
     }
     EXPECT_EQ(read, 81);
+}
+
+
+// A file or the clipboard holds a code, or a puzzle file, or anything else.
+TEST(PuzzleCode, TellsACodeFromOtherText)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"https://puzz.link/p?slither/2/1/3g", true},
+        {"  slither/2/1/3g\r\n", true},
+        {"slither/2/1/zzzz", true}, // unsound, for the reader to say where
+        {"10x10t0:a3b", true},
+        {"3x2t1:abc", true}, // another grid, for the reader to refuse by name
+        {"7x7:", true},
+        {"", false},
+        {" \n", false},
+        {"slither/2/1/3g and more", false},
+        {"10 10\r\n1 2 3\r\n", false}, // a puzzle file
+        {"x10t0:a", false},
+        {"10x:a", false},
+        {"10y10t0:a", false},
+        {"10x10t0", false},
+    };
+    for (const auto& [text, code] : cases)
+        EXPECT_EQ(LooksLikePuzzleCode(text), code) << '"' << text << '"';
+}
+
+TEST(PuzzleCode, NamesAPuzzleAfterItsClues)
+{
+    TClueGrid a(3, 4), b(3, 4);
+    a.SetClue(2, 2, 3);
+    b.SetClue(2, 2, 2);
+    const std::string name = PuzzleCodeName(a);
+    EXPECT_THAT(name, testing::MatchesRegex("QuarvelP[0-9]{6}"));
+    EXPECT_EQ(PuzzleCodeName(ReadPuzzleCode(PuzzleUrl(a)).Clues), name);
+    EXPECT_NE(PuzzleCodeName(b), name);
+    EXPECT_NE(PuzzleCodeName(TClueGrid(4, 3)), PuzzleCodeName(TClueGrid(3, 4)));
 }
 
 } // namespace
