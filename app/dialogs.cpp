@@ -1,5 +1,6 @@
 #include "dialogs.h"
 
+#include "code_dialog.h"
 #include "display_text.h"
 #include "generate_dialog.h"
 
@@ -83,6 +84,12 @@ std::optional<TGenerateChoice> TQtDialogs::AskGenerate(QWidget* parent, const TG
     TGenerateDialog dialog(parent, proposed);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.Choice();
+}
+
+void TQtDialogs::ShowCode(QWidget* parent, const QString& url, const QString& gameId)
+{
+    TCodeDialog dialog(parent, url, gameId);
+    dialog.exec();
 }
 
 } // namespace quarvel

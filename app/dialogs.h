@@ -38,6 +38,8 @@ public:
     virtual std::optional<QString> SaveFile(QWidget* parent, const FileRequest& request) = 0;
     // Nothing when cancelled.
     virtual std::optional<TGenerateChoice> AskGenerate(QWidget* parent, const TGenerateChoice& proposed) = 0;
+    // The puzzle's codes, to copy from.
+    virtual void ShowCode(QWidget* parent, const QString& url, const QString& gameId) = 0;
 };
 
 class TQtDialogs : public TDialogs {
@@ -47,6 +49,7 @@ public:
     std::optional<QString> OpenFile(QWidget* parent, const FileRequest& request) override;
     std::optional<QString> SaveFile(QWidget* parent, const FileRequest& request) override;
     std::optional<TGenerateChoice> AskGenerate(QWidget* parent, const TGenerateChoice& proposed) override;
+    void ShowCode(QWidget* parent, const QString& url, const QString& gameId) override;
 };
 
 // The boxes TQtDialogs asks and tells with, made ready to show.

@@ -164,9 +164,14 @@ void TFormMain::ButtonSaveClick(int tag)
     ShowCaption();
 }
 
+bool TFormMain::MayOpenAnother()
+{
+    return MayDiscard(tr(kOpenQuestion));
+}
+
 void TFormMain::ButtonOpenClick(int tag)
 {
-    if (!MayDiscard(tr(kOpenQuestion))) return;
+    if (!MayOpenAnother()) return;
     const auto path = dialogs_->OpenFile(
         this, {FilterText(kOpenKinds), 1, QStringLiteral("Quarvel*"), QStringLiteral("txt")});
     if (!path) return;
@@ -288,12 +293,13 @@ void TFormMain::ButtonRedoClick()
 }
 
 // Redo takes no part in the button masks: it is there while a puzzle is played and there is
-// something to make again.
+// something to make again. The code of the clues is there whenever they are edited.
 void TFormMain::FollowHistory()
 {
     ui_.ButtonRedo->setEnabled(mode_ == mdPlay && game_->CanRedo());
     ui_.ButtonHint->setEnabled(mode_ == mdPlay);
     ui_.ButtonDisplay->setEnabled(mode_ == mdPlay);
+    ui_.ButtonCode->setEnabled(mode_ == mdEdit);
     if (mode_ != mdPlay) HideHint();
     RefreshMarks();
 }

@@ -41,6 +41,7 @@ TFormMain::TFormMain(std::unique_ptr<TDialogs> dialogs)
     setWindowState(windowState() | Qt::WindowMaximized);
     InitButtonTable();
     timer_.setInterval(1000);
+    setAcceptDrops(true); // a puzzle file or a code dropped opens as the panel's Open
     ConnectControls();
 }
 
@@ -78,6 +79,12 @@ void TFormMain::ConnectControls()
             Guarded([&] { opens ? ButtonOpenClick(tag) : ButtonSaveClick(tag); });
         });
     }
+    for (QPushButton* button : {ui_.ButtonPaste, ui_.ButtonPasteAll})
+        connect(button, &QPushButton::clicked, this, [this, button] {
+            const int tag = button->property("Tag").toInt();
+            Guarded([&] { ButtonPasteClick(tag); });
+        });
+    OnClick(ui_.ButtonCode, &TFormMain::ButtonCodeClick);
     OnClick(ui_.ButtonNew, &TFormMain::ButtonNewClick);
     OnClick(ui_.ButtonGenerate, &TFormMain::ButtonGenerateClick);
     OnClick(ui_.ButtonStart, &TFormMain::ButtonStartClick);
@@ -146,8 +153,11 @@ void TFormMain::SetButtons(int mask)
 {
     for (size_t bit = 0; bit < buttonTable_.size(); ++bit)
         buttonTable_[bit]->setEnabled(mask >> bit & 1);
-    // Generating makes a new puzzle, as New does: it goes with New.
+    // Generating makes a new puzzle, as New does: it goes with New. Paste opens a puzzle as
+    // Open does: it goes with Open.
     ui_.ButtonGenerate->setEnabled(mask & bbNew);
+    ui_.ButtonPaste->setEnabled(mask & bbOpen);
+    ui_.ButtonPasteAll->setEnabled(mask & bbOpenAll);
     FollowHistory();
 }
 
@@ -271,7 +281,7 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
 }
 
 // The keys of the commands: H hint (Enter plays it), Ctrl+Z undo, Ctrl+Y or Ctrl+Shift+Z
-// redo, Ctrl+S save and Ctrl+O open of the panel shown. A key whose button is disabled does
+// redo, Ctrl+S save, Ctrl+O open and Ctrl+V paste of the panel shown. A key whose button is disabled does
 // nothing. F1 shows the help while it is held, as the help button does.
 bool TFormMain::CommandKey(const QKeyEvent& key)
 {
@@ -288,6 +298,7 @@ bool TFormMain::CommandKey(const QKeyEvent& key)
     if ((ctrl && key.key() == Qt::Key_Y) || (ctrlShift && key.key() == Qt::Key_Z)) button = ui_.ButtonRedo;
     if (ctrl && key.key() == Qt::Key_S) button = editing ? ui_.ButtonSave : ui_.ButtonSaveAll;
     if (ctrl && key.key() == Qt::Key_O) button = editing ? ui_.ButtonOpen : ui_.ButtonOpenAll;
+    if (ctrl && key.key() == Qt::Key_V) button = editing ? ui_.ButtonPaste : ui_.ButtonPasteAll;
     if (!button) return false;
     if (button->isEnabled() && button->isVisible()) button->click();
     return true;

@@ -23,6 +23,8 @@
 #include <memory>
 
 class QDate;
+class QDragEnterEvent;
+class QDropEvent;
 class QLocale;
 class QMouseEvent;
 class QPushButton;
@@ -114,6 +116,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void ConnectControls();
@@ -139,6 +143,7 @@ private:
     void PlaceNewPuzzle(const TClueGrid& clues);
     void ButtonSaveClick(int tag);
     void ButtonOpenClick(int tag);
+    bool MayOpenAnother();
     void ReadPuzzle(const QString& path, bool withMoves);
     TReadProgress ShowReading();
     void FollowRead(const TReadResult& read, bool withMoves);
@@ -194,6 +199,13 @@ private:
     TDisplayChoice DisplayChoice() const;
     void RefreshMarks();
     void ShowClearColours(bool clear);
+
+    // Puzzle codes, pasted, dropped and given out
+    QPushButton* ShownOpenButton() const;
+    void ButtonPasteClick(int tag);
+    void OpenCode(const std::string& code, bool withMoves);
+    void OpenFileOrCode(const QString& path, bool withMoves);
+    void ButtonCodeClick();
 
     void ShowCaption(); // the puzzle's name and best time
 

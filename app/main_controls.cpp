@@ -162,16 +162,19 @@ QFrame* MakeModePanel(QWidget* parent, int height, const QString& title, QLabel*
 
 void BuildEditingPanel(TMainControls& c)
 {
-    c.PanelMondai = MakeModePanel(c.PanelMain, 229, TMainControls::tr("問題編集"), &c.LabelMondai);
-    c.ButtonOpen = MakeButton(c.PanelMondai, TMainControls::tr("開く"), {8, 26, 120, 29}, 1);
-    c.ButtonNew = MakeButton(c.PanelMondai, TMainControls::tr("新規"), {8, 60, 120, 29});
-    c.ButtonGenerate = MakeButton(c.PanelMondai, TMainControls::tr("自動作成"), {8, 94, 120, 29});
-    c.ButtonSave = MakeButton(c.PanelMondai, TMainControls::tr("保存"), {8, 128, 120, 29}, 1);
-    // Below the buttons: the answer count of the clues and their level, checked while the
-    // author types.
-    c.LabelKai = MakePanelLabel(c.PanelMondai, QString(), {8, 162, 120, 26});
+    c.PanelMondai = MakeModePanel(c.PanelMain, 268, TMainControls::tr("問題編集"), &c.LabelMondai);
+    // A row every 30 pixels: six buttons, then the answer count of the clues and their level,
+    // checked while the author types, and the button that shows where two answers differ.
+    const auto row = [](int k) { return 26 + 30 * k; };
+    c.ButtonOpen = MakeButton(c.PanelMondai, TMainControls::tr("開く"), {8, row(0), 120, 28}, 1);
+    c.ButtonPaste = MakeButton(c.PanelMondai, TMainControls::tr("貼り付け"), {8, row(1), 120, 28}, 1);
+    c.ButtonNew = MakeButton(c.PanelMondai, TMainControls::tr("新規"), {8, row(2), 120, 28});
+    c.ButtonGenerate = MakeButton(c.PanelMondai, TMainControls::tr("自動作成"), {8, row(3), 120, 28});
+    c.ButtonSave = MakeButton(c.PanelMondai, TMainControls::tr("保存"), {8, row(4), 120, 28}, 1);
+    c.ButtonCode = MakeButton(c.PanelMondai, TMainControls::tr("コード"), {8, row(5), 120, 28});
+    c.LabelKai = MakePanelLabel(c.PanelMondai, QString(), {8, row(6), 120, 26});
     SetFont(c.LabelKai, kFixed, 14, kWindowText, true);
-    c.ButtonChigai = MakeButton(c.PanelMondai, TMainControls::tr("違いを表示"), {8, 192, 120, 29});
+    c.ButtonChigai = MakeButton(c.PanelMondai, TMainControls::tr("違いを表示"), {8, row(7), 120, 28});
     QFont chigaiFont(kFixed);
     chigaiFont.setPixelSize(14);
     chigaiFont.setBold(true);
@@ -201,20 +204,24 @@ void BuildDisplayMenu(TMainControls& c, QRect geometry)
 void BuildPlayingPanel(TMainControls& c)
 {
     c.PanelPuzzle = MakeModePanel(c.PanelMain, 345, TMainControls::tr("パズル実行"), &c.LabelPuzzle);
-    // A row every 28 pixels: nine buttons and the two panels below them.
-    const auto row = [](int k) { return 31 + 28 * k; };
-    c.ButtonOpenAll = MakeButton(c.PanelPuzzle, TMainControls::tr("開く"), {8, row(0), 120, 27}, 2);
-    c.ButtonStart = MakeButton(c.PanelPuzzle, TMainControls::tr("開始"), {8, row(1), 120, 27});
-    c.ButtonContinue = MakeButton(c.PanelPuzzle, TMainControls::tr("続行"), {8, row(2), 120, 27});
-    c.ButtonUndo = MakeButton(c.PanelPuzzle, TMainControls::tr("一手戻る"), {8, row(3), 120, 27});
-    c.ButtonRedo = MakeButton(c.PanelPuzzle, TMainControls::tr("一手進む"), {8, row(4), 120, 27});
-    c.ButtonHint = MakeButton(c.PanelPuzzle, TMainControls::tr("ヒント"), {8, row(5), 120, 27});
-    BuildDisplayMenu(c, {8, row(6), 120, 27});
-    c.ButtonPause = MakeButton(c.PanelPuzzle, TMainControls::tr("中断"), {8, row(7), 120, 27});
-    c.ButtonSaveAll = MakeButton(c.PanelPuzzle, TMainControls::tr("保存"), {8, row(8), 120, 27}, 2);
-    c.PanelMasu = MakePanelLabel(c.PanelPuzzle, QStringLiteral("( 1, 1)"), {8, row(9), 120, 28});
+    // A row every 26 pixels: ten buttons and the two panels below them.
+    const auto row = [](int k) { return 31 + 26 * k; };
+    const auto button = [&](const QString& text, int k, int tag = 0) {
+        return MakeButton(c.PanelPuzzle, text, {8, row(k), 120, 25}, tag);
+    };
+    c.ButtonOpenAll = button(TMainControls::tr("開く"), 0, 2);
+    c.ButtonPasteAll = button(TMainControls::tr("貼り付け"), 1, 2);
+    c.ButtonStart = button(TMainControls::tr("開始"), 2);
+    c.ButtonContinue = button(TMainControls::tr("続行"), 3);
+    c.ButtonUndo = button(TMainControls::tr("一手戻る"), 4);
+    c.ButtonRedo = button(TMainControls::tr("一手進む"), 5);
+    c.ButtonHint = button(TMainControls::tr("ヒント"), 6);
+    BuildDisplayMenu(c, {8, row(7), 120, 25});
+    c.ButtonPause = button(TMainControls::tr("中断"), 8);
+    c.ButtonSaveAll = button(TMainControls::tr("保存"), 9, 2);
+    c.PanelMasu = MakePanelLabel(c.PanelPuzzle, QStringLiteral("( 1, 1)"), {8, row(10), 120, 26});
     SetFont(c.PanelMasu, kFixed, 13, kPurple, true);
-    c.PanelTime = MakePanelLabel(c.PanelPuzzle, TMainControls::tr("  00分00秒"), {7, row(10), 120, 28});
+    c.PanelTime = MakePanelLabel(c.PanelPuzzle, TMainControls::tr("  00分00秒"), {7, row(11), 120, 26});
     SetFont(c.PanelTime, kFixed, 16, kRed, true);
 }
 

@@ -56,9 +56,11 @@ public:
     QFrame* PanelMondai = nullptr;
     QLabel* LabelMondai = nullptr;
     QPushButton* ButtonOpen = nullptr;
+    QPushButton* ButtonPaste = nullptr; // a puzzle code from the clipboard
     QPushButton* ButtonNew = nullptr;
     QPushButton* ButtonGenerate = nullptr; // a new puzzle made by the program
     QPushButton* ButtonSave = nullptr;
+    QPushButton* ButtonCode = nullptr; // the puzzle as a code to share
     QLabel* LabelKai = nullptr; // how many answers the clues have
     QPushButton* ButtonChigai = nullptr; // shows where two answers differ
     QGroupBox* RadioGroupSize = nullptr;
@@ -66,6 +68,7 @@ public:
     QFrame* PanelPuzzle = nullptr;
     QLabel* LabelPuzzle = nullptr;
     QPushButton* ButtonOpenAll = nullptr;
+    QPushButton* ButtonPasteAll = nullptr;
     QPushButton* ButtonStart = nullptr;
     QPushButton* ButtonContinue = nullptr;
     QPushButton* ButtonUndo = nullptr;

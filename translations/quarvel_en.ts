@@ -139,6 +139,11 @@
     <name>THintText</name>
     <message>
         <location filename="../app/hint_text.cpp" line="+10"/>
+        <source>0のまわり：0の辺に線は来ない</source>
+        <translation>Around a 0: no line touches a 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>数字は満たされた：この%1にはもう線が%1本</source>
         <translation>Clue full: this %1 already has its %1 lines</translation>
     </message>
@@ -238,18 +243,24 @@
     </message>
     <message>
         <location line="+26"/>
-        <location line="+82"/>
+        <location line="+89"/>
         <source>問題編集</source>
         <translation>Editing</translation>
     </message>
     <message>
-        <location line="-81"/>
-        <location line="+40"/>
+        <location line="-85"/>
+        <location line="+43"/>
         <source>開く</source>
         <translation>Open...</translation>
     </message>
     <message>
-        <location line="-39"/>
+        <location line="-42"/>
+        <location line="+43"/>
+        <source>貼り付け</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <location line="-42"/>
         <source>新規</source>
         <translation>New</translation>
     </message>
@@ -260,12 +271,17 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>保存</source>
         <translation>Save...</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-47"/>
+        <source>コード</source>
+        <translation>Share code</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>違いを表示</source>
         <translation>Show differences</translation>
     </message>
@@ -291,7 +307,7 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+44"/>
+        <location line="+48"/>
         <source>パズル実行</source>
         <translation>Playing</translation>
     </message>
@@ -364,6 +380,39 @@
         <location line="+1"/>
         <source>特大&#x3000;50×64</source>
         <translation>Huge   50x64</translation>
+    </message>
+</context>
+<context>
+    <name>quarvel::TCodeDialog</name>
+    <message>
+        <location filename="../app/code_dialog.cpp" line="+27"/>
+        <source>コピー</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>パズルのコード</source>
+        <translation>Puzzle code</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>URL をクリップボードにコピーしました．Web のエディタでも，ほかのパズル集でも開けます．</source>
+        <translation>The URL is on the clipboard. It opens in the web editor, and the game ID in other puzzle collections.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ゲームID</source>
+        <translation>Game ID</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>閉じる</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -545,12 +594,12 @@
         <translation>No rule decides the next edge. In the answer, this edge is %1. Press again to play it.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+10"/>
         <source>%1 か所が答えと合いません（どこが正しいかは言いません）．</source>
         <translation>%1 of your edges do not fit the answer (what is right is not said).</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>線はもう全部引けています．</source>
         <translation>Every line is drawn already.</translation>
     </message>
@@ -563,6 +612,21 @@
         <location line="+4"/>
         <source>この問題は答えが一つではないので，ヒントは出せません．</source>
         <translation>This puzzle has more than one answer, so there is no hint.</translation>
+    </message>
+    <message>
+        <location filename="../app/form_codes.cpp" line="+78"/>
+        <source>クリップボードにパズルのコードがありません．
+URL（https://puzz.link/p?slither/…）かゲームID（10x10t0:…）をコピーしてから貼り付けてください．</source>
+        <translation>The clipboard holds no puzzle code.
+Copy a URL (https://puzz.link/p?slither/...) or a game ID (10x10t0:...), then paste.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+24"/>
+        <source>数字の伏せられたマスが %n 個あり，数字のないマスとして読み込みました．</source>
+        <translation>
+            <numerusform>The code hides the number of %n clue; that cell came in without a clue.</numerusform>
+            <numerusform>The code hides the numbers of %n clues; those cells came in without a clue.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDate>
 #include <QLabel>
 #include <QLocale>
@@ -124,6 +126,28 @@ private slots:
         Ui().ButtonSaveAll->click();
         QCOMPARE(dialogs_->requests.back().fileName, QStringLiteral("Quarvel901_"));
         VerifyNoJapanese(WindowTexts() + dialogs_->questions + dialogs_->messages);
+    }
+
+    // A pasted code's hidden clues are counted in English, one or more.
+    void pastedCodesSpeakEnglish()
+    {
+        ChooseMode(1);
+        QApplication::clipboard()->setText(QStringLiteral("Quarvel"));
+        Ui().ButtonPasteAll->click();
+        QApplication::clipboard()->setText(QStringLiteral("slither/3/1/.10"));
+        Ui().ButtonPasteAll->click();
+        QApplication::clipboard()->setText(QStringLiteral("3x1t0:a0a"));
+        Ui().ButtonPasteAll->click();
+        QCOMPARE(dialogs_->messages.size(), 2); // a game ID hides nothing
+        QApplication::clipboard()->setText(QStringLiteral("slither/3/1/..0"));
+        Ui().ButtonPasteAll->click();
+        QCOMPARE(dialogs_->messages.size(), 3);
+        QVERIFY(dialogs_->messages[0].startsWith(QStringLiteral("The clipboard holds no puzzle code.")));
+        QCOMPARE(dialogs_->messages[1],
+            QStringLiteral("The code hides the number of 1 clue; that cell came in without a clue."));
+        QCOMPARE(dialogs_->messages[2],
+            QStringLiteral("The code hides the numbers of 2 clues; those cells came in without a clue."));
+        VerifyNoJapanese(dialogs_->messages);
     }
 };
 

@@ -17,6 +17,8 @@
 #include "surface/myimageu.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QButtonGroup>
 #include <QDir>
 #include <QElapsedTimer>
@@ -66,6 +68,9 @@ enum Control : int {
     cDisplay, // one of the display menu's three choices
     cPause,
     cSaveAll,
+    cPaste, // the clipboard holds the event's text, when it has one
+    cPasteAll,
+    cCode,
     cSize0,
     cSize1,
     cSize2,
@@ -82,13 +87,24 @@ enum Control : int {
 };
 const char* const kControlNames[]
     = {"Menu[edit]", "Menu[play]", "Open", "New", "Save", "Chigai", "OpenAll", "Start", "Continue", "Undo", "Redo", "Hint",
-        "Display", "Pause", "SaveAll", "Size[10x10]", "Size[15x25]", "Size[31x45]", "Size[50x64]", "Clue[0]", "Clue[1]",
+        "Display", "Pause", "SaveAll", "Paste", "PasteAll", "Code", "Size[10x10]", "Size[15x25]", "Size[31x45]", "Size[50x64]", "Clue[0]", "Clue[1]",
         "Clue[2]", "Clue[3]", "Clue[none]", "Help", "TrackBarUnit", "ScrollBarYoko", "ScrollBarTate"};
 
 bool IsFileButton(int control)
 {
     return control == cOpen || control == cSave || control == cOpenAll || control == cSaveAll;
 }
+
+// Paste opens a puzzle as Open does.
+bool Opens(int control)
+{
+    return IsFileButton(control) || control == cPaste || control == cPasteAll;
+}
+
+// What the clipboard may hold before a paste: sound codes of small puzzles, and text that
+// is no code. Empty keeps what it holds, such as the code button's URL.
+const char* const kClipboardTexts[]
+    = {"", "https://puzz.link/p?slither/2/2/c2", "3x3t0:a3b2b1a", "slither/3/2/2.g3h", "no code"};
 
 enum class Kind { Click, Press, Move, Release, Wheel, Key, KeyPress, KeyRelease, Control };
 
@@ -162,7 +178,9 @@ QString Describe(const Event& e)
     }
     QString text = QString("%1 click on %2")
                        .arg(ButtonName(e.button), e.control >= cTrackBar ? point : kControlNames[e.control]);
-    if (IsFileButton(e.control))
+    if (e.control == cPaste || e.control == cPasteAll)
+        text += QString(" (clipboard: \"%1\")").arg(e.file);
+    else if (IsFileButton(e.control))
         text += e.file.isEmpty() ? QString(" (dialog: Cancel)")
                                  : QString(" (dialog: %1/%2)").arg(e.folder).arg(e.file);
     return text;
@@ -326,6 +344,8 @@ public:
                 if (ui.ButtonDisplay->isEnabled()) choice->toggle();
                 break;
             }
+            if ((e.control == cPaste || e.control == cPasteAll) && !e.file.isEmpty())
+                QApplication::clipboard()->setText(e.file);
             // As a user's hand: through the window, so that a disabled button ignores it.
             QWidget* target = ControlWidget(e.control);
             QTest::mouseClick(form_->windowHandle(), e.button, {},
@@ -473,6 +493,8 @@ public:
                                                              : chance(0.5);
             if (chance(0.15))
                 e.control = editing ? (chance(0.6) ? cOpen : cSave) : (chance(0.6) ? cOpenAll : cSaveAll);
+            else if (chance(0.04))
+                e.control = editing ? (chance(0.6) ? cPaste : cCode) : cPasteAll;
             else if (editing)
                 e.control = chance(0.3) ? cNew : cChigai;
             else
@@ -481,6 +503,8 @@ public:
             if (!(editing ? ui.PanelMondai : ui.PanelPuzzle)->isVisible())
                 e.control = editing ? cMenuEdit : cMenuPlay;
             ChooseFile(e, chance(0.15), uniform(0, 999));
+            if (e.control == cPaste || e.control == cPasteAll)
+                e.file = kClipboardTexts[uniform(0, std::size(kClipboardTexts) - 1)];
             break;
         }
         case Help:
@@ -584,6 +608,12 @@ private:
             return ui.ButtonPause;
         case cSaveAll:
             return ui.ButtonSaveAll;
+        case cPaste:
+            return ui.ButtonPaste;
+        case cPasteAll:
+            return ui.ButtonPasteAll;
+        case cCode:
+            return ui.ButtonCode;
         case cHelp:
             return ui.ButtonSetsumei;
         case cTrackBar:
@@ -651,7 +681,7 @@ private:
         }
 
         if (modifiedBefore && !form_->Modified() && !mayClear
-            && !(e.kind == Kind::Control && IsFileButton(e.control)))
+            && !(e.kind == Kind::Control && Opens(e.control)))
             return Fault {"modified",
                 "the unsaved-change flag was cleared by an event that saved, opened, solved and discarded "
                 "nothing"};

@@ -18,6 +18,7 @@ struct ScriptedDialogs : TDialogs {
     std::vector<FileRequest> requests;
     std::deque<TGenerateChoice> generate; // an empty script cancels the dialog
     std::vector<TGenerateChoice> proposed;
+    QStringList codes; // the URL and the game ID of each code shown
 
     bool AskYesCancel(QWidget*, const QString& question) override
     {
@@ -38,6 +39,8 @@ struct ScriptedDialogs : TDialogs {
         generate.pop_front();
         return choice;
     }
+
+    void ShowCode(QWidget*, const QString& url, const QString& gameId) override { codes << url << gameId; }
 
 private:
     std::optional<QString> Next(const FileRequest& request)
