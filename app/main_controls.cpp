@@ -1,5 +1,6 @@
 #include "main_controls.h"
 
+#include "column_layout.h"
 #include "help_text.h"
 
 #include <QButtonGroup>
@@ -203,9 +204,11 @@ void BuildDisplayMenu(TMainControls& c, QRect geometry)
 
 void BuildPlayingPanel(TMainControls& c)
 {
-    c.PanelPuzzle = MakeModePanel(c.PanelMain, 345, TMainControls::tr("パズル実行"), &c.LabelPuzzle);
+    // The panel's height leaves the column room for the help and quit buttons at the
+    // window's design size.
+    c.PanelPuzzle = MakeModePanel(c.PanelMain, 343, TMainControls::tr("パズル実行"), &c.LabelPuzzle);
     // A row every 26 pixels: ten buttons and the two panels below them.
-    const auto row = [](int k) { return 31 + 26 * k; };
+    const auto row = [](int k) { return 29 + 26 * k; };
     const auto button = [&](const QString& text, int k, int tag = 0) {
         return MakeButton(c.PanelPuzzle, text, {8, row(k), 120, 25}, tag);
     };
@@ -259,20 +262,20 @@ void BuildCommandColumn(TMainControls& c, QWidget* form)
             TMainControls::tr("特大　50×64")},
         &c.SizeItems);
     c.RadioGroupSize->setFixedHeight(137);
+    c.RadioGroupSize->setAutoFillBackground(true); // it may cover the help and quit buttons
     SetFont(c.RadioGroupSize, kFixed, 15, kWindowText, true);
     c.RadioGroupSize->hide();
     BuildPlayingPanel(c);
     BuildClosePanel(c);
 
     // Top-aligned panels stack under the mode selector; a hidden one takes no room.
-    auto* column = new QVBoxLayout(c.PanelMain);
+    auto* column = new TColumnLayout(c.PanelMain);
     column->setContentsMargins(1, 1, 1, 1);
-    column->setSpacing(0);
-    for (QWidget* w :
-        std::initializer_list<QWidget*> {c.RadioGroupMenu, c.PanelMondai, c.RadioGroupSize, c.PanelPuzzle})
-        column->addWidget(w);
-    column->addStretch(1);
-    column->addWidget(c.PanelClose);
+    column->AddTop(c.RadioGroupMenu);
+    column->AddTop(c.PanelMondai);
+    column->AddTop(c.RadioGroupSize, true);
+    column->AddTop(c.PanelPuzzle);
+    column->SetBottom(c.PanelClose);
 }
 
 } // namespace

@@ -111,6 +111,29 @@ private slots:
         QVERIFY2(misfits_.isEmpty(), qPrintable(misfits_.join('\n')));
     }
 
+    // At the design size the column holds either panel above the help and quit buttons; the
+    // size chooser, open, reaches over them rather than make the window grow.
+    void theColumnFitsTheDesignSize_data() { everyTextFitsItsControl_data(); }
+    void theColumnFitsTheDesignSize()
+    {
+        const auto bottom = [](const QWidget* w) { return w->geometry().bottom(); };
+        const int closeTop = [this] { return Ui().PanelClose->geometry().top(); }();
+        ChooseMode(0);
+        QVERIFY(bottom(Ui().PanelMondai) < closeTop);
+        Ui().ButtonNew->click();
+        QVERIFY(Ui().RadioGroupSize->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(Form().frameGeometry().size(), TFormMain::kDesignSize);
+        QCOMPARE(Ui().RadioGroupSize->geometry().top(), bottom(Ui().PanelMondai) + 1);
+        QVERIFY(bottom(Ui().RadioGroupSize) < Ui().PanelMain->contentsRect().bottom());
+        QVERIFY(Ui().RadioGroupSize->visibleRegion().boundingRect() == Ui().RadioGroupSize->rect());
+        Ui().SizeItems->button(0)->click();
+        ChooseMode(1);
+        QCoreApplication::processEvents();
+        QVERIFY(bottom(Ui().PanelPuzzle) < Ui().PanelClose->geometry().top());
+        QCOMPARE(Form().frameGeometry().size(), TFormMain::kDesignSize);
+    }
+
     // Each line of the help stays on one line of its memo.
     void everyLineOfTheHelpFitsTheMemo_data() { everyTextFitsItsControl_data(); }
     void everyLineOfTheHelpFitsTheMemo()
