@@ -234,8 +234,12 @@ private slots:
         QVERIFY(DropFile(InDir("faulty.txt")));
         QCOMPARE(errors_.size(), 1);
         QVERIFY2(errors_[0].contains("faulty.txt") && errors_[0].contains("4"), qPrintable(errors_[0]));
+        QVERIFY(DropFile(dir_->path())); // a folder: refused as Open refuses it
+        QCOMPARE(errors_.size(), 2);
+        QVERIFY2(errors_[1].contains(dir_->path()), qPrintable(errors_[1]));
         errors_.clear();
         QCOMPARE(PuzzleName(), QStringLiteral("Quarvel901"));
+        QCOMPARE(Clues().Clue(1, 1), 2);
     }
 };
 
