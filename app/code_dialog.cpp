@@ -39,8 +39,8 @@ TCodeDialog::TCodeDialog(QWidget* parent, const QString& url, const QString& gam
     : QDialog(parent)
 {
     setWindowTitle(tr("パズルのコード"));
-    auto* note = new QLabel(tr("URL をクリップボードにコピーしました．Web のエディタでも，ほかのパズル集でも開けます．"), this);
-    note->setWordWrap(true);
+    auto* note = new QLabel(
+        tr("URL をクリップボードにコピーしました．\nURL は Web のエディタで，ゲームID はほかのパズル集で開けます．"), this);
     url_ = MakeCodeField(this, url);
     gameId_ = MakeCodeField(this, gameId);
     copyUrl_ = MakeCopyButton(this, url_);

@@ -226,7 +226,7 @@
 <context>
     <name>TMainControls</name>
     <message>
-        <location filename="../app/main_controls.cpp" line="+117"/>
+        <location filename="../app/main_controls.cpp" line="+118"/>
         <source>爪を移動すると拡大・縮小します</source>
         <translation>Move the slider to zoom in and out</translation>
     </message>
@@ -243,24 +243,24 @@
     </message>
     <message>
         <location line="+26"/>
-        <location line="+89"/>
+        <location line="+91"/>
         <source>問題編集</source>
         <translation>Editing</translation>
     </message>
     <message>
-        <location line="-85"/>
-        <location line="+43"/>
+        <location line="-87"/>
+        <location line="+45"/>
         <source>開く</source>
         <translation>Open...</translation>
     </message>
     <message>
-        <location line="-42"/>
-        <location line="+43"/>
+        <location line="-44"/>
+        <location line="+45"/>
         <source>貼り付け</source>
         <translation>Paste</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-44"/>
         <source>新規</source>
         <translation>New</translation>
     </message>
@@ -271,12 +271,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>保存</source>
         <translation>Save...</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-49"/>
         <source>コード</source>
         <translation>Share code</translation>
     </message>
@@ -306,7 +306,7 @@
         <translation>High-contrast colours</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <location line="+48"/>
         <source>パズル実行</source>
         <translation>Playing</translation>
@@ -395,12 +395,14 @@
         <translation>Puzzle code</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>URL をクリップボードにコピーしました．Web のエディタでも，ほかのパズル集でも開けます．</source>
-        <translation>The URL is on the clipboard. It opens in the web editor, and the game ID in other puzzle collections.</translation>
+        <location line="+2"/>
+        <source>URL をクリップボードにコピーしました．
+URL は Web のエディタで，ゲームID はほかのパズル集で開けます．</source>
+        <translation>The URL is on the clipboard.
+The URL opens in the web editor, the game ID in other puzzle collections.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
         <source>URL</source>
         <translation>URL</translation>
     </message>

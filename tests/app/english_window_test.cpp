@@ -1,5 +1,6 @@
 // The window in English, driven as a user drives it: every text it shows comes from the
 // translation, while the files it writes are the same as in Japanese.
+#include "app/code_dialog.h"
 #include "app/help_text.h"
 #include "window_fixture.h"
 
@@ -128,7 +129,8 @@ private slots:
         VerifyNoJapanese(WindowTexts() + dialogs_->questions + dialogs_->messages);
     }
 
-    // A pasted code's hidden clues are counted in English, one or more.
+    // A pasted code's hidden clues are counted in English, one or more; the code dialog
+    // speaks English.
     void pastedCodesSpeakEnglish()
     {
         ChooseMode(1);
@@ -148,6 +150,15 @@ private slots:
         QCOMPARE(dialogs_->messages[2],
             QStringLiteral("The code hides the numbers of 2 clues; those cells came in without a clue."));
         VerifyNoJapanese(dialogs_->messages);
+
+        TCodeDialog dialog(&Form(), QStringLiteral("https://puzz.link/p?slither/1/1/0"), QStringLiteral("1x1t0:0"));
+        QStringList texts {dialog.windowTitle()};
+        for (const QLabel* label : dialog.findChildren<QLabel*>())
+            texts << label->text();
+        for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+            texts << button->text();
+        QCOMPARE(dialog.CopyUrlButton()->text(), QStringLiteral("Copy"));
+        VerifyNoJapanese(texts);
     }
 };
 
