@@ -64,12 +64,6 @@ void TKnownColour::Learn(const QRect& filled, QRgb colour)
     other->Any = anyOther_ = true;
 }
 
-void TKnownColour::ForgetOthers(const TTiles& tiles)
-{
-    for (TOther& other : others_)
-        if (other.Any) ForEachWord(tiles, [&other](size_t at, TWord bits) { other.Known[at] &= ~bits; });
-}
-
 const std::vector<TKnownColour::TWord>* TKnownColour::KnownOf(QRgb colour) const
 {
     if (anyKnown_ && colour == colour_) return &known_;

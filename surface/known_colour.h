@@ -164,25 +164,33 @@ template <typename Change> inline void TKnownColour::ForEachWord(const TTiles& t
     }
 }
 
+inline void TKnownColour::ForgetOthers(const TTiles& tiles)
+{
+    for (TOther& other : others_)
+        if (other.Any) ForEachWord(tiles, [&other](size_t at, TWord bits) { other.Known[at] &= ~bits; });
+}
+
 // Called for every stroke: a word or two per row of tiles.
 inline void TKnownColour::Forget(const QRect& touched)
 {
-    if (anyOther_) ForgetOthers(Meeting(touched));
+    const TTiles tiles = Meeting(touched);
+    if (anyOther_) ForgetOthers(tiles);
     if (anyKnown_ && anyUntouched_)
-        ForEachWord(Meeting(touched), [this](size_t at, TWord bits) {
+        ForEachWord(tiles, [this](size_t at, TWord bits) {
             known_[at] &= ~bits;
             untouched_[at] &= ~bits;
         });
     else if (anyKnown_)
-        ForEachWord(Meeting(touched), [this](size_t at, TWord bits) { known_[at] &= ~bits; });
+        ForEachWord(tiles, [this](size_t at, TWord bits) { known_[at] &= ~bits; });
     else if (anyUntouched_)
-        ForEachWord(Meeting(touched), [this](size_t at, TWord bits) { untouched_[at] &= ~bits; });
+        ForEachWord(tiles, [this](size_t at, TWord bits) { untouched_[at] &= ~bits; });
 }
 
 inline void TKnownColour::ForgetColour(const QRect& touched)
 {
-    if (anyOther_) ForgetOthers(Meeting(touched));
-    if (anyKnown_) ForEachWord(Meeting(touched), [this](size_t at, TWord bits) { known_[at] &= ~bits; });
+    const TTiles tiles = Meeting(touched);
+    if (anyOther_) ForgetOthers(tiles);
+    if (anyKnown_) ForEachWord(tiles, [this](size_t at, TWord bits) { known_[at] &= ~bits; });
 }
 
 } // namespace quarvel
