@@ -2,6 +2,7 @@
 
 #include "edge_order.h"
 #include "game.h"
+#include "side_flood.h"
 
 #include <array>
 
@@ -115,39 +116,9 @@ TMistakes FindMistakes(const TGame& game)
 
 std::vector<TCellSide> CellSides(const TGame& game)
 {
-    const int rows = game.RowCount, cols = game.ColCount;
-    std::vector<TCellSide> sides(static_cast<size_t>(rows) * static_cast<size_t>(cols), csUnknown);
-    const auto index = [cols](int i, int j) { return static_cast<size_t>((i - 1) * cols + (j - 1)); };
-    std::vector<std::array<int, 2>> queue;
-    const auto settle = [&](int i, int j, TCellSide side) {
-        if (sides[index(i, j)] != csUnknown) return;
-        sides[index(i, j)] = side;
-        queue.push_back({i, j});
-    };
-    // The frame: a cross on it keeps the cell outside, a line puts it inside.
-    const auto fromFrame = [&](int i, int j, int row, int col) {
-        const int8_t state = game.Board(row, col).EdgeState();
-        if (state != esBlank) settle(i, j, state == esCrossed ? csOutside : csInside);
-    };
-    for (int i = 1; i <= rows; ++i) {
-        fromFrame(i, 1, 2 * i, 1);
-        fromFrame(i, cols, 2 * i, 2 * cols + 1);
-    }
-    for (int j = 1; j <= cols; ++j) {
-        fromFrame(1, j, 1, 2 * j);
-        fromFrame(rows, j, 2 * rows + 1, 2 * j);
-    }
-    for (size_t next = 0; next < queue.size(); ++next) {
-        const auto [i, j] = queue[next];
-        const TCellSide side = sides[index(i, j)];
-        for (const auto& [di, dj] : kSides) {
-            const int ni = i + di, nj = j + dj;
-            if (ni < 1 || ni > rows || nj < 1 || nj > cols) continue;
-            const int8_t state = game.Board(2 * i + di, 2 * j + dj).EdgeState();
-            if (state == esBlank) continue;
-            settle(ni, nj, state == esCrossed ? side : (side == csInside ? csOutside : csInside));
-        }
-    }
+    std::vector<TCellSide> sides;
+    std::vector<int32_t> queue;
+    FloodCellSides(game, sides, queue, [](int, int, int, int) {});
     return sides;
 }
 

@@ -3,6 +3,7 @@
 #include "board/edge_order.h"
 #include "board/game.h"
 #include "board/play_analysis.h"
+#include "board/side_flood.h"
 
 #include <algorithm>
 #include <array>
@@ -303,51 +304,23 @@ void TPlayMarks::FindLoopAt(const TGame& game, int row, int col)
     loops_.push_back({std::move(walked), false});
 }
 
-// CellSides, in the same order, on buffers kept from one call to the next: a move that
-// unsettles what is known floods the whole board again.
+// The whole flood, on buffers kept from one call to the next: a move that unsettles what is
+// known floods the whole board again.
 void TPlayMarks::SetAllSides(const TGame& game)
 {
-    const int rows = game.RowCount, cols = game.ColCount;
-    sides_.assign(static_cast<size_t>(rows) * static_cast<size_t>(cols), 0);
-    queue_.clear();
-    const auto index = [cols](int i, int j) { return static_cast<size_t>((i - 1) * cols + (j - 1)); };
+    constexpr uint8_t kSideMark[] {0, mkOutside, mkInside}; // by TCellSide
+    const int cols = game.ColCount;
     parent_.assign(bits_.size(), -1);
-    const auto settle = [&](int i, int j, uint8_t side, int row, int col) {
-        uint8_t& known = sides_[index(i, j)];
-        if (known != 0) return;
-        known = side;
+    FloodCellSides(game, sides_, queue_, [this](int i, int j, int row, int col) {
         parent_[Index(2 * i, 2 * j)] = static_cast<int32_t>(Index(row, col));
-        queue_.push_back(static_cast<int32_t>(index(i, j)));
-    };
-    const auto fromFrame = [&](int i, int j, int row, int col) {
-        const int8_t state = game.Board.Unchecked(row, col).EdgeState();
-        if (state != esBlank) settle(i, j, state == esCrossed ? mkOutside : mkInside, row, col);
-    };
-    for (int i = 1; i <= rows; ++i) {
-        fromFrame(i, 1, 2 * i, 1);
-        fromFrame(i, cols, 2 * i, 2 * cols + 1);
-    }
-    for (int j = 1; j <= cols; ++j) {
-        fromFrame(1, j, 1, 2 * j);
-        fromFrame(rows, j, 2 * rows + 1, 2 * j);
-    }
-    for (size_t next = 0; next < queue_.size(); ++next) {
-        const int i = queue_[next] / cols + 1, j = queue_[next] % cols + 1;
-        const uint8_t side = sides_[static_cast<size_t>(queue_[next])];
-        for (const auto& [di, dj] : kSides) {
-            const int ni = i + di, nj = j + dj;
-            if (ni < 1 || ni > rows || nj < 1 || nj > cols) continue;
-            const int8_t state = game.Board.Unchecked(2 * i + di, 2 * j + dj).EdgeState();
-            if (state == esBlank) continue;
-            settle(ni, nj, state == esCrossed ? side : side ^ (mkInside | mkOutside), 2 * i + di, 2 * j + dj);
-        }
-    }
-    for (int i = 1; i <= rows; ++i)
+    });
+    for (int i = 1; i <= game.RowCount; ++i)
         for (int j = 1; j <= cols; ++j) {
-            const uint8_t side = sides_[index(i, j)];
-            if ((At(2 * i, 2 * j) & (mkInside | mkOutside)) == side) continue;
-            Put(2 * i, 2 * j, mkInside, side == mkInside);
-            Put(2 * i, 2 * j, mkOutside, side == mkOutside);
+            const TCellSide side = sides_[static_cast<size_t>((i - 1) * cols + (j - 1))];
+            const uint8_t mark = kSideMark[side];
+            if ((At(2 * i, 2 * j) & (mkInside | mkOutside)) == mark) continue;
+            Put(2 * i, 2 * j, mkInside, mark == mkInside);
+            Put(2 * i, 2 * j, mkOutside, mark == mkOutside);
         }
     conflicts_ = CountConflicts(game);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/board_geometry.h"
+#include "board/play_analysis.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -85,7 +86,7 @@ private:
     std::vector<TLoop> loops_; // the closed loops of lines
     std::vector<int> loopOf_; // by edge: 1 + the index of its loop, 0 for none
     std::vector<TLatticePos>* touched_ = nullptr; // while following
-    std::vector<uint8_t> sides_; // by cell, for SetAllSides
+    std::vector<TCellSide> sides_; // by cell, for SetAllSides
     std::vector<int32_t> queue_;
     std::vector<uint8_t> seen_; // by lattice position, for Detach
     std::vector<int32_t> parent_; // by cell: the edge its side came across, -1 when unknown
