@@ -87,16 +87,12 @@ void TFormMain::OpenCode(const std::string& code, bool withMoves)
     if (!MayOpenAnother()) return;
     auto game = std::make_unique<TGame>();
     LayOutBoard(*game, read.Clues);
+    const std::string name = PuzzleCodeName(read.Clues);
     TLineList text;
-    text.SetText(PuzzleFileText(*game, false), PuzzleCodeName(read.Clues));
+    text.SetText(PuzzleFileText(*game, false), name);
     ReadOntoBoard(text, withMoves);
-    memoMondai_ = std::move(text);
-    modified_ = false;
-    ui_.RadioGroupNumber->hide();
-    CheckAnswers();
-    records_.SetPuzzleName(*game_, PuzzleCodeName(read.Clues));
     saveFilterIndex_ = 1;
-    ShowCaption();
+    FollowOpened(std::move(text), name);
     if (read.HiddenClues > 0)
         dialogs_->ShowMessage(this,
             tr("数字の伏せられたマスが %n 個あり，数字のないマスとして読み込みました．", "", read.HiddenClues));

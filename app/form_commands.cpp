@@ -192,15 +192,22 @@ void TFormMain::ReadPuzzle(const QString& path, bool withMoves)
     records.LoadRecords();
     ReadOntoBoard(text, withMoves);
     folder.Keep();
-    memoMondai_ = std::move(text);
     records_ = std::move(records);
+    FollowOpened(std::move(text), file);
+}
+
+// A puzzle just read onto the board: its text kept, nothing unsaved, its answers counted
+// afresh, and its name, from `path`, in the caption.
+void TFormMain::FollowOpened(TLineList&& text, const std::string& path)
+{
+    memoMondai_ = std::move(text);
     modified_ = false;
     ui_.RadioGroupNumber->hide();
     CheckAnswers();
     // A damaged records line of this puzzle stops the lookup with an error; the caption
     // then shows the new name without a best time rather than the previous puzzle's.
     try {
-        records_.SetPuzzleName(*game_, file);
+        records_.SetPuzzleName(*game_, path);
     } catch (const QuarvelError&) {
         ShowCaption();
         throw;

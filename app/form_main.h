@@ -145,6 +145,7 @@ private:
     void ButtonOpenClick(int tag);
     bool MayOpenAnother();
     void ReadPuzzle(const QString& path, bool withMoves);
+    void FollowOpened(TLineList&& text, const std::string& path);
     TReadProgress ShowReading();
     void FollowRead(const TReadResult& read, bool withMoves);
     void ButtonStartClick();

@@ -4,15 +4,14 @@
 #include "board/game.h"
 #include "cli_command.h"
 #include "core/errors.h"
+#include "files/line_list.h"
 #include "files/loopy_description.h"
 #include "files/puzzle_text.h"
 #include "files/puzzle_url.h"
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <ostream>
-#include <sstream>
 
 namespace quarvel {
 
@@ -40,11 +39,9 @@ std::string CodeText(const std::string& word)
     if (!std::filesystem::is_regular_file(word, error)) return word;
     if (std::filesystem::file_size(word, error) > kLargestCodeFile)
         throw FileError("\"" + word + "\": too large for a puzzle code");
-    std::ifstream file(word, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file && !file.eof()) throw FileError("\"" + word + "\": cannot be read");
-    return text.str();
+    TLineList text;
+    text.LoadFromFile(word);
+    return text.Text();
 }
 
 int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
