@@ -58,6 +58,21 @@ void RaiseLower(benchmark::State& state, int rows, int cols)
 }
 BENCHMARK_CAPTURE(RaiseLower, 10x10_zoom40, 10, 10);
 
+// Raises and lowers `edge`, the displays following each move as the window makes them.
+void RaiseLowerFollowing(benchmark::State& state, TDrawnBoard& board, TEdgePos edge)
+{
+    TGame& game = *board.Game;
+    board.Refusals = 0;
+    for (auto _ : state) {
+        if (game.HistoryCount > kHistoryCapacity - 2) game.HistoryCount = 0;
+        game.RaiseEdge(edge.Row, edge.Col);
+        board.FollowMarks();
+        game.LowerEdge(edge.Row, edge.Col);
+        board.FollowMarks();
+    }
+    if (board.Refusals > 0) state.SkipWithError("a move was refused");
+}
+
 // The same with the mistakes and the sides shown, kept up after each move as the window
 // does: in a game played without a mistake, where a move changes what is known only near
 // it, and in the game above, whose crosses on the loop contradict its lines, so that any
@@ -74,15 +89,7 @@ void RaiseLowerShown(benchmark::State& state, int rows, int cols, bool rightly)
     board.Renderer.ShowMarks(TPlayMarks(game, shown));
     const TEdgePos edge = FreeEdgeNearMiddle(game);
     if (edge.Row == 0) state.SkipWithError("no edge near the middle takes a line");
-    board.Refusals = 0;
-    for (auto _ : state) {
-        if (game.HistoryCount > kHistoryCapacity - 2) game.HistoryCount = 0;
-        game.RaiseEdge(edge.Row, edge.Col);
-        board.FollowMarks();
-        game.LowerEdge(edge.Row, edge.Col);
-        board.FollowMarks();
-    }
-    if (board.Refusals > 0) state.SkipWithError("a move was refused");
+    RaiseLowerFollowing(state, board, edge);
     state.counters["conflicts"] = board.Renderer.Marks().Conflicts();
     state.SetItemsProcessed(2 * state.iterations());
 }
@@ -121,15 +128,7 @@ void RaiseLowerQuiet(benchmark::State& state, bool shown)
     const TEdgePos edge = QuietEdgeNearMiddle(game);
     if (edge.Row == 0) state.SkipWithError("no quiet edge near the middle");
     board.Renderer.ShowMarks(TPlayMarks(game, {shown, shown}));
-    board.Refusals = 0;
-    for (auto _ : state) {
-        if (game.HistoryCount > kHistoryCapacity - 2) game.HistoryCount = 0;
-        game.RaiseEdge(edge.Row, edge.Col);
-        board.FollowMarks();
-        game.LowerEdge(edge.Row, edge.Col);
-        board.FollowMarks();
-    }
-    if (board.Refusals > 0) state.SkipWithError("a move was refused");
+    RaiseLowerFollowing(state, board, edge);
     state.SetItemsProcessed(2 * state.iterations());
 }
 BENCHMARK_CAPTURE(RaiseLowerQuiet, 50x64_zoom40, false);
