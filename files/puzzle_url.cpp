@@ -1,5 +1,6 @@
 #include "puzzle_url.h"
 
+#include "clues_name.h"
 #include "core/errors.h"
 #include "loopy_description.h"
 
@@ -133,13 +134,7 @@ bool LooksLikePuzzleCode(std::string_view text)
 
 std::string PuzzleCodeName(const TClueGrid& clues)
 {
-    uint64_t hash = 14695981039346656037ull; // FNV-1a: the same clues give the same name everywhere
-    for (const char ch : PuzzleUrl(clues)) {
-        hash ^= static_cast<unsigned char>(ch);
-        hash *= 1099511628211ull;
-    }
-    const std::string digits = std::to_string(hash % 1000000 + 1000000);
-    return "QuarvelP" + digits.substr(1);
+    return CluesName(kPastedNamePrefix, clues);
 }
 
 TCodeRead ReadPuzzleCode(std::string_view text)

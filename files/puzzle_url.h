@@ -36,8 +36,8 @@ bool LooksLikePuzzleUrl(std::string_view text);
 // for the readers to say.
 bool LooksLikePuzzleCode(std::string_view text);
 
-// The name a puzzle read from a code goes by until it is saved: "QuarvelP" and six digits
-// drawn from its clues, so that the same puzzle brought in again finds its own records.
+// The name a puzzle read from a code goes by until it is saved: CluesName with the prefix
+// "QuarvelP" (clues_name.h), so that the same puzzle brought in again finds its own records.
 std::string PuzzleCodeName(const TClueGrid& clues);
 
 // Either code: a URL as above or a game ID of the portable puzzle collection ("WxHt0:BODY").

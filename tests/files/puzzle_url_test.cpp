@@ -164,7 +164,7 @@ TEST(PuzzleCode, NamesAPuzzleAfterItsClues)
     a.SetClue(2, 2, 3);
     b.SetClue(2, 2, 2);
     const std::string name = PuzzleCodeName(a);
-    EXPECT_THAT(name, testing::MatchesRegex("QuarvelP[0-9]{6}"));
+    EXPECT_THAT(name, testing::MatchesRegex("QuarvelP[0-9A-HJKMNP-TV-Z]{11}"));
     EXPECT_EQ(PuzzleCodeName(ReadPuzzleCode(PuzzleUrl(a)).Clues), name);
     EXPECT_NE(PuzzleCodeName(b), name);
     EXPECT_NE(PuzzleCodeName(TClueGrid(4, 3)), PuzzleCodeName(TClueGrid(3, 4)));
