@@ -23,4 +23,9 @@ std::string GeneratedNamePrefix(int rows, int cols);
 // puzzle's. Another `salt` gives another name for the same clues.
 std::string CluesName(const std::string& prefix, const TClueGrid& clues, uint32_t salt = 0);
 
+// CluesName of the clues that no puzzle file of `folder` already uses for other clues:
+// NAME.txt, NAME_.txt and NAME_Kotae.txt hold the same clues or none is there. A taken
+// name (other clues, or a file that cannot be read as a puzzle) moves on to the next salt.
+std::string FreeCluesName(const std::string& folder, const std::string& prefix, const TClueGrid& clues);
+
 } // namespace quarvel

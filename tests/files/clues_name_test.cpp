@@ -1,15 +1,16 @@
 // Names drawn from a puzzle's clues: distinct for distinct puzzles, the same for the same,
-// short enough for a record line and whole when read back from a file's name.
+// short enough for a record line and whole when read back from a file's name; and a name
+// that a folder's files of other clues do not already hold.
+#include "files_fixture.h"
+
 #include "files/clues_name.h"
 #include "files/puzzle_url.h"
 #include "files/records.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace quarvel::test {
 namespace {
@@ -85,6 +86,69 @@ TEST(CluesName, AGeneratedPuzzleIsNamedAfterItsSizeButNeverAsNewNamesTheEmptyBoa
     EXPECT_EQ(GeneratedNamePrefix(50, 64), "QuarvelSA");
     EXPECT_EQ(GeneratedNamePrefix(25, 15), "QuarvelA");
 }
+
+// The files of a folder, by the salt of the name each is written under and the ending
+// after it.
+struct FolderFile {
+    uint32_t salt;
+    const char* ending;
+    enum { kSameClues, kOtherClues, kNoPuzzle } content;
+};
+struct FreeNameCase {
+    const char* name;
+    std::vector<FolderFile> files;
+    uint32_t salt; // of the name expected
+};
+void PrintTo(const FreeNameCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FreeNameInFolder : public TempFolderTest, public ::testing::WithParamInterface<FreeNameCase> {
+protected:
+    static std::string TextOf(const TClueGrid& clues, bool withMoves)
+    {
+        auto game = std::make_unique<TGame>();
+        LayOutBoard(*game, clues);
+        if (withMoves) game->RaiseEdge(1, 2);
+        return PuzzleFileText(*game, withMoves);
+    }
+};
+
+TEST_P(FreeNameInFolder, PassesOverNamesOfOtherCluesOnly)
+{
+    const FreeNameCase& c = GetParam();
+    std::mt19937 random(5);
+    const TClueGrid ours = RandomGrid(random, 4, 4);
+    const TClueGrid other = RandomGrid(random, 4, 4);
+    for (const FolderFile& file : c.files) {
+        const std::string path = Folder() + "/" + CluesName("QuarvelGA", ours, file.salt) + file.ending;
+        const bool saved = std::string(file.ending) != ".txt";
+        WriteBytes(path,
+            file.content == FolderFile::kNoPuzzle
+                ? "nonsense\r\n"
+                : TextOf(file.content == FolderFile::kSameClues ? ours : other, saved));
+    }
+    EXPECT_EQ(FreeCluesName(Folder(), "QuarvelGA", ours), CluesName("QuarvelGA", ours, c.salt));
+    EXPECT_EQ(FreeCluesName(Folder() + "/", "QuarvelGA", ours), CluesName("QuarvelGA", ours, c.salt));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, FreeNameInFolder,
+    ::testing::Values(FreeNameCase {"EmptyFolder", {}, 0},
+        FreeNameCase {"OwnPuzzleAndAnswer",
+            {{0, ".txt", FolderFile::kSameClues}, {0, "_Kotae.txt", FolderFile::kSameClues}}, 0},
+        FreeNameCase {"OtherPuzzle", {{0, ".txt", FolderFile::kOtherClues}}, 1},
+        FreeNameCase {"OtherSavedGame", {{0, "_.txt", FolderFile::kOtherClues}}, 1},
+        FreeNameCase {"OtherAnswer",
+            {{0, ".txt", FolderFile::kSameClues}, {0, "_Kotae.txt", FolderFile::kOtherClues}}, 1},
+        FreeNameCase {"NoPuzzle", {{0, ".txt", FolderFile::kNoPuzzle}}, 1},
+        FreeNameCase {
+            "TwoTaken", {{0, ".txt", FolderFile::kOtherClues}, {1, "_Kotae.txt", FolderFile::kNoPuzzle}}, 2},
+        FreeNameCase {"OwnUnderTheSecondName",
+            {{0, ".txt", FolderFile::kOtherClues}, {1, ".txt", FolderFile::kSameClues}}, 1},
+        // Files of another name ending are not the puzzle's.
+        FreeNameCase {"AnotherFileOfTheName", {{0, "_2.txt", FolderFile::kOtherClues}}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace quarvel::test
