@@ -112,9 +112,12 @@ TParsedMove TPuzzleParser::ParseMove(const TParsedPuzzle& puzzle, int index, int
     const std::string which = "move " + std::to_string(k) + " of " + std::to_string(count);
     TNumberReader reader(memo_.Line(index));
     TNumber numbers[3];
+    // A number that ends the line is read again, as everywhere in the text: "   1   2" is
+    // row 1, column 2 and kind 2, which the replay skips. Only a place without digits is
+    // no number at all.
     for (TNumber& n : numbers) {
         n = reader.Next();
-        if (!n.Found) Fail(index, which + " needs three numbers: row, column and kind", false);
+        if (n.Digits.empty()) Fail(index, which + " needs three numbers: row, column and kind", false);
         if (!n.Fits) Fail(index, "the number " + n.Digits + " is too large", false);
     }
     if (!IsEdge(puzzle, numbers[0].Value, numbers[1].Value))

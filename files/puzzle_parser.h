@@ -28,8 +28,10 @@ struct TParsedPuzzle {
 
 // Checks a puzzle text and takes it apart. Every fault throws an error that names the
 // text's source and the line (counted from 1): a size outside 1..125, a row line shorter
-// than the puzzle is wide, and, read with moves, a number too large for 32 bits or a move
-// line without three numbers naming an edge of the puzzle.
+// than the puzzle is wide, and, read with moves, a number too large for 32 bits, a move line
+// without digits where a number should be, or one that names no edge of the puzzle. A move
+// line that ends early repeats its last number, as the number reading has it: "   1   2"
+// reads as row 1, column 2, kind 2.
 class TPuzzleParser {
 public:
     TPuzzleParser(const TLineList& memo, bool withMoves)

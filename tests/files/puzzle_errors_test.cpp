@@ -60,7 +60,11 @@ INSTANTIATE_TEST_SUITE_P(Texts, MalformedText,
         BadText {"MoveOnADot", k901 + "   2 5\r\n   1   2   0\r\n   3   3   0\r\n", 6,
             "move 2 of 2 names no edge"},
         BadText {"MoveOutsideThePuzzle", k901 + "   1 5\r\n   7   2   0\r\n", 5, "(row 7, column 2)"},
-        BadText {"MoveOfTwoNumbers", k901 + "   1 5\r\n   1   2\r\n", 5, "move 1 of 1 needs three numbers"},
+        // A line of one number reads it three times: a row and column of the same parity.
+        BadText {"MoveOfOneNumber", k901 + "   1 5\r\n   3\r\n", 5,
+            "move 1 of 1 names no edge of the 2 x 2 puzzle (row 3, column 3)"},
+        BadText {"MoveOfTwoNumbersAndNothingAfterTheSpace", k901 + "   1 5\r\n   1   2 \r\n", 5,
+            "move 1 of 1 needs three numbers"},
         BadText {
             "EmptyMoveLine", k901 + "   2 5\r\n   1   2   0\r\n\r\n", 6, "move 2 of 2 needs three numbers"},
         BadText {"MoveWithoutDigits", k901 + "   1 5\r\n   1   x   0\r\n", 5, "needs three numbers"},

@@ -160,6 +160,29 @@ TEST(PuzzleText, ReplaysThroughTheMoveRulesAndSkipsKindsOtherThanRaiseAndLower)
     EXPECT_EQ(game->Board(2, 5).EdgeState(), esCrossed);
 }
 
+// The last number of a line is read again where the line ends early: "   1   2" is kind 2,
+// skipped, and "   4   1" is kind 1, a lower.
+TEST(PuzzleText, AMoveLineOfTwoNumbersTakesItsSecondAsTheKind)
+{
+    const char* text = "   2   2\r\n2.\r\n.2\r\n   4 75\r\n"
+                       "   1   4   0\r\n"
+                       "   1   2\r\n"
+                       "   4   1\r\n"
+                       "   2   1   0\r\n";
+    auto game = std::make_unique<TGame>();
+    RecordingHost host;
+    game->SetListener(&host);
+    const TReadResult read = LoadFromMemo(*game, Memo(text), true, host.Progress());
+    EXPECT_TRUE(read.HasMoves);
+    EXPECT_EQ(read.Seconds, 75);
+    EXPECT_EQ(host.CountStarting("Progress "), 1 + 4);
+    ASSERT_EQ(game->HistoryCount, 3);
+    EXPECT_EQ(game->History[1], (TMoveRec {1, 4, mkRaise}));
+    EXPECT_EQ(game->History[2], (TMoveRec {4, 1, mkLower}));
+    EXPECT_EQ(game->History[3], (TMoveRec {2, 1, mkRaise}));
+    EXPECT_EQ(game->Board(1, 2).EdgeState(), esBlank);
+}
+
 TEST(PuzzleText, AHeaderOfOneNumberGivesASquarePuzzle)
 {
     std::string text = BlankPuzzleText(12, 12);
