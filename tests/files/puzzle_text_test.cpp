@@ -136,6 +136,18 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadPath,
             "EmptyHistory", "   2   2\r\n2.\r\n.2\r\n   0 75\r\n", true, kLaidOut, true, 75, 75, 75}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A game read with moves, and what the read told on the way.
+struct Replay {
+    explicit Replay(const char* text)
+    {
+        game->SetListener(&host);
+        read = LoadFromMemo(*game, Memo(text), true, host.Progress());
+    }
+    RecordingHost host; // outlives the game that calls it
+    std::unique_ptr<TGame> game = std::make_unique<TGame>();
+    TReadResult read;
+};
+
 TEST(PuzzleText, ReplaysThroughTheMoveRulesAndSkipsKindsOtherThanRaiseAndLower)
 {
     // Top-left cell has clue 0: every line beside it is refused with a beep.
@@ -146,18 +158,16 @@ TEST(PuzzleText, ReplaysThroughTheMoveRulesAndSkipsKindsOtherThanRaiseAndLower)
                        "   1   4   0\r\n" // already a line: does not fit, skipped
                        "   1   4 257\r\n" // low 8 bits 1: lower
                        "   2   5   1\r\n"; // cross the right edge
-    auto game = std::make_unique<TGame>();
-    RecordingHost host;
-    game->SetListener(&host);
-    LoadFromMemo(*game, Memo(text), true, host.Progress());
-    EXPECT_EQ(host.Count("Beep"), 1);
-    EXPECT_EQ(host.CountStarting("Progress "), 1 + 6);
-    ASSERT_EQ(game->HistoryCount, 3);
-    EXPECT_EQ(game->History[1], (TMoveRec {1, 4, mkRaise}));
-    EXPECT_EQ(game->History[2], (TMoveRec {1, 4, mkLower}));
-    EXPECT_EQ(game->History[3], (TMoveRec {2, 5, mkLower}));
-    EXPECT_EQ(game->Board(1, 4).EdgeState(), esBlank);
-    EXPECT_EQ(game->Board(2, 5).EdgeState(), esCrossed);
+    const Replay replay(text);
+    const TGame& game = *replay.game;
+    EXPECT_EQ(replay.host.Count("Beep"), 1);
+    EXPECT_EQ(replay.host.CountStarting("Progress "), 1 + 6);
+    ASSERT_EQ(game.HistoryCount, 3);
+    EXPECT_EQ(game.History[1], (TMoveRec {1, 4, mkRaise}));
+    EXPECT_EQ(game.History[2], (TMoveRec {1, 4, mkLower}));
+    EXPECT_EQ(game.History[3], (TMoveRec {2, 5, mkLower}));
+    EXPECT_EQ(game.Board(1, 4).EdgeState(), esBlank);
+    EXPECT_EQ(game.Board(2, 5).EdgeState(), esCrossed);
 }
 
 // The last number of a line is read again where the line ends early: "   1   2" is kind 2,
@@ -169,18 +179,15 @@ TEST(PuzzleText, AMoveLineOfTwoNumbersTakesItsSecondAsTheKind)
                        "   1   2\r\n"
                        "   4   1\r\n"
                        "   2   1   0\r\n";
-    auto game = std::make_unique<TGame>();
-    RecordingHost host;
-    game->SetListener(&host);
-    const TReadResult read = LoadFromMemo(*game, Memo(text), true, host.Progress());
-    EXPECT_TRUE(read.HasMoves);
-    EXPECT_EQ(read.Seconds, 75);
-    EXPECT_EQ(host.CountStarting("Progress "), 1 + 4);
-    ASSERT_EQ(game->HistoryCount, 3);
-    EXPECT_EQ(game->History[1], (TMoveRec {1, 4, mkRaise}));
-    EXPECT_EQ(game->History[2], (TMoveRec {4, 1, mkLower}));
-    EXPECT_EQ(game->History[3], (TMoveRec {2, 1, mkRaise}));
-    EXPECT_EQ(game->Board(1, 2).EdgeState(), esBlank);
+    const Replay replay(text);
+    const TGame& game = *replay.game;
+    EXPECT_TRUE(replay.read.HasMoves);
+    EXPECT_EQ(replay.read.Seconds, 75);
+    EXPECT_EQ(replay.host.CountStarting("Progress "), 1 + 4);
+    const std::vector<TMoveRec> history(
+        game.History.begin() + 1, game.History.begin() + 1 + game.HistoryCount);
+    EXPECT_EQ(history, (std::vector<TMoveRec> {{1, 4, mkRaise}, {4, 1, mkLower}, {2, 1, mkRaise}}));
+    EXPECT_EQ(game.Board(1, 2).EdgeState(), esBlank);
 }
 
 TEST(PuzzleText, AHeaderOfOneNumberGivesASquarePuzzle)
