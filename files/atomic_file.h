@@ -5,9 +5,15 @@
 namespace quarvel {
 
 // Replaces the file at `path` by `bytes` all at once: the bytes go to a temporary file
-// beside it, which is renamed over the target only when every byte is on disk. A failed
-// write leaves the old file as it was and no temporary file behind, and throws FileError
-// naming the file and the system's reason.
+// beside it, which is renamed over the target only when every byte is on disk. A symbolic
+// link stays a link: the file at the end of its chain is replaced (or made, for a link that
+// leads nowhere yet), with the temporary file beside that one. A failed write leaves the old
+// file as it was and no temporary file behind, and throws FileError naming the file and the
+// system's reason.
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+// The file WriteFileAtomically(path, ...) replaces: `path`, or the end of its chain of
+// symbolic links. Throws FileError naming `path` for a chain that cannot be followed (a loop).
+std::string WriteTarget(const std::string& path);
 
 } // namespace quarvel

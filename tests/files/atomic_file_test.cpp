@@ -69,5 +69,63 @@ TEST_F(AtomicSave, AReplacedFileKeepsItsPermissions)
     EXPECT_EQ(ReadBytes("kept.txt"), "new");
 }
 
+struct LinkCase {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links; // link, what it holds
+    std::string target; // where the chain ends, from the test's folder
+};
+void PrintTo(const LinkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class AtomicSaveThroughLinks : public AtomicSave, public ::testing::WithParamInterface<LinkCase> { };
+
+// The link is kept and the file at the end of its chain replaced, its temporary file made
+// beside it: no folder is left with anything but what the case put there and the target.
+TEST_P(AtomicSaveThroughLinks, KeepsTheLinkAndReplacesTheFileItLeadsTo)
+{
+    const std::vector<std::string> folders = {".", "links", "real"};
+    for (const std::string& folder : folders)
+        std::filesystem::create_directories(folder);
+    WriteBytes("real/old.txt", "old");
+    for (const auto& [link, to] : GetParam().links) {
+        const std::string holds = to.starts_with("/") ? Folder() + to : to;
+        ASSERT_EQ(symlink(holds.c_str(), link.c_str()), 0) << link;
+    }
+    std::vector<std::vector<std::string>> expected;
+    for (const std::string& folder : folders)
+        expected.push_back(NamesIn(folder));
+    if (!std::filesystem::exists(GetParam().target))
+        expected[2] = {"new.txt", "old.txt"}; // the dangling link's
+
+    const std::string path = GetParam().links.front().first;
+    WriteFileAtomically(path, "new");
+    for (const auto& [link, to] : GetParam().links)
+        EXPECT_TRUE(std::filesystem::is_symlink(link)) << link << " is no longer a link";
+    EXPECT_EQ(ReadBytes(GetParam().target), "new");
+    for (size_t k = 0; k < folders.size(); ++k)
+        EXPECT_EQ(NamesIn(folders[k]), expected[k]) << "in " << folders[k];
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, AtomicSaveThroughLinks,
+    ::testing::Values(LinkCase {"Relative", {{"rel.txt", "real/old.txt"}}, "real/old.txt"},
+        LinkCase {"Absolute", {{"abs.txt", "/real/old.txt"}}, "real/old.txt"},
+        LinkCase {"ChainThroughAnotherFolder",
+            {{"chain.txt", "links/step.txt"}, {"links/step.txt", "../real/old.txt"}}, "real/old.txt"},
+        LinkCase {"AbsoluteThenRelative",
+            {{"links/a.txt", "/links/b.txt"}, {"links/b.txt", "../real/old.txt"}}, "real/old.txt"},
+        LinkCase {"Dangling", {{"dangling.txt", "real/new.txt"}}, "real/new.txt"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AtomicSave, ALinkThatLeadsInACircleIsNotReplaced)
+{
+    ASSERT_EQ(symlink("loop.txt", "loop.txt"), 0);
+    EXPECT_EQ(MessageOf<FileError>([] { WriteFileAtomically("loop.txt", "new"); }),
+        "Cannot write \"loop.txt\": Too many levels of symbolic links");
+    EXPECT_TRUE(std::filesystem::is_symlink("loop.txt"));
+    EXPECT_EQ(NamesIn("."), std::vector<std::string> {"loop.txt"});
+}
+
 } // namespace
 } // namespace quarvel::test

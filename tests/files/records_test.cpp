@@ -314,6 +314,22 @@ TEST_F(Records, ARecordsFileThatCannotBeReadOrWrittenIsNamed)
     EXPECT_THAT(records.MemoRecord.Line(0), ::testing::HasSubstr("400"));
 }
 
+// Records shared by several folders through a link stay shared: the record goes to the
+// file the link leads to, and the link stays.
+TEST_F(Records, ARecordsFileThatIsALinkKeepsItsLink)
+{
+    std::filesystem::create_directory("shared");
+    WriteBytes("shared/RecQuarvel.txt", Lines({kLine001}));
+    std::filesystem::create_symlink("shared/RecQuarvel.txt", kRecordFileName);
+    records.LoadRecords();
+    records.SetPuzzleName(*game, "Quarvel901.txt");
+    EXPECT_TRUE(records.RecordSolve(*game, 98, "2026/12/17"));
+    EXPECT_TRUE(std::filesystem::is_symlink(kRecordFileName));
+    EXPECT_EQ(ReadBytes("shared/RecQuarvel.txt"),
+        Lines({kLine001, "Quarvel901                  98          2026/12/17"}));
+    EXPECT_EQ(NamesIn("shared"), std::vector<std::string> {"RecQuarvel.txt"});
+}
+
 // The sample is named without a lookup, so RecordLine may point at another puzzle's line.
 TEST_F(Records, ARecordOfTheSampleTakesNoOtherPuzzlesLine)
 {
