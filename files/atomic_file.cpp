@@ -72,6 +72,15 @@ void SyncFolderOf(const std::string& path)
     close(fd);
 }
 
+// A rename asks only the folder's permission: without this, a file the user made read-only
+// (to keep the records of a puzzle collection as they are, say) would be replaced all the
+// same. A file not there yet is made as the folder allows.
+void CheckMayReplace(const std::string& path, const std::string& target)
+{
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0) return;
+    if (errno == EACCES || errno == EROFS || errno == EPERM) Fail(path, target, errno);
+}
+
 // Writes `bytes` to a new file beside `target` and renames it over the target.
 void ReplaceFile(const std::string& path, const std::string& target, const std::string& bytes)
 {
@@ -113,7 +122,9 @@ std::string WriteTarget(const std::string& path)
 void WriteFileAtomically(const std::string& path, const std::string& bytes)
 {
     if (path.empty() || path.back() == '/') Fail(path, EISDIR);
-    ReplaceFile(path, WriteTarget(path), bytes);
+    const std::string target = WriteTarget(path);
+    CheckMayReplace(path, target);
+    ReplaceFile(path, target, bytes);
 }
 
 } // namespace quarvel

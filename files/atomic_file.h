@@ -7,7 +7,8 @@ namespace quarvel {
 // Replaces the file at `path` by `bytes` all at once: the bytes go to a temporary file
 // beside it, which is renamed over the target only when every byte is on disk. A symbolic
 // link stays a link: the file at the end of its chain is replaced (or made, for a link that
-// leads nowhere yet), with the temporary file beside that one. A failed write leaves the old
+// leads nowhere yet), with the temporary file beside that one. A file the user may not write
+// is not replaced, even in a folder where the user may make files. A failed write leaves the old
 // file as it was and no temporary file behind, and throws FileError naming the file and the
 // system's reason.
 void WriteFileAtomically(const std::string& path, const std::string& bytes);

@@ -69,6 +69,31 @@ TEST_F(AtomicSave, AReplacedFileKeepsItsPermissions)
     EXPECT_EQ(ReadBytes("kept.txt"), "new");
 }
 
+// The folder is the user's, so a rename could replace the file; the file's own permission
+// keeps it. Through a link, the file it leads to is the one whose permission counts.
+TEST_F(AtomicSave, AFileTheUserMayNotWriteIsNotReplaced)
+{
+    WriteBytes("kept.txt", "old");
+    chmod("kept.txt", 0444);
+    ASSERT_EQ(symlink("kept.txt", "link.txt"), 0);
+    const std::vector<std::string> names = NamesIn(".");
+    for (const char* path : {"kept.txt", "link.txt"}) {
+        const std::optional<std::string> said = RunAsOrdinaryUser([&] {
+            try {
+                WriteFileAtomically(path, "new");
+                return std::string("written");
+            } catch (const FileError& error) {
+                return std::string(error.what());
+            }
+        });
+        if (!said) GTEST_SKIP() << "root's rights cannot be given up here; as root every file may be written";
+        EXPECT_THAT(*said, ::testing::StartsWith(std::string("Cannot write \"") + path + "\""));
+        EXPECT_THAT(*said, ::testing::EndsWith(": Permission denied"));
+        EXPECT_EQ(ReadBytes("kept.txt"), "old");
+        EXPECT_EQ(NamesIn("."), names) << "no temporary file is left";
+    }
+}
+
 struct LinkCase {
     const char* name;
     std::vector<std::pair<std::string, std::string>> links; // link, what it holds

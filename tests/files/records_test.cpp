@@ -4,6 +4,8 @@
 #include "files/cp932.h"
 #include "files/records.h"
 
+#include <sys/stat.h>
+
 namespace quarvel::test {
 namespace {
 
@@ -312,6 +314,25 @@ TEST_F(Records, ARecordsFileThatCannotBeReadOrWrittenIsNamed)
     EXPECT_THROW(records.UpdateRecord(*game, 400, "2026/12/17"), FileError);
     EXPECT_EQ(game->BestSeconds, 400) << "the new best stays in memory";
     EXPECT_THAT(records.MemoRecord.Line(0), ::testing::HasSubstr("400"));
+}
+
+// A records file made read-only (a collection's records kept as they are) keeps its lines.
+TEST_F(Records, ARecordsFileTheUserMayNotWriteIsNotReplaced)
+{
+    UseFile(Lines({kLine001}));
+    chmod(kRecordFileName, 0444);
+    records.SetPuzzleName(*game, "Quarvel901.txt");
+    const std::optional<std::string> said = RunAsOrdinaryUser([&] {
+        try {
+            return std::string(records.RecordSolve(*game, 98, "2026/12/17") ? "written" : "not a best");
+        } catch (const FileError& error) {
+            return std::string(error.what());
+        }
+    });
+    if (!said) GTEST_SKIP() << "root's rights cannot be given up here; as root every file may be written";
+    EXPECT_THAT(*said, ::testing::MatchesRegex("Cannot write \".*RecQuarvel.txt\": Permission denied"));
+    EXPECT_EQ(ReadBytes(kRecordFileName), Lines({kLine001}));
+    EXPECT_EQ(NamesIn("."), std::vector<std::string> {kRecordFileName});
 }
 
 // Records shared by several folders through a link stay shared: the record goes to the
