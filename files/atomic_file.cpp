@@ -1,6 +1,7 @@
 #include "atomic_file.h"
 
 #include "core/errors.h"
+#include "temporary_files.h"
 
 #include <cerrno>
 #include <cstring>
@@ -84,7 +85,7 @@ void CheckMayReplace(const std::string& path, const std::string& target)
 // Writes `bytes` to a new file beside `target` and renames it over the target.
 void ReplaceFile(const std::string& path, const std::string& target, const std::string& bytes)
 {
-    const std::string pattern = target + ".tmp-XXXXXX";
+    const std::string pattern = target + std::string(kTemporaryMark) + "XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = mkstemp(name.data());
@@ -125,6 +126,7 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes)
     const std::string target = WriteTarget(path);
     CheckMayReplace(path, target);
     ReplaceFile(path, target, bytes);
+    RemoveStaleTemporaryFiles(FolderPart(target));
 }
 
 } // namespace quarvel

@@ -10,7 +10,8 @@ namespace quarvel {
 // leads nowhere yet), with the temporary file beside that one. A file the user may not write
 // is not replaced, even in a folder where the user may make files. A failed write leaves the old
 // file as it was and no temporary file behind, and throws FileError naming the file and the
-// system's reason.
+// system's reason. A save that succeeds removes the temporary files that saves killed on the
+// way left in the same folder more than an hour ago (see temporary_files.h).
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 // The file WriteFileAtomically(path, ...) replaces: `path`, or the end of its chain of

@@ -3,8 +3,10 @@
 #include "core/errors.h"
 #include "files/atomic_file.h"
 #include "files/puzzle_text.h"
+#include "files/temporary_files.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -150,6 +152,53 @@ TEST_F(AtomicSave, ALinkThatLeadsInACircleIsNotReplaced)
         "Cannot write \"loop.txt\": Too many levels of symbolic links");
     EXPECT_TRUE(std::filesystem::is_symlink("loop.txt"));
     EXPECT_EQ(NamesIn("."), std::vector<std::string> {"loop.txt"});
+}
+
+TEST(TemporaryFiles, TheNamesOfTheTemporaryFilesOfTextFiles)
+{
+    for (const char* name : {"Quarvel1.txt.tmp-AbC123", "RecQuarvel.txt.tmp-zzzzzz", "a.txt.tmp-000000"})
+        EXPECT_TRUE(IsTemporaryOfTextFile(name)) << name;
+    for (const char* name : {"Quarvel1.txt.tmp-AbC12", "Quarvel1.txt.tmp-AbC1234", "Quarvel1.dat.tmp-AbC123",
+             "Quarvel1.txt.tmp-AbC_23", "Quarvel1.txt.tmp-AbC12\xe3", "Quarvel1.txt.tmp-AbC123.bak",
+             "Quarvel1.txttmp-AbC123", "RecQuarvel.txt.lock", ".txt.tmp-AbC123", "Quarvel1.txt"})
+        EXPECT_FALSE(IsTemporaryOfTextFile(name)) << name;
+}
+
+// A save killed on the way leaves its temporary file; the next save in the folder removes
+// those old enough that no save can still be writing them, and nothing else.
+TEST_F(AtomicSave, ASaveRemovesTheTemporaryFilesOfTextFilesLeftMoreThanAnHourAgo)
+{
+    enum Kind { File, Folder, Link };
+    struct Left {
+        std::string name;
+        Kind kind;
+        int minutesOld;
+        bool removed;
+    };
+    const Left left[] = {
+        {"Quarvel1.txt.tmp-AbC123", File, 61, true},
+        {"RecQuarvel.txt.tmp-x9Y8z7", File, 60 * 24 * 400, true},
+        {"Quarvel2.txt.tmp-AbC123", File, 59, false}, // another window may be saving it now
+        {"Quarvel3.txt.tmp-AbC12", File, 120, false},
+        {"Quarvel4.dat.tmp-AbC123", File, 120, false},
+        {"Quarvel5.txt.tmp-AbC_23", File, 120, false},
+        {"Quarvel6.txt.tmp-AbC123", Folder, 120, false},
+        {"Quarvel7.txt.tmp-AbC123", Link, 120, false},
+    };
+    for (const Left& l : left) {
+        if (l.kind == File) WriteBytes(l.name, "left");
+        if (l.kind == Folder) std::filesystem::create_directory(l.name);
+        if (l.kind == Link) ASSERT_EQ(symlink("Quarvel1.txt.tmp-AbC123", l.name.c_str()), 0);
+        const timespec when[2]
+            = {{std::time(nullptr) - l.minutesOld * 60, 0}, {std::time(nullptr) - l.minutesOld * 60, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, l.name.c_str(), when, AT_SYMLINK_NOFOLLOW), 0) << l.name;
+    }
+    WriteFileAtomically("Quarvel9.txt", "new");
+    std::vector<std::string> expected = {"Quarvel9.txt"};
+    for (const Left& l : left)
+        if (!l.removed) expected.push_back(l.name);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(NamesIn("."), expected);
 }
 
 } // namespace
