@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <sys/stat.h>
 
 namespace quarvel {
@@ -37,6 +38,12 @@ void CheckSeparatorPosition(const std::string& path, const std::string& name, si
     if (CharacterNumber(name, at) > kMaxSeparatorPosition)
         throw RangeError("Cannot name a puzzle after \"" + path + "\": its \"" + name[at]
             + "\" stands beyond the 255th character of a name");
+}
+
+std::string InFolder(const std::string& folder, const std::string& name)
+{
+    if (folder.empty()) return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
 } // namespace
@@ -134,22 +141,24 @@ void TRecords::InsertPlaceholder(int index, const std::string& key, int32_t seco
 
 void TRecords::LoadRecords()
 {
+    std::error_code error;
+    const std::string folder = std::filesystem::current_path(error).string();
+    if (error) throw FileError("Cannot tell the current folder, whose records to read: " + error.message());
     TLineList text;
-    if (!ReadRecordsFile(kRecordFileName, text)) text.SaveToFile(kRecordFileName);
+    ReadRecordsFile(InFolder(folder, kRecordFileName), text);
     MemoRecord = std::move(text);
     RecordFileName = kRecordFileName;
+    Folder = folder;
 }
 
-// False when there is no such file yet: `text` is then empty.
-bool TRecords::ReadRecordsFile(const std::string& fileName, TLineList& text)
+// A folder without a records file has no records yet: `text` is then empty.
+void TRecords::ReadRecordsFile(const std::string& path, TLineList& text)
 {
     struct stat st;
-    if (stat(fileName.c_str(), &st) == 0 || errno != ENOENT) {
-        text.LoadFromFile(fileName);
-        return true;
-    }
-    text.SetText("", fileName);
-    return false;
+    if (stat(path.c_str(), &st) == 0 || errno != ENOENT)
+        text.LoadFromFile(path);
+    else
+        text.SetText("", path);
 }
 
 bool TRecords::RecordSolve(TGame& game, int32_t seconds, const std::string& today)
@@ -157,7 +166,7 @@ bool TRecords::RecordSolve(TGame& game, int32_t seconds, const std::string& toda
     const std::string key = Utf8ToCp932(PuzzleName);
     if (RecordFileName.empty()) RecordFileName = kRecordFileName;
     TLineList text;
-    ReadRecordsFile(RecordFileName, text);
+    ReadRecordsFile(RecordPath(), text);
     MemoRecord = std::move(text);
     const TLookup at = Locate(key);
     // A damaged line of the puzzle is its own line all the same: the record repairs it.
@@ -188,12 +197,22 @@ void TRecords::UpdateRecord(TGame& game, int32_t seconds, const std::string& tod
     game.BestSeconds = seconds;
     MemoRecord.Delete(RecordLine);
     MemoRecord.Insert(RecordLine, line);
-    MemoRecord.SaveToFile(RecordFileName);
+    MemoRecord.SaveToFile(RecordPath());
+}
+
+std::string TRecords::RecordPath() const
+{
+    return InFolder(Folder, RecordFileName);
+}
+
+std::string TRecords::AnswerFilePath() const
+{
+    return InFolder(Folder, AnswerFileName());
 }
 
 std::string TRecords::SourceName() const
 {
-    return RecordFileName.empty() ? "records text" : RecordFileName;
+    return RecordFileName.empty() ? "records text" : RecordPath();
 }
 
 } // namespace quarvel

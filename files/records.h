@@ -10,9 +10,10 @@ namespace quarvel {
 
 constexpr const char* kRecordFileName = "RecQuarvel.txt";
 
-// The puzzle's name and its best time in the records file of the current folder. Names
-// are UTF-8 here and Shift-JIS in the records text; the best time itself is the game's
-// BestSeconds.
+// The puzzle's name and its best time in the records file of a folder: the current folder
+// when LoadRecords ran, named in full so that a later change of the current folder moves
+// nothing. Names are UTF-8 here and Shift-JIS in the records text; the best time itself is
+// the game's BestSeconds.
 class TRecords {
 public:
     // Names the puzzle after the file at `path` (folders cut at "/" and "\", then the rest
@@ -31,14 +32,15 @@ public:
     // next record repairs it rather than overwriting another puzzle's line.
     void LookupRecord(TGame& game);
 
-    // Loads the records text from RecQuarvel.txt in the current folder, or, where the folder
-    // has none, starts an empty one there. Another folder's records never become this
-    // folder's file. Throws FileError and then leaves the records text as it was.
+    // Takes the current folder for Folder and loads the records text from its RecQuarvel.txt;
+    // where the folder has none, the text is empty, and the file is made by the first record
+    // written, not before. Another folder's records never become this folder's file. Throws
+    // FileError and then leaves the records text and Folder as they were.
     void LoadRecords();
 
-    // A solve in `seconds`. The records file (RecordFileName, as LoadRecords names it: the
-    // one of the current folder) is read again first, so that the record joins whatever
-    // that file holds now, whichever folder the text in memory came from. When the file
+    // A solve in `seconds`. The records file (RecordPath(): that of Folder, wherever the
+    // current folder is now) is read again first, so that the record joins whatever that
+    // file holds now, whichever folder the text in memory came from. When the file
     // holds a better time for the puzzle, nothing is written, the game's BestSeconds takes
     // that time and the result is false; otherwise the record is written as UpdateRecord
     // writes it and the result is true.
@@ -52,9 +54,15 @@ public:
     static std::string NameFromPath(const std::string& path);
     std::string AnswerFileName() const { return PuzzleName + "_Kotae.txt"; }
 
+    // The records file and the puzzle's answer file in Folder; bare names while Folder is
+    // empty (records never loaded), which the current folder then completes.
+    std::string RecordPath() const;
+    std::string AnswerFilePath() const;
+
     TLineList MemoRecord;
     std::string PuzzleName;
     std::string RecordFileName;
+    std::string Folder; // absolute: the folder whose records these are
     uint16_t RecordLine = 0;
 
 private:
@@ -62,7 +70,7 @@ private:
     TLookup Locate(const std::string& key) const;
     void InsertPlaceholder(int index, const std::string& key, int32_t seconds);
     std::string SourceName() const;
-    static bool ReadRecordsFile(const std::string& fileName, TLineList& text);
+    static void ReadRecordsFile(const std::string& path, TLineList& text);
 };
 
 } // namespace quarvel

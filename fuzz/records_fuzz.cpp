@@ -26,20 +26,26 @@ namespace fs = std::filesystem;
 
 // A record must be written to a file, so each process gets a folder of its own, in memory
 // where the system offers one, removed again at exit.
-const std::string& RecordsPath()
+const std::string& RecordsFolder()
 {
-    static const std::string path = [] {
+    static const std::string folder = [] {
         const char* shm = "/dev/shm";
         std::string pattern = (fs::is_directory(shm) ? fs::path(shm) : fs::temp_directory_path()).string()
             + "/quarvel-records-fuzz-XXXXXX";
         Require(mkdtemp(pattern.data()) != nullptr, "cannot make a folder for the records file");
-        static const std::string folder = pattern;
+        static const std::string made = pattern;
         std::atexit([] {
             std::error_code ignored;
-            fs::remove_all(folder, ignored);
+            fs::remove_all(made, ignored);
         });
-        return folder + "/" + kRecordFileName;
+        return made;
     }();
+    return folder;
+}
+
+const std::string& RecordsPath()
+{
+    static const std::string path = RecordsFolder() + "/" + kRecordFileName;
     return path;
 }
 
@@ -165,8 +171,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text = newline == std::string::npos ? std::string() : input.substr(newline + 1);
 
     TRecords records;
-    records.RecordFileName = RecordsPath();
-    records.MemoRecord.SetText(text, records.RecordFileName);
+    records.Folder = RecordsFolder();
+    records.RecordFileName = kRecordFileName;
+    records.MemoRecord.SetText(text, records.RecordPath());
     records.PuzzleName = "Quarvel000";
     if (!Name(records, path)) return 0;
     // Any time from 0 to the no-record value, so that every width of the field is tried.

@@ -24,8 +24,8 @@ void TempFolderTest::SetUp()
     previous_ = fs::current_path().string();
     std::string pattern = (fs::temp_directory_path() / "quarvel-files-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    fs::current_path(folder_);
+    fs::current_path(pattern);
+    folder_ = fs::current_path().string(); // as the system names it, links resolved
 }
 
 void TempFolderTest::TearDown()

@@ -219,8 +219,9 @@ TEST_F(Records, ATimeFieldThatIsNoWholeNumberIsReportedAndTheNextRecordRepairsIt
     UseFile(Lines({kLine001, damaged, kLineG017}));
     records.RecordLine = 0;
     EXPECT_EQ(MessageOf<ConvertError>([&] { records.SetPuzzleName(*game, "Quarvel002.txt"); }),
-        "\"RecQuarvel.txt\", line 2: the best time of \"Quarvel002\" in columns 21-30 is not a whole "
-        "number: \"41x\"");
+        "\"" + Folder()
+            + "/RecQuarvel.txt\", line 2: the best time of \"Quarvel002\" in columns 21-30 is not a whole "
+              "number: \"41x\"");
     EXPECT_EQ(records.PuzzleName, "Quarvel002");
     EXPECT_EQ(game->BestSeconds, kNoRecordSeconds);
     EXPECT_EQ(records.RecordLine, 1) << "pointing at the puzzle's own line, not at Quarvel001's";
@@ -241,39 +242,72 @@ TEST_F(Records, ALongNamesDamagedTimeIsReportedWithItsColumns)
     EXPECT_EQ(records.MemoRecord.Count(), 1);
 }
 
-// A folder without a records file gets an empty one: the records of the folder before
-// never become its own.
-TEST_F(Records, LoadRecordsStartsAnEmptyFileWhereTheFolderHasNone)
+// Opening a puzzle or starting the program makes no file: a folder without records has an
+// empty records text until its first record. The records of the folder before never become
+// its own.
+TEST_F(Records, LoadRecordsMakesNoFileWhereTheFolderHasNone)
 {
     records.LoadRecords();
-    EXPECT_EQ(ReadBytes(kRecordFileName), "");
-    EXPECT_EQ(records.RecordFileName, "RecQuarvel.txt");
+    EXPECT_EQ(NamesIn("."), std::vector<std::string> {});
+    EXPECT_EQ(records.Folder, Folder());
+    EXPECT_EQ(records.RecordPath(), Folder() + "/RecQuarvel.txt");
     UseFile(Lines({kLine001}));
     records.SetPuzzleName(*game, "Quarvel5.txt");
     std::filesystem::create_directory("other");
     std::filesystem::current_path("other");
     records.LoadRecords();
-    EXPECT_EQ(ReadBytes(kRecordFileName), "");
-    EXPECT_EQ(records.MemoRecord.Count(), 0);
+    records.SetPuzzleName(*game, "Quarvel5.txt");
+    EXPECT_EQ(records.Folder, Folder() + "/other");
+    EXPECT_EQ(NamesIn("."), std::vector<std::string> {});
+    EXPECT_EQ(records.MemoRecord.Count(), 1) << "only the placeholder of the lookup";
+    EXPECT_TRUE(records.RecordSolve(*game, 98, "2026/12/17"));
+    EXPECT_EQ(ReadBytes(kRecordFileName), Lines({"Quarvel5                    98          2026/12/17"}));
+    EXPECT_EQ(ReadBytes(Folder() + "/RecQuarvel.txt"), Lines({kLine001}));
 }
 
-// A solve reads the records file of the current folder again and writes its record into
-// that file as it stands now, whatever the text in memory came from.
+// A solve reads the records file of its folder again and writes its record into that file
+// as it stands now, whatever the text in memory came from.
 TEST_F(Records, ASolveJoinsTheRecordsFileAsItIsNow)
 {
     UseFile(Lines({kLine001}));
     records.SetPuzzleName(*game, "Quarvel901.txt");
-    WriteBytes(kRecordFileName, Lines({kLineG017, kLineZ9})); // changed meanwhile, or another folder's
+    WriteBytes(kRecordFileName, Lines({kLineG017, kLineZ9})); // changed meanwhile
     EXPECT_TRUE(records.RecordSolve(*game, 98, "2026/12/17"));
     EXPECT_EQ(ReadBytes(kRecordFileName),
         Lines({"Quarvel901                  98          2026/12/17", kLineG017, kLineZ9}));
     EXPECT_EQ(game->BestSeconds, 98);
     EXPECT_EQ(records.RecordLine, 0);
+}
 
-    std::filesystem::create_directory("fresh");
-    std::filesystem::current_path("fresh");
-    EXPECT_TRUE(records.RecordSolve(*game, 120, "2026/12/17")) << "a folder of its own, no record yet";
-    EXPECT_EQ(ReadBytes(kRecordFileName), Lines({"Quarvel901                 120          2026/12/17"}));
+// The window enters the folder of every file chosen; a record still goes to the folder whose
+// records these are, and every message about them names that folder.
+TEST_F(Records, ASolveWritesTheRecordsOfItsFolderWhereverTheCurrentFolderIs)
+{
+    UseFile(Lines({kLine001}));
+    records.SetPuzzleName(*game, "Quarvel901.txt");
+    std::filesystem::create_directory("elsewhere");
+    std::filesystem::current_path("elsewhere");
+    EXPECT_TRUE(records.RecordSolve(*game, 98, "2026/12/17"));
+    EXPECT_EQ(NamesIn("."), std::vector<std::string> {});
+    EXPECT_EQ(ReadBytes(Folder() + "/RecQuarvel.txt"),
+        Lines({kLine001, "Quarvel901                  98          2026/12/17"}));
+    std::filesystem::remove(Folder() + "/RecQuarvel.txt");
+    std::filesystem::create_directory(Folder() + "/RecQuarvel.txt");
+    EXPECT_EQ(MessageOf<FileError>([&] { records.RecordSolve(*game, 97, "2026/12/17"); }),
+        "Cannot read \"" + Folder() + "/RecQuarvel.txt\": Is a directory");
+}
+
+TEST_F(Records, TheRecordsAndTheAnswerFileAreNamedInTheirFolder)
+{
+    records.PuzzleName = "Quarvel901";
+    records.RecordFileName = kRecordFileName;
+    EXPECT_EQ(records.RecordPath(), "RecQuarvel.txt") << "records never loaded: the current folder's";
+    EXPECT_EQ(records.AnswerFilePath(), "Quarvel901_Kotae.txt");
+    records.Folder = "/home/ann/puzzles";
+    EXPECT_EQ(records.RecordPath(), "/home/ann/puzzles/RecQuarvel.txt");
+    EXPECT_EQ(records.AnswerFilePath(), "/home/ann/puzzles/Quarvel901_Kotae.txt");
+    records.Folder = "/";
+    EXPECT_EQ(records.RecordPath(), "/RecQuarvel.txt");
 }
 
 TEST_F(Records, ASolveSlowerThanTheFilesBestWritesNothing)
@@ -309,7 +343,7 @@ TEST_F(Records, ARecordsFileThatCannotBeReadOrWrittenIsNamed)
     std::filesystem::remove(kRecordFileName);
     std::filesystem::create_directory(kRecordFileName);
     EXPECT_THAT(MessageOf<FileError>([&] { records.LoadRecords(); }),
-        ::testing::HasSubstr("\"RecQuarvel.txt\": Is a directory"));
+        ::testing::HasSubstr("\"" + Folder() + "/RecQuarvel.txt\": Is a directory"));
     EXPECT_EQ(records.MemoRecord.Text(), Lines({kLine001}));
     EXPECT_THROW(records.UpdateRecord(*game, 400, "2026/12/17"), FileError);
     EXPECT_EQ(game->BestSeconds, 400) << "the new best stays in memory";
