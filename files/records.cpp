@@ -13,6 +13,8 @@ namespace quarvel {
 namespace {
 
 constexpr size_t kMaxSeparatorPosition = 255;
+// As many lines as RecordLine, 16 bits wide, can point at.
+constexpr int kMostRecordLines = 65536;
 
 // Positions in a name count characters, not bytes; in UTF-8 the separators "/", "\", "_"
 // and "." are never part of a longer character.
@@ -123,20 +125,31 @@ void TRecords::LookupRecord(TGame& game)
         InsertPlaceholder(at.Index, key, game.BestSeconds);
         break;
     case TLineMatch::Damaged:
-        RecordLine = CheckedNarrow<uint16_t>(at.Index, "Records line index");
+        RecordLine = LineIndex(at.Index);
         throw ConvertError("\"" + SourceName() + "\", line " + std::to_string(at.Index + 1)
             + ": the best time of \"" + PuzzleName + "\" in columns " + std::to_string(at.Reading.TimeColumn)
             + "-" + std::to_string(at.Reading.TimeColumn + kSecondsWidth - 1) + " is not a whole number: \""
             + Cp932ToUtf8(at.Reading.TimeField) + "\"");
     }
-    RecordLine = CheckedNarrow<uint16_t>(at.Index, "Records line index");
+    RecordLine = LineIndex(at.Index);
 }
 
-// RecordLine is 16 bits wide; a line it could not point at is never made.
+uint16_t TRecords::LineIndex(int index) const
+{
+    if (index >= kMostRecordLines) FailTooManyLines();
+    return static_cast<uint16_t>(index);
+}
+
+// A line RecordLine could not point at is never made, nor a line past the last it can.
 void TRecords::InsertPlaceholder(int index, const std::string& key, int32_t seconds)
 {
-    CheckedNarrow<uint16_t>(index, "Records line index");
+    if (index >= kMostRecordLines || MemoRecord.Count() >= kMostRecordLines) FailTooManyLines();
     MemoRecord.Insert(index, FormatPlaceholderLine(key, seconds));
+}
+
+void TRecords::FailTooManyLines() const
+{
+    throw RangeError("\"" + SourceName() + "\" holds too many lines: a records file holds at most 65,536");
 }
 
 void TRecords::LoadRecords()
@@ -172,7 +185,7 @@ bool TRecords::RecordSolve(TGame& game, int32_t seconds, const std::string& toda
     // A damaged line of the puzzle is its own line all the same: the record repairs it.
     const int32_t best = at.Reading.Match == TLineMatch::Record ? at.Reading.Seconds : kNoRecordSeconds;
     if (at.Reading.Match == TLineMatch::Other) InsertPlaceholder(at.Index, key, kNoRecordSeconds);
-    RecordLine = CheckedNarrow<uint16_t>(at.Index, "Records line index");
+    RecordLine = LineIndex(at.Index);
     if (seconds > best) { // a time equal to the best is a new best
         game.BestSeconds = best;
         return false;
@@ -192,7 +205,7 @@ void TRecords::UpdateRecord(TGame& game, int32_t seconds, const std::string& tod
         || ReadRecordLine(MemoRecord.Line(RecordLine), key).Match == TLineMatch::Other) {
         const TLookup at = Locate(key);
         if (at.Reading.Match == TLineMatch::Other) InsertPlaceholder(at.Index, key, kNoRecordSeconds);
-        RecordLine = CheckedNarrow<uint16_t>(at.Index, "Records line index");
+        RecordLine = LineIndex(at.Index);
     }
     game.BestSeconds = seconds;
     MemoRecord.Delete(RecordLine);

@@ -69,6 +69,8 @@ private:
     struct TLookup;
     TLookup Locate(const std::string& key) const;
     void InsertPlaceholder(int index, const std::string& key, int32_t seconds);
+    uint16_t LineIndex(int index) const;
+    [[noreturn]] void FailTooManyLines() const;
     std::string SourceName() const;
     static void ReadRecordsFile(const std::string& path, TLineList& text);
 };

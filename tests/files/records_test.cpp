@@ -2,8 +2,10 @@
 
 #include "core/errors.h"
 #include "files/cp932.h"
+#include "files/record_lines.h"
 #include "files/records.h"
 
+#include <cstdio>
 #include <sys/stat.h>
 
 namespace quarvel::test {
@@ -383,6 +385,31 @@ TEST_F(Records, ARecordsFileThatIsALinkKeepsItsLink)
     EXPECT_EQ(ReadBytes("shared/RecQuarvel.txt"),
         Lines({kLine001, "Quarvel901                  98          2026/12/17"}));
     EXPECT_EQ(NamesIn("shared"), std::vector<std::string> {"RecQuarvel.txt"});
+}
+
+// RecordLine has 16 bits: a records file holds at most 65,536 lines, and a name whose line
+// would be beyond them is refused, naming the file, with the file as it was.
+TEST_F(Records, ARecordsFileHoldsAtMost65536Lines)
+{
+    std::string full;
+    for (int k = 0; k < 65536; ++k) {
+        char name[16];
+        std::snprintf(name, sizeof name, "Quarvel%05d", k);
+        full += FormatRecordLine(name, 100, "2004/05/06") + "\r\n";
+    }
+    UseFile(full);
+    records.SetPuzzleName(*game, "Quarvel65535.txt");
+    EXPECT_EQ(records.RecordLine, 65535);
+    EXPECT_EQ(game->BestSeconds, 100);
+    const std::string tooMany
+        = "\"" + Folder() + "/RecQuarvel.txt\" holds too many lines: a records file holds at most 65,536";
+    for (const char* path : {"QuarvelZ.txt", "Quarvel00000a.txt"}) {
+        EXPECT_EQ(MessageOf<RangeError>([&] { records.SetPuzzleName(*game, path); }), tooMany) << path;
+        EXPECT_EQ(MessageOf<RangeError>([&] { records.RecordSolve(*game, 98, "2026/12/17"); }), tooMany)
+            << path;
+    }
+    EXPECT_EQ(records.MemoRecord.Count(), 65536);
+    EXPECT_TRUE(ReadBytes(kRecordFileName) == full) << "the file is as it was";
 }
 
 // The sample is named without a lookup, so RecordLine may point at another puzzle's line.
