@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace quarvel {
@@ -40,6 +41,28 @@ void CheckSeparatorPosition(const std::string& path, const std::string& name, si
     if (CharacterNumber(name, at) > kMaxSeparatorPosition)
         throw RangeError("Cannot name a puzzle after \"" + path + "\": its \"" + name[at]
             + "\" stands beyond the 255th character of a name");
+}
+
+// A message is read up to its first zero byte.
+std::string ZeroBytesShown(std::string text)
+{
+    for (size_t at; (at = text.find('\0')) != std::string::npos;)
+        text.replace(at, 1, "\\0");
+    return text;
+}
+
+// Text saved by another program in a wide encoding (an editor's "Unicode") would be split
+// into lines of nonsense, and a record written would put Shift-JIS among them. Such text
+// starts with a byte order mark, or holds zero bytes, which no Shift-JIS text does.
+const char* ForeignEncoding(const TLineList& text)
+{
+    using namespace std::string_view_literals;
+    const std::string_view first = text.Line(0);
+    if (first.starts_with("\xFF\xFE\0\0"sv) || first.starts_with("\0\0\xFE\xFF"sv)) return "UTF-32 text";
+    if (first.starts_with("\xFF\xFE"sv) || first.starts_with("\xFE\xFF"sv)) return "UTF-16 text";
+    for (int k = 0; k < text.Count(); ++k)
+        if (text.Line(k).find('\0') != std::string::npos) return "text with zero bytes, as in UTF-16";
+    return nullptr;
 }
 
 std::string InFolder(const std::string& folder, const std::string& name)
@@ -80,9 +103,13 @@ std::string TRecords::CheckedName(const std::string& path)
         throw ConvertError("Cannot name a puzzle after \"" + path + "\": " + error.what());
     }
     // The name starts its record line; a line break in it would split that line in the file,
-    // and the record written would never be found again.
+    // and the record written would never be found again. A zero byte would make the file one
+    // that no longer reads as a records file.
     if (name.find_first_of("\r\n") != std::string::npos)
         throw ConvertError("Cannot name a puzzle after \"" + path + "\": its name holds a line break");
+    if (name.find('\0') != std::string::npos)
+        throw ConvertError(
+            "Cannot name a puzzle after \"" + ZeroBytesShown(path) + "\": its name holds a zero byte");
     return name;
 }
 
@@ -168,10 +195,14 @@ void TRecords::LoadRecords()
 void TRecords::ReadRecordsFile(const std::string& path, TLineList& text)
 {
     struct stat st;
-    if (stat(path.c_str(), &st) == 0 || errno != ENOENT)
-        text.LoadFromFile(path);
-    else
+    if (stat(path.c_str(), &st) != 0 && errno == ENOENT) {
         text.SetText("", path);
+        return;
+    }
+    text.LoadFromFile(path);
+    if (const char* encoding = ForeignEncoding(text))
+        throw FileError("Cannot read \"" + path + "\": it is not a records file of Quarvel (" + encoding
+            + "); Quarvel keeps its records in Shift-JIS");
 }
 
 bool TRecords::RecordSolve(TGame& game, int32_t seconds, const std::string& today)

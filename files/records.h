@@ -18,7 +18,8 @@ class TRecords {
 public:
     // Names the puzzle after the file at `path` (folders cut at "/" and "\", then the rest
     // from the first "_", or else from the first "."), and looks up its record. A name that
-    // cannot be derived, has no Shift-JIS form or holds a line break changes nothing.
+    // cannot be derived, has no Shift-JIS form or holds a line break or a zero byte changes
+    // nothing.
     void SetPuzzleName(TGame& game, const std::string& path);
 
     // The name SetPuzzleName would give the puzzle at `path`, checked: throws RangeError or
@@ -34,7 +35,9 @@ public:
 
     // Takes the current folder for Folder and loads the records text from its RecQuarvel.txt;
     // where the folder has none, the text is empty, and the file is made by the first record
-    // written, not before. Another folder's records never become this folder's file. Throws
+    // written, not before. Another folder's records never become this folder's file. A file
+    // in another encoding (UTF-16 or UTF-32, or any with zero bytes) is refused rather than
+    // read as records, here and at a solve, so that no record is ever written over it. Throws
     // FileError and then leaves the records text and Folder as they were.
     void LoadRecords();
 

@@ -412,6 +412,59 @@ TEST_F(Records, ARecordsFileHoldsAtMost65536Lines)
     EXPECT_TRUE(ReadBytes(kRecordFileName) == full) << "the file is as it was";
 }
 
+// ASCII text as UTF-16 or UTF-32 (`width` bytes a character) writes it, after `mark`.
+std::string Wide(const std::string& mark, const std::string& text, int width, bool bigEndian)
+{
+    const std::string zeros(static_cast<size_t>(width - 1), '\0');
+    std::string wide = mark;
+    for (const char c : text)
+        wide += bigEndian ? zeros + c : c + zeros;
+    return wide;
+}
+
+struct EncodingCase {
+    const char* name;
+    std::string bytes;
+    const char* encoding;
+};
+void PrintTo(const EncodingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ForeignRecordsFiles : public Records, public ::testing::WithParamInterface<EncodingCase> { };
+
+// A records file saved by an editor in another encoding is no records file of this program:
+// neither loading nor a solve takes it for one, and nothing is written over it.
+TEST_P(ForeignRecordsFiles, AreRefusedAndNeverWritten)
+{
+    UseFile(Lines({kLine001}));
+    records.SetPuzzleName(*game, "Quarvel901.txt");
+    WriteBytes(kRecordFileName, GetParam().bytes);
+    const std::string refusal = "Cannot read \"" + Folder()
+        + "/RecQuarvel.txt\": it is not a records file of Quarvel (" + GetParam().encoding
+        + "); Quarvel keeps its records in Shift-JIS";
+    EXPECT_EQ(MessageOf<FileError>([&] { records.RecordSolve(*game, 98, "2026/12/17"); }), refusal);
+    EXPECT_EQ(MessageOf<FileError>([&] { records.LoadRecords(); }), refusal);
+    EXPECT_TRUE(ReadBytes(kRecordFileName) == GetParam().bytes) << "the file was written";
+    EXPECT_EQ(NamesIn("."), std::vector<std::string> {kRecordFileName});
+    EXPECT_EQ(records.MemoRecord.Text(), Lines({kLine001, "Quarvel901             3600000"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, ForeignRecordsFiles,
+    ::testing::Values(
+        EncodingCase {"Utf16LittleEndian", Wide("\xFF\xFE", Lines({kLine001}), 2, false), "UTF-16 text"},
+        EncodingCase {"Utf16BigEndian", Wide("\xFE\xFF", Lines({kLine001}), 2, true), "UTF-16 text"},
+        EncodingCase {"Utf32LittleEndian", Wide(std::string("\xFF\xFE\0\0", 4), Lines({kLine001}), 4, false),
+            "UTF-32 text"},
+        EncodingCase {"Utf32BigEndian", Wide(std::string("\0\0\xFE\xFF", 4), Lines({kLine001}), 4, true),
+            "UTF-32 text"},
+        EncodingCase {
+            "Utf16WithoutMark", Wide("", Lines({kLine001}), 2, false), "text with zero bytes, as in UTF-16"},
+        EncodingCase {"OneZeroByte", Lines({kLine001, kLineG017}).replace(60, 1, 1, '\0'),
+            "text with zero bytes, as in UTF-16"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The sample is named without a lookup, so RecordLine may point at another puzzle's line.
 TEST_F(Records, ARecordOfTheSampleTakesNoOtherPuzzlesLine)
 {
