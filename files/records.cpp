@@ -1,6 +1,8 @@
 #include "records.h"
 
+#include "atomic_file.h"
 #include "cp932.h"
+#include "file_lock.h"
 #include "record_lines.h"
 
 #include <cerrno>
@@ -209,8 +211,11 @@ bool TRecords::RecordSolve(TGame& game, int32_t seconds, const std::string& toda
 {
     const std::string key = Utf8ToCp932(PuzzleName);
     if (RecordFileName.empty()) RecordFileName = kRecordFileName;
+    TFileLock lock(LockPath());
+    Lock(lock);
     TLineList text;
     ReadRecordsFile(RecordPath(), text);
+    if (AfterReading) AfterReading();
     MemoRecord = std::move(text);
     const TLookup at = Locate(key);
     // A damaged line of the puzzle is its own line all the same: the record repairs it.
@@ -221,14 +226,23 @@ bool TRecords::RecordSolve(TGame& game, int32_t seconds, const std::string& toda
         game.BestSeconds = best;
         return false;
     }
-    UpdateRecord(game, seconds, today);
+    PutRecord(game, seconds, today);
+    MemoRecord.SaveToFile(RecordPath());
     return true;
+}
+
+void TRecords::UpdateRecord(TGame& game, int32_t seconds, const std::string& today)
+{
+    PutRecord(game, seconds, today);
+    TFileLock lock(LockPath());
+    Lock(lock);
+    MemoRecord.SaveToFile(RecordPath());
 }
 
 // RecordLine is the name's line whenever the name was looked up; the sample is named
 // without a lookup, so its first record finds or makes its line here instead of taking
 // over whatever line RecordLine happens to hold.
-void TRecords::UpdateRecord(TGame& game, int32_t seconds, const std::string& today)
+void TRecords::PutRecord(TGame& game, int32_t seconds, const std::string& today)
 {
     const std::string key = Utf8ToCp932(PuzzleName);
     const std::string line = FormatRecordLine(key, seconds, Utf8ToCp932(today));
@@ -241,7 +255,23 @@ void TRecords::UpdateRecord(TGame& game, int32_t seconds, const std::string& tod
     game.BestSeconds = seconds;
     MemoRecord.Delete(RecordLine);
     MemoRecord.Insert(RecordLine, line);
-    MemoRecord.SaveToFile(RecordPath());
+}
+
+// Records shared through a link share their lock too: it lies beside the file itself.
+std::string TRecords::LockPath() const
+{
+    return WriteTarget(RecordPath()) + ".lock";
+}
+
+// Two windows in one folder may solve at the same moment; without the lock, the one that
+// read the file first would write it last, and the other's record would be lost. Where the
+// lock file cannot be made, this user cannot replace the records file either: a solve that
+// is no best time still reads it, and a record fails at the write, naming the reason.
+void TRecords::Lock(TFileLock& lock) const
+{
+    if (lock.Lock(LockWait) == TFileLock::TResult::Busy)
+        throw FileError("Cannot write \"" + RecordPath()
+            + "\": another Quarvel window is writing it; nothing was written");
 }
 
 std::string TRecords::RecordPath() const

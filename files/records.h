@@ -3,10 +3,14 @@
 #include "board/game.h"
 #include "line_list.h"
 
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace quarvel {
+
+class TFileLock;
 
 constexpr const char* kRecordFileName = "RecQuarvel.txt";
 
@@ -54,6 +58,16 @@ public:
     // file is written.
     void UpdateRecord(TGame& game, int32_t seconds, const std::string& today);
 
+    // RecordSolve reads, merges and writes the records file, and UpdateRecord writes it, under
+    // a lock shared by every Quarvel window: the file RecQuarvel.txt.lock beside the records
+    // file, there only while a window writes. A lock that another window holds for longer than
+    // LockWait throws FileError, and nothing is written.
+    std::chrono::milliseconds LockWait = std::chrono::seconds(5);
+
+    // Called by RecordSolve under the lock, between reading the file and writing it: tests
+    // make a window slow to write with it.
+    std::function<void()> AfterReading;
+
     static std::string NameFromPath(const std::string& path);
     std::string AnswerFileName() const { return PuzzleName + "_Kotae.txt"; }
 
@@ -73,6 +87,9 @@ private:
     TLookup Locate(const std::string& key) const;
     void InsertPlaceholder(int index, const std::string& key, int32_t seconds);
     uint16_t LineIndex(int index) const;
+    void PutRecord(TGame& game, int32_t seconds, const std::string& today);
+    std::string LockPath() const;
+    void Lock(TFileLock& lock) const;
     [[noreturn]] void FailTooManyLines() const;
     std::string SourceName() const;
     static void ReadRecordsFile(const std::string& path, TLineList& text);

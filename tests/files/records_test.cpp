@@ -2,11 +2,16 @@
 
 #include "core/errors.h"
 #include "files/cp932.h"
+#include "files/file_lock.h"
 #include "files/record_lines.h"
 #include "files/records.h"
 
+#include <chrono>
 #include <cstdio>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace quarvel::test {
 namespace {
@@ -380,6 +385,12 @@ TEST_F(Records, ARecordsFileThatIsALinkKeepsItsLink)
     std::filesystem::create_symlink("shared/RecQuarvel.txt", kRecordFileName);
     records.LoadRecords();
     records.SetPuzzleName(*game, "Quarvel901.txt");
+    {
+        TFileLock other("shared/RecQuarvel.txt.lock"); // a window of the other folder writing
+        ASSERT_EQ(other.Lock(std::chrono::milliseconds(0)), TFileLock::TResult::Locked);
+        records.LockWait = std::chrono::milliseconds(0);
+        EXPECT_THROW(records.RecordSolve(*game, 98, "2026/12/17"), FileError);
+    }
     EXPECT_TRUE(records.RecordSolve(*game, 98, "2026/12/17"));
     EXPECT_TRUE(std::filesystem::is_symlink(kRecordFileName));
     EXPECT_EQ(ReadBytes("shared/RecQuarvel.txt"),
@@ -464,6 +475,86 @@ INSTANTIATE_TEST_SUITE_P(Encodings, ForeignRecordsFiles,
         EncodingCase {"OneZeroByte", Lines({kLine001, kLineG017}).replace(60, 1, 1, '\0'),
             "text with zero bytes, as in UTF-16"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Two windows in one folder solve two puzzles at once, the first slow to write: the second
+// waits for it and then joins the file as the first left it, so both records are kept.
+TEST_F(Records, TwoWindowsSolvingAtOnceKeepBothRecords)
+{
+    UseFile(Lines({kLineZ9}));
+    records.SetPuzzleName(*game, "QuarvelG017.txt");
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        TRecords first;
+        first.LoadRecords();
+        first.SetPuzzleName(*game, "Quarvel001.txt");
+        first.AfterReading = [&] {
+            const char read = 1;
+            if (write(fds[1], &read, 1) != 1) _exit(3);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        };
+        _exit(first.RecordSolve(*game, 412, "2004/05/06") ? 0 : 2);
+    }
+    close(fds[1]);
+    char read = 0;
+    ASSERT_EQ(::read(fds[0], &read, 1), 1) << "the first window never read the records file";
+    close(fds[0]);
+    EXPECT_TRUE(records.RecordSolve(*game, 1985, "2004/05/09"));
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first window failed";
+    EXPECT_EQ(ReadBytes(kRecordFileName), Lines({kLine001, kLineG017, kLineZ9}));
+    EXPECT_EQ(NamesIn("."), std::vector<std::string> {kRecordFileName}) << "the lock file is gone";
+}
+
+// A window that holds the lock for longer than the other will wait: the other writes
+// nothing, says why, and writes its record once the lock is free again.
+TEST_F(Records, ARecordsFileLockedForTooLongIsNotWritten)
+{
+    UseFile(Lines({kLine001}));
+    records.SetPuzzleName(*game, "Quarvel901.txt");
+    records.LockWait = std::chrono::milliseconds(50);
+    TFileLock other(Folder() + "/RecQuarvel.txt.lock");
+    ASSERT_EQ(other.Lock(std::chrono::milliseconds(0)), TFileLock::TResult::Locked);
+    const std::string busy = "Cannot write \"" + Folder()
+        + "/RecQuarvel.txt\": another Quarvel window is writing it; nothing was written";
+    EXPECT_EQ(MessageOf<FileError>([&] { records.RecordSolve(*game, 98, "2026/12/17"); }), busy);
+    EXPECT_EQ(MessageOf<FileError>([&] { records.UpdateRecord(*game, 98, "2026/12/17"); }), busy);
+    EXPECT_TRUE(ReadBytes(kRecordFileName) == Lines({kLine001})) << "the file was written";
+    other.Unlock();
+    EXPECT_TRUE(records.RecordSolve(*game, 98, "2026/12/17"));
+    EXPECT_EQ(
+        ReadBytes(kRecordFileName), Lines({kLine001, "Quarvel901                  98          2026/12/17"}));
+    EXPECT_EQ(NamesIn("."), std::vector<std::string> {kRecordFileName});
+}
+
+// Records in a folder the user may not write (a collection on a shared disk) still tell a
+// solve whether it is a best; only a record to be written fails, naming the file.
+TEST_F(Records, ASolveInAFolderTheUserMayNotWriteReadsItsRecords)
+{
+    std::filesystem::create_directory("shelf");
+    WriteBytes("shelf/RecQuarvel.txt", Lines({kLine001}));
+    chmod("shelf", 0555);
+    records.Folder = Folder() + "/shelf";
+    records.RecordFileName = kRecordFileName;
+    records.PuzzleName = "Quarvel001";
+    const std::optional<std::string> said = RunAsOrdinaryUser([&] {
+        std::string told = records.RecordSolve(*game, 500, "2026/12/17") ? "written" : "not a best";
+        try {
+            records.RecordSolve(*game, 300, "2026/12/17");
+        } catch (const FileError& error) {
+            told += std::string(", ") + error.what();
+        }
+        return told;
+    });
+    chmod("shelf", 0755);
+    if (!said) GTEST_SKIP() << "root's rights cannot be given up here; as root every folder may be written";
+    EXPECT_THAT(*said,
+        ::testing::MatchesRegex("not a best, Cannot write \".*/shelf/RecQuarvel.txt\": Permission denied"));
+    EXPECT_EQ(ReadBytes("shelf/RecQuarvel.txt"), Lines({kLine001}));
+}
 
 // The sample is named without a lookup, so RecordLine may point at another puzzle's line.
 TEST_F(Records, ARecordOfTheSampleTakesNoOtherPuzzlesLine)
