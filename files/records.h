@@ -34,7 +34,9 @@ public:
     // Finds the line of PuzzleName, or inserts a placeholder for it at its sorted place, and
     // points RecordLine at it; a found line sets game.BestSeconds. A line whose time is no
     // whole number throws ConvertError with RecordLine already on that line, so that the
-    // next record repairs it rather than overwriting another puzzle's line.
+    // next record repairs it rather than overwriting another puzzle's line. A records file
+    // holds at most 65,536 lines, as many as RecordLine can point at: a name whose line would
+    // lie beyond them throws RangeError naming the file.
     void LookupRecord(TGame& game);
 
     // Takes the current folder for Folder and loads the records text from its RecQuarvel.txt;
@@ -60,8 +62,8 @@ public:
 
     // RecordSolve reads, merges and writes the records file, and UpdateRecord writes it, under
     // a lock shared by every Quarvel window: the file RecQuarvel.txt.lock beside the records
-    // file, there only while a window writes. A lock that another window holds for longer than
-    // LockWait throws FileError, and nothing is written.
+    // file (beside the file a link leads to), there only while the lock is held. A lock that
+    // another window holds for longer than LockWait throws FileError, and nothing is written.
     std::chrono::milliseconds LockWait = std::chrono::seconds(5);
 
     // Called by RecordSolve under the lock, between reading the file and writing it: tests
