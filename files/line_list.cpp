@@ -2,11 +2,7 @@
 
 #include "atomic_file.h"
 #include "core/errors.h"
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
+#include "regular_file.h"
 
 namespace quarvel {
 
@@ -28,34 +24,11 @@ std::vector<std::string> SplitLines(const std::string& bytes)
     return lines;
 }
 
-// Returns 0 or the errno of the first failing call.
-int ReadWholeFile(const std::string& path, std::string& bytes)
-{
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno;
-    char buffer[65536];
-    int error = 0;
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            error = n < 0 ? errno : 0;
-            break;
-        }
-        bytes.append(buffer, static_cast<size_t>(n));
-    }
-    close(fd);
-    return error;
-}
-
 } // namespace
 
 void TLineList::LoadFromFile(const std::string& path)
 {
-    std::string bytes;
-    if (const int error = ReadWholeFile(path, bytes))
-        throw FileError("Cannot read \"" + path + "\": " + std::strerror(error));
-    SetText(bytes, path);
+    SetText(ReadRegularFile(path, kLargestTextFile), path);
 }
 
 void TLineList::SetText(const std::string& bytes, const std::string& sourceName)

@@ -1,10 +1,14 @@
 #include "records.h"
 
+#include "atomic_file.h"
 #include "cp932.h"
+#include "file_lock.h"
 #include "record_lines.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace quarvel {
@@ -12,6 +16,8 @@ namespace quarvel {
 namespace {
 
 constexpr size_t kMaxSeparatorPosition = 255;
+// As many lines as RecordLine, 16 bits wide, can point at.
+constexpr int kMostRecordLines = 65536;
 
 // Positions in a name count characters, not bytes; in UTF-8 the separators "/", "\", "_"
 // and "." are never part of a longer character.
@@ -37,6 +43,34 @@ void CheckSeparatorPosition(const std::string& path, const std::string& name, si
     if (CharacterNumber(name, at) > kMaxSeparatorPosition)
         throw RangeError("Cannot name a puzzle after \"" + path + "\": its \"" + name[at]
             + "\" stands beyond the 255th character of a name");
+}
+
+// A message is read up to its first zero byte.
+std::string ZeroBytesShown(std::string text)
+{
+    for (size_t at; (at = text.find('\0')) != std::string::npos;)
+        text.replace(at, 1, "\\0");
+    return text;
+}
+
+// Text saved by another program in a wide encoding (an editor's "Unicode") would be split
+// into lines of nonsense, and a record written would put Shift-JIS among them. Such text
+// starts with a byte order mark, or holds zero bytes, which no Shift-JIS text does.
+const char* ForeignEncoding(const TLineList& text)
+{
+    using namespace std::string_view_literals;
+    const std::string_view first = text.Line(0);
+    if (first.starts_with("\xFF\xFE\0\0"sv) || first.starts_with("\0\0\xFE\xFF"sv)) return "UTF-32 text";
+    if (first.starts_with("\xFF\xFE"sv) || first.starts_with("\xFE\xFF"sv)) return "UTF-16 text";
+    for (int k = 0; k < text.Count(); ++k)
+        if (text.Line(k).find('\0') != std::string::npos) return "text with zero bytes, as in UTF-16";
+    return nullptr;
+}
+
+std::string InFolder(const std::string& folder, const std::string& name)
+{
+    if (folder.empty()) return name;
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
 } // namespace
@@ -71,9 +105,13 @@ std::string TRecords::CheckedName(const std::string& path)
         throw ConvertError("Cannot name a puzzle after \"" + path + "\": " + error.what());
     }
     // The name starts its record line; a line break in it would split that line in the file,
-    // and the record written would never be found again.
+    // and the record written would never be found again. A zero byte would make the file one
+    // that no longer reads as a records file.
     if (name.find_first_of("\r\n") != std::string::npos)
         throw ConvertError("Cannot name a puzzle after \"" + path + "\": its name holds a line break");
+    if (name.find('\0') != std::string::npos)
+        throw ConvertError(
+            "Cannot name a puzzle after \"" + ZeroBytesShown(path) + "\": its name holds a zero byte");
     return name;
 }
 
@@ -116,66 +154,95 @@ void TRecords::LookupRecord(TGame& game)
         InsertPlaceholder(at.Index, key, game.BestSeconds);
         break;
     case TLineMatch::Damaged:
-        RecordLine = CheckedNarrow<uint16_t>(at.Index, "Records line index");
+        RecordLine = LineIndex(at.Index);
         throw ConvertError("\"" + SourceName() + "\", line " + std::to_string(at.Index + 1)
             + ": the best time of \"" + PuzzleName + "\" in columns " + std::to_string(at.Reading.TimeColumn)
             + "-" + std::to_string(at.Reading.TimeColumn + kSecondsWidth - 1) + " is not a whole number: \""
             + Cp932ToUtf8(at.Reading.TimeField) + "\"");
     }
-    RecordLine = CheckedNarrow<uint16_t>(at.Index, "Records line index");
+    RecordLine = LineIndex(at.Index);
 }
 
-// RecordLine is 16 bits wide; a line it could not point at is never made.
+uint16_t TRecords::LineIndex(int index) const
+{
+    if (index >= kMostRecordLines) FailTooManyLines();
+    return static_cast<uint16_t>(index);
+}
+
+// A line RecordLine could not point at is never made, nor a line past the last it can.
 void TRecords::InsertPlaceholder(int index, const std::string& key, int32_t seconds)
 {
-    CheckedNarrow<uint16_t>(index, "Records line index");
+    if (index >= kMostRecordLines || MemoRecord.Count() >= kMostRecordLines) FailTooManyLines();
     MemoRecord.Insert(index, FormatPlaceholderLine(key, seconds));
+}
+
+void TRecords::FailTooManyLines() const
+{
+    throw RangeError("\"" + SourceName() + "\" holds too many lines: a records file holds at most 65,536");
 }
 
 void TRecords::LoadRecords()
 {
+    std::error_code error;
+    const std::string folder = std::filesystem::current_path(error).string();
+    if (error) throw FileError("Cannot tell the current folder, whose records to read: " + error.message());
     TLineList text;
-    if (!ReadRecordsFile(kRecordFileName, text)) text.SaveToFile(kRecordFileName);
+    ReadRecordsFile(InFolder(folder, kRecordFileName), text);
     MemoRecord = std::move(text);
     RecordFileName = kRecordFileName;
+    Folder = folder;
 }
 
-// False when there is no such file yet: `text` is then empty.
-bool TRecords::ReadRecordsFile(const std::string& fileName, TLineList& text)
+// A folder without a records file has no records yet: `text` is then empty.
+void TRecords::ReadRecordsFile(const std::string& path, TLineList& text)
 {
     struct stat st;
-    if (stat(fileName.c_str(), &st) == 0 || errno != ENOENT) {
-        text.LoadFromFile(fileName);
-        return true;
+    if (stat(path.c_str(), &st) != 0 && errno == ENOENT) {
+        text.SetText("", path);
+        return;
     }
-    text.SetText("", fileName);
-    return false;
+    text.LoadFromFile(path);
+    if (const char* encoding = ForeignEncoding(text))
+        throw FileError("Cannot read \"" + path + "\": it is not a records file of Quarvel (" + encoding
+            + "); Quarvel keeps its records in Shift-JIS");
 }
 
 bool TRecords::RecordSolve(TGame& game, int32_t seconds, const std::string& today)
 {
     const std::string key = Utf8ToCp932(PuzzleName);
     if (RecordFileName.empty()) RecordFileName = kRecordFileName;
+    TFileLock lock(LockPath());
+    Lock(lock);
     TLineList text;
-    ReadRecordsFile(RecordFileName, text);
+    ReadRecordsFile(RecordPath(), text);
+    if (AfterReading) AfterReading();
     MemoRecord = std::move(text);
     const TLookup at = Locate(key);
     // A damaged line of the puzzle is its own line all the same: the record repairs it.
     const int32_t best = at.Reading.Match == TLineMatch::Record ? at.Reading.Seconds : kNoRecordSeconds;
     if (at.Reading.Match == TLineMatch::Other) InsertPlaceholder(at.Index, key, kNoRecordSeconds);
-    RecordLine = CheckedNarrow<uint16_t>(at.Index, "Records line index");
+    RecordLine = LineIndex(at.Index);
     if (seconds > best) { // a time equal to the best is a new best
         game.BestSeconds = best;
         return false;
     }
-    UpdateRecord(game, seconds, today);
+    PutRecord(game, seconds, today);
+    MemoRecord.SaveToFile(RecordPath());
     return true;
+}
+
+void TRecords::UpdateRecord(TGame& game, int32_t seconds, const std::string& today)
+{
+    PutRecord(game, seconds, today);
+    TFileLock lock(LockPath());
+    Lock(lock);
+    MemoRecord.SaveToFile(RecordPath());
 }
 
 // RecordLine is the name's line whenever the name was looked up; the sample is named
 // without a lookup, so its first record finds or makes its line here instead of taking
 // over whatever line RecordLine happens to hold.
-void TRecords::UpdateRecord(TGame& game, int32_t seconds, const std::string& today)
+void TRecords::PutRecord(TGame& game, int32_t seconds, const std::string& today)
 {
     const std::string key = Utf8ToCp932(PuzzleName);
     const std::string line = FormatRecordLine(key, seconds, Utf8ToCp932(today));
@@ -183,17 +250,43 @@ void TRecords::UpdateRecord(TGame& game, int32_t seconds, const std::string& tod
         || ReadRecordLine(MemoRecord.Line(RecordLine), key).Match == TLineMatch::Other) {
         const TLookup at = Locate(key);
         if (at.Reading.Match == TLineMatch::Other) InsertPlaceholder(at.Index, key, kNoRecordSeconds);
-        RecordLine = CheckedNarrow<uint16_t>(at.Index, "Records line index");
+        RecordLine = LineIndex(at.Index);
     }
     game.BestSeconds = seconds;
     MemoRecord.Delete(RecordLine);
     MemoRecord.Insert(RecordLine, line);
-    MemoRecord.SaveToFile(RecordFileName);
+}
+
+// Records shared through a link share their lock too: it lies beside the file itself.
+std::string TRecords::LockPath() const
+{
+    return WriteTarget(RecordPath()) + ".lock";
+}
+
+// Two windows in one folder may solve at the same moment; without the lock, the one that
+// read the file first would write it last, and the other's record would be lost. Where the
+// lock file cannot be made, this user cannot replace the records file either: a solve that
+// is no best time still reads it, and a record fails at the write, naming the reason.
+void TRecords::Lock(TFileLock& lock) const
+{
+    if (lock.Lock(LockWait) == TFileLock::TResult::Busy)
+        throw FileError("Cannot write \"" + RecordPath()
+            + "\": another Quarvel window is writing it; nothing was written");
+}
+
+std::string TRecords::RecordPath() const
+{
+    return InFolder(Folder, RecordFileName);
+}
+
+std::string TRecords::AnswerFilePath() const
+{
+    return InFolder(Folder, AnswerFileName());
 }
 
 std::string TRecords::SourceName() const
 {
-    return RecordFileName.empty() ? "records text" : RecordFileName;
+    return RecordFileName.empty() ? "records text" : RecordPath();
 }
 
 } // namespace quarvel

@@ -2,7 +2,9 @@
 // as someone may have edited it, names the puzzle (which looks up its record) and then sets
 // a new record. The lookup must change no line it does not own and refuse nothing but a
 // name without a Shift-JIS form, a misplaced separator or a damaged time; the record must
-// reach the file whole and be found there by the next lookup.
+// reach the file whole and be found there by the next lookup. A solve against the same text
+// in the file must refuse it, and leave it as it is, when it is in another encoding.
+#include "core/errors.h"
 #include "engine_check.h"
 #include "files/cp932.h"
 #include "files/record_lines.h"
@@ -26,20 +28,26 @@ namespace fs = std::filesystem;
 
 // A record must be written to a file, so each process gets a folder of its own, in memory
 // where the system offers one, removed again at exit.
-const std::string& RecordsPath()
+const std::string& RecordsFolder()
 {
-    static const std::string path = [] {
+    static const std::string folder = [] {
         const char* shm = "/dev/shm";
         std::string pattern = (fs::is_directory(shm) ? fs::path(shm) : fs::temp_directory_path()).string()
             + "/quarvel-records-fuzz-XXXXXX";
         Require(mkdtemp(pattern.data()) != nullptr, "cannot make a folder for the records file");
-        static const std::string folder = pattern;
+        static const std::string made = pattern;
         std::atexit([] {
             std::error_code ignored;
-            fs::remove_all(folder, ignored);
+            fs::remove_all(made, ignored);
         });
-        return folder + "/" + kRecordFileName;
+        return made;
     }();
+    return folder;
+}
+
+const std::string& RecordsPath()
+{
+    static const std::string path = RecordsFolder() + "/" + kRecordFileName;
     return path;
 }
 
@@ -47,6 +55,14 @@ std::string FileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What no records file of the program holds: a byte order mark of UTF-16 or UTF-32 at the
+// start, or a zero byte anywhere.
+bool IsForeignText(const std::string& bytes)
+{
+    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")
+        || bytes.find('\0') != std::string::npos;
 }
 
 TGame& Game()
@@ -132,6 +148,16 @@ void SolveAgainstFile(TRecords& records, const std::string& text, int32_t second
     TLineList before;
     before.SetText(text, RecordsPath());
     before.SaveToFile(RecordsPath());
+    if (IsForeignText(FileBytes(RecordsPath()))) {
+        const std::string bytes = FileBytes(RecordsPath());
+        try {
+            records.RecordSolve(Game(), seconds, "2004/05/06");
+            fuzz::Fault("a records file in another encoding was taken for one");
+        } catch (const FileError&) {
+        }
+        Require(FileBytes(RecordsPath()) == bytes, "a records file in another encoding was written");
+        return;
+    }
     const bool written = records.RecordSolve(Game(), seconds, "2004/05/06");
     TLineList after;
     after.LoadFromFile(RecordsPath());
@@ -165,8 +191,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text = newline == std::string::npos ? std::string() : input.substr(newline + 1);
 
     TRecords records;
-    records.RecordFileName = RecordsPath();
-    records.MemoRecord.SetText(text, records.RecordFileName);
+    records.Folder = RecordsFolder();
+    records.RecordFileName = kRecordFileName;
+    records.MemoRecord.SetText(text, records.RecordPath());
     records.PuzzleName = "Quarvel000";
     if (!Name(records, path)) return 0;
     // Any time from 0 to the no-record value, so that every width of the field is tried.

@@ -31,6 +31,7 @@ constexpr auto kTimeBudget = std::chrono::seconds(30);
 
 const char* const kSavedGame = "QuarvelS001_.txt";
 const char* const kPuzzle = "QuarvelS001.txt";
+const std::string kRecordsLock = std::string(kRecordFileName) + ".lock";
 
 // Both versions of everything the child writes, and the child's way of writing them.
 class Saver {
@@ -126,7 +127,8 @@ protected:
     }
 
     // Every target is one whole version; anything else in the folder is a temporary file of
-    // a target, which no puzzle or records file name can be taken for.
+    // a target, which no puzzle or records file name can be taken for, or the records' lock
+    // file, which a writer killed while it held the lock leaves behind.
     ::testing::AssertionResult WholeFilesOnly(int& temporaries)
     {
         for (const Target& target : targets_) {
@@ -137,7 +139,7 @@ protected:
         }
         temporaries = 0;
         for (const std::string& name : NamesIn(".")) {
-            if (IsTarget(name)) continue;
+            if (IsTarget(name) || name == kRecordsLock) continue;
             if (!IsTemporaryOfTarget(name)) return ::testing::AssertionFailure() << "stray file " << name;
             ++temporaries;
         }

@@ -37,7 +37,10 @@ TEST_F(FuzzFindings, ANameWithALineBreakIsRefusedAndChangesNothing)
 }
 
 // printf's "%s" ended the name at a zero byte, so the record went to a line of another name.
-TEST_F(FuzzFindings, ARecordOfANameWithAZeroByteIsFoundAgain)
+// The lines are now padded byte by byte; and since a records file holding a zero byte no
+// longer reads as one (it is taken for UTF-16 text), such a name is refused before any
+// record of it could reach the file.
+TEST_F(FuzzFindings, ANameWithAZeroByteIsPaddedWholeAndNeverReachesTheRecordsFile)
 {
     const std::string name("Quarvel\0"
                            "7",
@@ -48,13 +51,20 @@ TEST_F(FuzzFindings, ARecordOfANameWithAZeroByteIsFoundAgain)
     const auto game = std::make_unique<TGame>();
     TRecords records;
     records.LoadRecords();
-    records.SetPuzzleName(*game, name + ".txt");
+    records.SetPuzzleName(*game, "Quarvel001.txt");
+    try {
+        records.SetPuzzleName(*game, name + ".txt");
+        ADD_FAILURE() << "a name with a zero byte was taken";
+    } catch (const ConvertError& error) {
+        EXPECT_STREQ(error.what(), "Cannot name a puzzle after \"Quarvel\\07.txt\": its name holds a zero byte");
+    }
+    EXPECT_EQ(records.PuzzleName, "Quarvel001");
     records.UpdateRecord(*game, 98, "2004/05/06");
 
     TRecords next;
     next.LoadRecords();
     game->BestSeconds = 0;
-    next.SetPuzzleName(*game, name + "_Kotae.txt");
+    next.SetPuzzleName(*game, "Quarvel001_Kotae.txt");
     EXPECT_EQ(game->BestSeconds, 98);
     EXPECT_EQ(next.MemoRecord.Count(), 1);
 }

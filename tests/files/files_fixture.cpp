@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <grp.h>
 #include <iterator>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace quarvel::test {
 
@@ -21,8 +24,8 @@ void TempFolderTest::SetUp()
     previous_ = fs::current_path().string();
     std::string pattern = (fs::temp_directory_path() / "quarvel-files-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    fs::current_path(folder_);
+    fs::current_path(pattern);
+    folder_ = fs::current_path().string(); // as the system names it, links resolved
 }
 
 void TempFolderTest::TearDown()
@@ -30,6 +33,55 @@ void TempFolderTest::TearDown()
     fs::current_path(previous_);
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
+}
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+constexpr int kRightsKept = 77;
+
+bool GiveUpRootRights()
+{
+    if (geteuid() != 0) return true;
+    return chown(".", kNobody, kNobody) == 0 && setgroups(0, nullptr) == 0 && setgid(kNobody) == 0
+        && setuid(kNobody) == 0 && geteuid() == kNobody;
+}
+
+[[noreturn]] void RunChild(int out, const std::function<std::string()>& body)
+{
+    if (!GiveUpRootRights()) _exit(kRightsKept);
+    std::string said;
+    try {
+        said = body();
+    } catch (const std::exception& error) {
+        said = std::string("threw: ") + error.what();
+    }
+    const bool sent = write(out, said.data(), said.size()) == static_cast<ssize_t>(said.size());
+    _exit(sent ? 0 : 1);
+}
+
+} // namespace
+
+std::optional<std::string> RunAsOrdinaryUser(const std::function<std::string()>& body)
+{
+    int fds[2];
+    if (pipe(fds) != 0) return std::nullopt;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        RunChild(fds[1], body);
+    }
+    close(fds[1]);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return std::nullopt;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == kRightsKept) return std::nullopt;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the child could not say what happened";
+    return said;
 }
 
 std::string ReadBytes(const std::string& path)

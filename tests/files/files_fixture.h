@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,11 @@ private:
     std::string folder_;
     std::string previous_;
 };
+
+// What `body` returns, run in a child process without root's rights, which pass every
+// permission check: as root, the child gives the current folder to the user nobody and
+// becomes that user. Nothing when the rights cannot be given up.
+std::optional<std::string> RunAsOrdinaryUser(const std::function<std::string()>& body);
 
 std::string ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::string& bytes);

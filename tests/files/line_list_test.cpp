@@ -3,6 +3,11 @@
 #include "core/errors.h"
 #include "files/line_list.h"
 
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace quarvel::test {
 namespace {
 
@@ -89,6 +94,45 @@ TEST_F(LineListFiles, AFileThatCannotBeReadNamesItselfAndTheReasonAndKeepsTheLin
     }
     EXPECT_EQ(memo.Text(), "kept\r\n");
     EXPECT_EQ(memo.SourceName(), "before.txt");
+}
+
+void MakeSparseFile(const char* path, off_t size)
+{
+    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(ftruncate(fd, size), 0);
+    close(fd);
+}
+
+// A named pipe would hold the read until some program wrote to it (here: forever, and the
+// test would hang); a file of a gigabyte would fill the memory. Both are refused before a
+// byte is read, and the lines are kept.
+TEST_F(LineListFiles, OnlyARegularFileOfAtMostTheLargestSizeIsRead)
+{
+    struct Case {
+        const char* path;
+        std::function<void(const char*)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"pipe.txt", [](const char* path) { ASSERT_EQ(mkfifo(path, 0644), 0); },
+            "a named pipe, not a regular file"},
+        {"huge.txt", [](const char* path) { MakeSparseFile(path, off_t {1} << 30); },
+            "larger than the 8388608 bytes this program reads"},
+        {"just_over.txt", [](const char* path) { MakeSparseFile(path, kLargestTextFile + 1); },
+            "larger than the 8388608 bytes this program reads"},
+        {"folder.txt", [](const char* path) { std::filesystem::create_directory(path); }, "Is a directory"},
+    };
+    TLineList memo = Memo("kept\r\n", "before.txt");
+    for (const Case& c : cases) {
+        c.make(c.path);
+        EXPECT_EQ(MessageOf<FileError>([&] { memo.LoadFromFile(c.path); }),
+            std::string("Cannot read \"") + c.path + "\": " + c.reason);
+    }
+    EXPECT_EQ(memo.Text(), "kept\r\n");
+    MakeSparseFile("largest.txt", kLargestTextFile);
+    memo.LoadFromFile("largest.txt");
+    EXPECT_EQ(memo.Count(), 1) << "a file of exactly the largest size is read";
 }
 
 } // namespace
