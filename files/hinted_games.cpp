@@ -2,6 +2,7 @@
 
 #include "atomic_file.h"
 #include "core/errors.h"
+#include "file_lock.h"
 #include "line_list.h"
 #include "text_hash.h"
 
@@ -17,6 +18,8 @@
 namespace quarvel {
 
 namespace {
+
+constexpr std::chrono::seconds kLockWait {5};
 
 constexpr int kHexDigits = 16;
 
@@ -88,16 +91,18 @@ bool THintedGames::Contains(const std::string& gameText) const
     return std::find(keys.begin(), keys.end(), KeyOf(gameText)) != keys.end();
 }
 
-// Read, merge and write: another window adding at the same moment may write over this
-// add or this one over its, so at worst one game is forgotten and may set a record.
+// Two windows may add at the same moment: under the lock, each reads what the other wrote.
 void THintedGames::Add(const std::string& gameText)
 {
     const uint64_t key = KeyOf(gameText);
+    MakeFolderOf(path_);
+    TFileLock lock(path_ + ".lock");
+    if (lock.Lock(kLockWait) == TFileLock::TResult::Busy)
+        throw FileError("Cannot write \"" + path_ + "\": another Quarvel window is writing it");
     TKeys keys = LoadKeys(path_);
     keys.erase(std::remove(keys.begin(), keys.end(), key), keys.end());
     keys.push_back(key);
     if (keys.size() > kMaxGames) keys.erase(keys.begin(), keys.end() - kMaxGames);
-    MakeFolderOf(path_);
     WriteFileAtomically(path_, KeysText(keys));
 }
 
