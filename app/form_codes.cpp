@@ -3,14 +3,15 @@
 #include "form_main.h"
 
 #include "error_dispatch.h"
+#include "files/clues_name.h"
 #include "files/loopy_description.h"
 #include "files/puzzle_url.h"
+#include "files/regular_file.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QMimeData>
@@ -22,7 +23,7 @@ namespace quarvel {
 namespace {
 
 // A file larger than this is no code; it may still be a puzzle with a long game.
-constexpr qint64 kLargestCodeFile = 64 * 1024;
+constexpr size_t kLargestCodeFile = 64 * 1024;
 
 // The one local file a drag or the clipboard carries, if that is what it carries.
 std::optional<QString> OneLocalFile(const QMimeData* data)
@@ -42,12 +43,12 @@ std::optional<std::string> CodeText(const QMimeData* data)
 }
 
 // The code a file holds, when it holds nothing else; a puzzle or saved game holds more.
+// Only a small regular file is read here, and a pipe is never waited on: anything else goes
+// on to the puzzle reader, which refuses it with its reason.
 std::optional<std::string> CodeInFile(const QString& path)
 {
-    QFile file(path);
-    if (file.size() > kLargestCodeFile || !file.open(QIODevice::ReadOnly)) return std::nullopt;
-    std::string text = file.readAll().toStdString();
-    if (!LooksLikePuzzleCode(text)) return std::nullopt;
+    std::optional<std::string> text = ReadSmallRegularFile(path.toStdString(), kLargestCodeFile);
+    if (!text || !LooksLikePuzzleCode(*text)) return std::nullopt;
     return text;
 }
 
@@ -87,7 +88,8 @@ void TFormMain::OpenCode(const std::string& code, bool withMoves)
     if (!MayOpenAnother()) return;
     auto game = std::make_unique<TGame>();
     LayOutBoard(*game, read.Clues);
-    const std::string name = PuzzleCodeName(read.Clues);
+    // Named after its clues, unless this folder already keeps other clues under that name.
+    const std::string name = FreeCluesName(records_.Folder, kPastedNamePrefix, read.Clues);
     TLineList text;
     text.SetText(PuzzleFileText(*game, false), name);
     ReadOntoBoard(text, withMoves);
@@ -122,23 +124,36 @@ void TFormMain::ButtonCodeClick()
     dialogs_->ShowCode(this, url, QString::fromStdString(LoopyDescription(clues)));
 }
 
+// A drop is only ever taken as a copy: a source that was told Move could remove the file.
 void TFormMain::dragEnterEvent(QDragEnterEvent* event)
 {
     const QMimeData* data = event->mimeData();
-    if (ShownOpenButton() && (OneLocalFile(data) || CodeText(data))) event->acceptProposedAction();
+    if (!ShownOpenButton() || !(event->possibleActions() & Qt::CopyAction)) return;
+    if (!OneLocalFile(data) && !CodeText(data)) return;
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
 }
 
+// The file or code is opened once the drop has returned: its questions and error boxes
+// would otherwise keep the drag's source waiting.
 void TFormMain::dropEvent(QDropEvent* event)
 {
     QPushButton* open = ShownOpenButton();
-    if (!open) return;
+    if (!open || !(event->possibleActions() & Qt::CopyAction)) return;
     const bool withMoves = open == ui_.ButtonOpenAll;
     const QMimeData* data = event->mimeData();
     const std::optional<QString> file = OneLocalFile(data);
     const std::optional<std::string> code = file ? std::nullopt : CodeText(data);
     if (!file && !code) return;
-    event->acceptProposedAction();
-    Guarded([&] { file ? OpenFileOrCode(*file, withMoves) : OpenCode(*code, withMoves); });
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    QMetaObject::invokeMethod(
+        this,
+        [this, file, code, withMoves] {
+            if (!ShownOpenButton()) return; // something else began meanwhile
+            Guarded([&] { file ? OpenFileOrCode(*file, withMoves) : OpenCode(*code, withMoves); });
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace quarvel

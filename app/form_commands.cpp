@@ -2,6 +2,8 @@
 #include "form_main.h"
 
 #include "core/checked_math.h"
+#include "files/clue_report.h"
+#include "files/clues_name.h"
 #include "files/puzzle_text.h"
 #include "surface/myimageu.h"
 
@@ -47,6 +49,7 @@ constexpr TFileKind kSaveKinds[] = {
 };
 const char* const kOpenQuestion
     = QT_TRANSLATE_NOOP("quarvel::TFormMain", "保存してませんが，新しい問題を開きますか ? ");
+constexpr const char* kAnswerFileSuffix = "_Kotae.txt";
 const char* const kRestartQuestion = QT_TRANSLATE_NOOP("quarvel::TFormMain", "最初からやり直しますか ? ");
 const char* const kNewQuestion
     = QT_TRANSLATE_NOOP("quarvel::TFormMain", "保存してませんが，新しい問題を作りますか ? ");
@@ -85,19 +88,29 @@ private:
 
 } // namespace
 
+// A game left for the editing panel is paused and set aside, clock and moves as they were;
+// the playing panel offers it again with Continue, unless the board has changed meanwhile.
 void TFormMain::RadioGroupMenuClick()
 {
     const int item = SelectedIndex(ui_.MenuItems);
+    if (item != 1 && ui_.PanelPuzzle->isVisible()) SetGameAside();
     ui_.PanelMondai->setVisible(item == 0);
     ui_.PanelPuzzle->setVisible(item == 1);
     if (item == 0) {
         SetButtons(kMaskEditing);
         mode_ = mdEdit;
     } else if (item == 1) {
-        SetButtons(kMaskPlayPanel);
+        SetButtons(gameAsideMask_ != 0 ? gameAsideMask_ : kMaskPlayPanel);
+        gameAsideMask_ = 0;
         mode_ = mdIdle;
     }
     FollowHistory();
+}
+
+void TFormMain::SetGameAside()
+{
+    if (mode_ == mdPlay) ButtonPauseClick();
+    gameAsideMask_ = buttonsMask_ & bbContinue ? buttonsMask_ : 0;
 }
 
 void TFormMain::ButtonNewClick()
@@ -113,7 +126,7 @@ void TFormMain::RadioGroupSizeClick(int item)
     const TSize& size = SizeTable.at(item);
     ui_.RadioGroupSize->hide();
     if (!MayStartNew()) return;
-    PlaceNewPuzzle(TClueGrid(size.rows, size.cols));
+    PlaceNewPuzzle(TClueGrid(size.rows, size.cols), false);
 }
 
 bool TFormMain::MayStartNew()
@@ -123,12 +136,13 @@ bool TFormMain::MayStartNew()
 
 // A new puzzle, empty or made by the program, named and saved as the size chooser's size
 // it has, or as a plain puzzle.
-void TFormMain::PlaceNewPuzzle(const TClueGrid& clues)
+void TFormMain::PlaceNewPuzzle(const TClueGrid& clues, bool generated)
 {
     const auto size = std::find_if(SizeTable.begin(), SizeTable.end(),
         [&](const TSize& s) { return s.rows == clues.Rows() && s.cols == clues.Cols(); });
     LayOutBoard(*game_, clues);
     hintUsed_ = false;
+    gameAsideMask_ = 0;
     ResetView();
     bool anyClue = false;
     for (int i = 1; i <= clues.Rows() && !anyClue; ++i)
@@ -138,7 +152,11 @@ void TFormMain::PlaceNewPuzzle(const TClueGrid& clues)
         DrawBoard();
     else
         renderer_.DrawFrame();
-    records_.SetPuzzleName(*game_, std::string("Quarvel") + (size != SizeTable.end() ? size->letter : ""));
+    // A new board is the size's own; a made puzzle is named after its clues, so that it
+    // never takes over the record or answer file of another.
+    const std::string sizeName = std::string("Quarvel") + (size != SizeTable.end() ? size->letter : "");
+    records_.SetPuzzleName(*game_,
+        generated ? FreeCluesName(records_.Folder, GeneratedNamePrefix(clues.Rows(), clues.Cols()), clues) : sizeName);
     ShowCaption();
     saveFilterIndex_ = size != SizeTable.end() ? static_cast<int>(size - SizeTable.begin()) + 1 : 1;
     CheckAnswers();
@@ -148,9 +166,14 @@ void TFormMain::ButtonSaveClick(int tag)
 {
     const QString proposed
         = QString::fromStdString(records_.PuzzleName) + (tag == 2 ? QStringLiteral("_") : QString());
-    const auto path = dialogs_->SaveFile(
-        this, {FilterText(kSaveKinds), saveFilterIndex_, proposed, QStringLiteral("txt")});
-    if (!path) return;
+    std::optional<QString> path;
+    for (;;) {
+        path = dialogs_->SaveFile(this, {FilterText(kSaveKinds), saveFilterIndex_, proposed, QStringLiteral("txt")});
+        if (!path) return;
+        const QString refusal = ReservedNameRefusal(QFileInfo(*path).fileName(), tag != 2);
+        if (refusal.isEmpty()) break;
+        dialogs_->ShowMessage(this, refusal);
+    }
     const std::string file = path->toStdString();
     // The puzzle takes the name of its file: a name that cannot be taken refuses the save
     // before anything is written.
@@ -158,10 +181,28 @@ void TFormMain::ButtonSaveClick(int tag)
     TFolderSwitch folder(*path);
     SaveToFile(*game_, file, tag == 2);
     folder.Keep();
+    records_.Folder = QFileInfo(*path).absolutePath().toStdString(); // records follow the files
     modified_ = false;
-    if (tag == 2) return;
+    if (tag == 2) {
+        if (hintUsed_) HintedGames().Add(PuzzleFileText(*game_, true));
+        return;
+    }
     records_.SetPuzzleName(*game_, file);
     ShowCaption();
+}
+
+// The program's own files keep their names: a save over the records or the clue report
+// would lose them, and a puzzle saved as an answer file would be overwritten by the next
+// solve of the puzzle of that name.
+QString TFormMain::ReservedNameRefusal(const QString& fileName, bool puzzle) const
+{
+    if (fileName == QLatin1String(kRecordFileName))
+        return tr("%1 は記録のファイルなので，この名前では保存できません．別の名前を付けてください．").arg(fileName);
+    if (fileName == QLatin1String(kClueReportName))
+        return tr("%1 は数字の集計のファイルなので，この名前では保存できません．別の名前を付けてください．").arg(fileName);
+    if (puzzle && fileName.endsWith(QLatin1String(kAnswerFileSuffix)))
+        return tr("%1 は解答のファイルの名前なので，問題はこの名前では保存できません．別の名前を付けてください．").arg(fileName);
+    return {};
 }
 
 bool TFormMain::MayOpenAnother()
@@ -190,7 +231,9 @@ void TFormMain::ReadPuzzle(const QString& path, bool withMoves)
     TFolderSwitch folder(path);
     TRecords records; // this folder's; naming the puzzle below fills in the rest
     records.LoadRecords();
-    ReadOntoBoard(text, withMoves);
+    const bool hinted = withMoves && WasHinted(text);
+    const TReadResult read = ReadOntoBoard(text, withMoves);
+    hintUsed_ = hinted && read.HasMoves;
     folder.Keep();
     records_ = std::move(records);
     FollowOpened(std::move(text), file);
@@ -243,6 +286,7 @@ TReadResult TFormMain::ReadOntoBoard(const TLineList& text, bool withMoves)
 {
     const TReadResult read = LoadFromMemo(*game_, text, withMoves, ShowReading());
     hintUsed_ = false;
+    gameAsideMask_ = 0;
     FollowRead(read, withMoves);
     return read;
 }
@@ -281,6 +325,7 @@ void TFormMain::ButtonUndoClick()
     if (game_->HistoryCount == 0) return;
     HideHint();
     game_->UndoStep();
+    modified_ = true; // as Redo does: the position undone to is not the one saved
     ui_.ButtonUndo->setEnabled(false);
     ui_.ButtonUndo->setEnabled(game_->HistoryCount > 0);
     FollowHistory();

@@ -64,7 +64,7 @@ void TFormMain::GenerateFinished(const QVariant& result)
                                         .arg(generateChoice_.Cols));
         return;
     }
-    PlaceNewPuzzle(made.Clues);
+    PlaceNewPuzzle(made.Clues, true);
     // Made but not saved: closing or opening another asks first.
     modified_ = true;
     if (made.Level != generateChoice_.Level)

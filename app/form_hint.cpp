@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 
 namespace quarvel {
 
@@ -49,6 +50,8 @@ void TFormMain::HintFound(const THint& hint)
     if (mode_ != mdPlay || hintAt_ != game_->HistoryCount || hint.Kind == hkCancelled) return;
     hint_ = hint;
     showingHint_ = true;
+    // Seeing the move or the mistakes is help, whether or not the hint is then played.
+    if (hint.Kind == hkMove || hint.Kind == hkMistakes) hintUsed_ = true;
     QString text;
     switch (hint.Kind) {
     case hkMove: {
@@ -122,6 +125,25 @@ void TFormMain::PlayHint()
     FollowHistory();
     modified_ = true;
     CheckSolved();
+}
+
+// Games saved after a hint are remembered by their text, outside the file, so that the file
+// stays as any reader expects it and the game still sets no record once opened again.
+THintedGames TFormMain::HintedGames()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return THintedGames((folder + QStringLiteral("/hinted-games.txt")).toStdString());
+}
+
+// A list that cannot be read keeps no game from opening: the list only adds to what the
+// game itself says.
+bool TFormMain::WasHinted(const TLineList& gameText)
+{
+    try {
+        return HintedGames().Contains(gameText.Text());
+    } catch (const FileError&) {
+        return false;
+    }
 }
 
 void TFormMain::HideHint()

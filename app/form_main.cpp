@@ -151,6 +151,7 @@ void TFormMain::InitButtonTable()
 
 void TFormMain::SetButtons(int mask)
 {
+    buttonsMask_ = mask;
     for (size_t bit = 0; bit < buttonTable_.size(); ++bit)
         buttonTable_[bit]->setEnabled(mask >> bit & 1);
     // Generating makes a new puzzle, as New does: it goes with New. Paste opens a puzzle as
@@ -201,10 +202,18 @@ void TFormMain::CreateSurface()
     renderer_.SetSurface(image_);
     view_.SetSurface(image_);
     SetButtons(kButtonsPuzzleRead);
-    records_.LoadRecords();
+    // The records of the starting folder matter only at a solve: a folder whose records
+    // cannot be read still shows the sample, and then says why.
+    std::exception_ptr recordsError;
+    try {
+        records_.LoadRecords();
+    } catch (const QuarvelError&) {
+        recordsError = std::current_exception();
+    }
     FollowRead(LoadSample(*game_, memoMondai_, records_, ShowReading()), true);
     modified_ = false;
     CheckAnswers();
+    if (recordsError) std::rethrow_exception(recordsError);
 }
 
 void TFormMain::DrawElem(int row, int col)

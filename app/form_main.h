@@ -3,6 +3,7 @@
 #include "background_job.h"
 #include "board/game.h"
 #include "dialogs.h"
+#include "files/hinted_games.h"
 #include "files/line_list.h"
 #include "files/puzzle_text.h"
 #include "files/records.h"
@@ -137,11 +138,13 @@ private:
 
     // Modes, commands and the clock
     void RadioGroupMenuClick();
+    void SetGameAside();
     void ButtonNewClick();
     void RadioGroupSizeClick(int item);
     bool MayStartNew();
-    void PlaceNewPuzzle(const TClueGrid& clues);
+    void PlaceNewPuzzle(const TClueGrid& clues, bool generated);
     void ButtonSaveClick(int tag);
+    QString ReservedNameRefusal(const QString& fileName, bool puzzle) const;
     void ButtonOpenClick(int tag);
     bool MayOpenAnother();
     void ReadPuzzle(const QString& path, bool withMoves);
@@ -162,6 +165,8 @@ private:
     void MarkReason(const TMoveReason& reason);
     void PlayHint();
     void HideHint();
+    static THintedGames HintedGames();
+    static bool WasHinted(const TLineList& gameText);
     void FollowHistory();
     bool CommandKey(const QKeyEvent& key);
     void TimerTimer();
@@ -176,6 +181,7 @@ private:
     void OpenClueChooser(int row, int col);
     void RadioGroupNumberClick(int item);
     void CheckSolved();
+    void KeepSolve();
 
     // The answer count of the clues being edited
     void CheckAnswers();
@@ -221,6 +227,8 @@ private:
     std::array<QPushButton*, 9> buttonTable_ {};
 
     uint8_t mode_ = mdIdle;
+    int buttonsMask_ = 0; // the mask last set
+    int gameAsideMask_ = 0; // the buttons of a game set aside for the editing panel, or 0
     bool modified_ = false;
     bool closeConfirmed_ = false;
     bool placed_ = false; // at the design size, now that the frame is known

@@ -118,6 +118,7 @@ void TFormMain::OpenClueChooser(int row, int col)
 void TFormMain::RadioGroupNumberClick(int item)
 {
     game_->Board(2 * editRow_, 2 * editCol_).Value = static_cast<uint8_t>(CheckRange(item, 0, 4, "Clue"));
+    gameAsideMask_ = 0; // another puzzle now: a game set aside is no game of it
     DrawElem(2 * editRow_, 2 * editCol_);
     SetSelectedIndex(ui_.NumberItems, -1);
     const int C = game_->ColCount, R = game_->RowCount;
@@ -140,12 +141,32 @@ void TFormMain::CheckSolved()
     mode_ = mdIdle;
     FollowHistory();
     if (hintUsed_) return;
-    // The records file where the record goes decides whether the time is a best.
+    KeepSolve();
+}
+
+// The records file where the record goes decides whether the time is a best. A folder
+// that cannot take the record or the answer file is named with the reason; the solved game
+// stays unsaved, so that Save can still keep it elsewhere.
+void TFormMain::KeepSolve()
+{
     const std::string today = RecordDate(QLocale::system(), QDate::currentDate());
-    const bool best = records_.RecordSolve(*game_, game_->ElapsedSeconds, today);
+    const QString folder = QString::fromStdString(records_.Folder);
+    bool best = false;
+    try {
+        best = records_.RecordSolve(*game_, game_->ElapsedSeconds, today);
+    } catch (const QuarvelError& error) {
+        ShowCaption();
+        dialogs_->ShowMessage(this, tr("記録と解答ファイルを書けませんでした．\nフォルダー：%1\n%2").arg(folder, QString::fromUtf8(error.what())));
+        return;
+    }
     ShowCaption();
     if (!best) return;
-    SaveToFile(*game_, records_.AnswerFileName(), true);
+    try {
+        SaveToFile(*game_, records_.AnswerFilePath(), true);
+    } catch (const QuarvelError& error) {
+        dialogs_->ShowMessage(this, tr("記録は書きましたが，解答ファイルを書けませんでした．\nフォルダー：%1\n%2").arg(folder, QString::fromUtf8(error.what())));
+        return;
+    }
     modified_ = false;
 }
 

@@ -131,7 +131,8 @@ check_metainfo() {
     [ "$out" = "<release version=\"$version\"" ] || fail "metainfo's newest release is not $version"
 }
 
-# The program writes its records file into the folder it starts in: give it a scratch one.
+# The program starts in a scratch folder, which it must leave as it was: starting writes
+# no file. Still running when stopped, it found its libraries and platform plugin.
 check_starts() {
     local out rc=0
     out=$("$root/usr/bin/quarvel-cli" --help 2>&1) || fail "quarvel-cli --help failed: $out"
@@ -139,8 +140,8 @@ check_starts() {
         >"$scratch/quarvel.log" 2>&1) || rc=$?
     if [ "$rc" -ne 124 ]; then
         fail "quarvel ended with status $rc before it was stopped: $(cat "$scratch/quarvel.log")"
-    elif [ ! -f "$scratch/run/RecQuarvel.txt" ]; then
-        fail "quarvel ran but never reached the end of its start-up (no records file)"
+    elif [ -n "$(ls -A "$scratch/run")" ]; then
+        fail "quarvel wrote into the folder it started in: $(ls -A "$scratch/run")"
     fi
 }
 

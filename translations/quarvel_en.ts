@@ -455,7 +455,7 @@ The URL opens in the web editor, the game ID in other puzzle collections.</trans
         <translation>Count failed</translation>
     </message>
     <message>
-        <location filename="../app/form_commands.cpp" line="+35"/>
+        <location filename="../app/form_commands.cpp" line="+37"/>
         <location line="+7"/>
         <source>クォーベルワ問題</source>
         <translation>Quarvel puzzles</translation>
@@ -506,7 +506,7 @@ The URL opens in the web editor, the game ID in other puzzle collections.</trans
         <translation>There are unsaved changes. Open another puzzle anyway?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>最初からやり直しますか ? </source>
         <translation>Start again from the beginning?</translation>
     </message>
@@ -514,6 +514,21 @@ The URL opens in the web editor, the game ID in other puzzle collections.</trans
         <location line="+2"/>
         <source>保存してませんが，新しい問題を作りますか ? </source>
         <translation>There are unsaved changes. Make a new puzzle anyway?</translation>
+    </message>
+    <message>
+        <location line="+145"/>
+        <source>%1 は記録のファイルなので，この名前では保存できません．別の名前を付けてください．</source>
+        <translation>%1 is the records file and cannot be saved over. Please choose another name.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 は数字の集計のファイルなので，この名前では保存できません．別の名前を付けてください．</source>
+        <translation>%1 is the clue report and cannot be saved over. Please choose another name.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 は解答のファイルの名前なので，問題はこの名前では保存できません．別の名前を付けてください．</source>
+        <translation>%1 is the name of an answer file; a puzzle cannot be saved under it. Please choose another name.</translation>
     </message>
     <message>
         <location filename="../app/form_main.cpp" line="+27"/>
@@ -531,7 +546,7 @@ The URL opens in the web editor, the game ID in other puzzle collections.</trans
         <translation>Press Start</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+81"/>
         <source>&#x3000;&#x3000;お&#x3000;め&#x3000;で&#x3000;と&#x3000;う&#x3000;&#x3000;</source>
         <translation>Congratulations!</translation>
     </message>
@@ -539,6 +554,24 @@ The URL opens in the web editor, the game ID in other puzzle collections.</trans
         <location line="+1"/>
         <source>ヒントを使ったので，記録には残しません．</source>
         <translation>A hint was used, so no record is kept.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>記録と解答ファイルを書けませんでした．
+フォルダー：%1
+%2</source>
+        <translation>The record and the answer file could not be written.
+Folder: %1
+%2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>記録は書きましたが，解答ファイルを書けませんでした．
+フォルダー：%1
+%2</source>
+        <translation>The record was written, but the answer file could not be.
+Folder: %1
+%2</translation>
     </message>
     <message>
         <location filename="../app/form_generate.cpp" line="+35"/>
@@ -571,7 +604,7 @@ The URL opens in the web editor, the game ID in other puzzle collections.</trans
         <translation>The puzzle could not be made: %1</translation>
     </message>
     <message>
-        <location filename="../app/form_hint.cpp" line="+24"/>
+        <location filename="../app/form_hint.cpp" line="+25"/>
         <source>ヒントを探せませんでした：%1</source>
         <translation>No hint could be found: %1</translation>
     </message>
@@ -581,7 +614,7 @@ The URL opens in the web editor, the game ID in other puzzle collections.</trans
         <translation>Looking for a hint…</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>線</source>
         <translation>a line</translation>
     </message>
@@ -616,14 +649,14 @@ The URL opens in the web editor, the game ID in other puzzle collections.</trans
         <translation>This puzzle has more than one answer, so there is no hint.</translation>
     </message>
     <message>
-        <location filename="../app/form_codes.cpp" line="+78"/>
+        <location filename="../app/form_codes.cpp" line="+79"/>
         <source>クリップボードにパズルのコードがありません．
 URL（https://puzz.link/p?slither/…）かゲームID（10x10t0:…）をコピーしてから貼り付けてください．</source>
         <translation>The clipboard holds no puzzle code.
 Copy a URL (https://puzz.link/p?slither/...) or a game ID (10x10t0:...), then paste.</translation>
     </message>
     <message numerus="yes">
-        <location line="+24"/>
+        <location line="+21"/>
         <source>数字の伏せられたマスが %n 個あり，数字のないマスとして読み込みました．</source>
         <translation>
             <numerusform>The code hides the number of %n clue; that cell came in without a clue.</numerusform>

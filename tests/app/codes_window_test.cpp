@@ -69,6 +69,7 @@ class CodesWindowTest : public WindowFixture {
         if (!enter.isAccepted()) return false;
         QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&Form(), &drop);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // the drop's work follows it
         return true;
     }
     bool DropFile(const QString& path)

@@ -153,10 +153,10 @@ private slots:
         QVERIFY2(left == "<missing>" || left.isEmpty(), left.constData());
         QCOMPARE(QDir::currentPath(), QDir(a).absolutePath());
 
-        WriteAll(c + "/QuarvelY.txt", kPuzzle901); // a good file there starts an empty records file
+        WriteAll(c + "/QuarvelY.txt", kPuzzle901); // a good file there makes no records file yet
         dialogs_->paths.push_back(c + "/QuarvelY.txt");
         Ui().ButtonOpenAll->click();
-        QCOMPARE(ReadAll(c + "/RecQuarvel.txt"), QByteArray());
+        QCOMPARE(ReadAll(c + "/RecQuarvel.txt"), QByteArray("<missing>"));
         QCOMPARE(ReadAll(a + "/RecQuarvel.txt"), kOtherRecords);
     }
 

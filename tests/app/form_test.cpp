@@ -51,7 +51,7 @@ private slots:
         QVERIFY(!Ui().RadioGroupSize->isVisible() && !Ui().RadioGroupNumber->isVisible());
         QCOMPARE(Ui().MenuItems->checkedId(), -1);
         QCOMPARE(Ui().PanelTime->text(), QStringLiteral("   0分 0秒"));
-        QCOMPARE(ReadAll(InDir("RecQuarvel.txt")), QByteArray());
+        QCOMPARE(ReadAll(InDir("RecQuarvel.txt")), QByteArray("<missing>")); // made by the first record
         QCOMPARE(Form().Game().LineColor, clBlue);
     }
 

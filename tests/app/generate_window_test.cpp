@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include "app/generate_dialog.h"
+#include "files/clues_name.h"
 #include "solver/level_solver.h"
 
 #include <QComboBox>
@@ -41,7 +42,7 @@ private slots:
         QTRY_COMPARE(Ui().LabelKai->text(), QStringLiteral("解：一意（難しい）"));
         QVERIFY(Ui().LabelKai->fontMetrics().horizontalAdvance(Ui().LabelKai->text())
             <= Ui().LabelKai->contentsRect().width());
-        QCOMPARE(Form().Records().PuzzleName, std::string("Quarvel"));
+        QCOMPARE(Form().Records().PuzzleName, CluesName("QuarvelA", clues)); // its own, from its clues
         QVERIFY(dialogs_->messages.isEmpty());
 
         // The dialog offers the last choice again; a cancelled dialog changes nothing.
@@ -63,7 +64,7 @@ private slots:
         Ui().ButtonGenerate->click();
         QTRY_VERIFY_WITH_TIMEOUT(!Form().Generating(), 20000);
         QCOMPARE(Form().Game().RowCount, 15);
-        QCOMPARE(Form().Records().PuzzleName, std::string("QuarvelG"));
+        QCOMPARE(Form().Records().PuzzleName, CluesName("QuarvelGA", CluesOf(Form().Game())));
         QCOMPARE(Form().SaveFilterIndex(), 2);
         QTRY_COMPARE(Ui().LabelKai->text(), QStringLiteral("解：一意（易しい）"));
     }

@@ -1,8 +1,10 @@
 // A monkey test of the main window: a long run of random clicks with every mouse button,
 // held presses, drags, wheel turns, arrow keys, mode changes, commands, answers to the
-// window's questions and file choices in two folders, each with records of other puzzles
-// and small puzzles that random play solves now and then. After every event the engine's
-// invariants hold, no records line of another puzzle has changed in either folder, no
+// window's questions and file choices in three folders, each with records of other puzzles
+// and small puzzles that random play solves now and then: in one of them another process
+// writes records all the while, and one holds a records file the user may not write. After
+// every event the engine's invariants hold, no records line of another puzzle has changed
+// in any folder (the read-only one not at all), no
 // error box has appeared, the unsaved-change flag was not cleared without a save, an open,
 // a solve or a Yes to discarding, and the outside of the board's frame is painted maroon.
 //
@@ -24,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -37,6 +40,9 @@
 #include <map>
 #include <optional>
 #include <random>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #ifndef QUARVEL_MONKEY_EVENTS
 #define QUARVEL_MONKEY_EVENTS 100000
@@ -123,7 +129,7 @@ struct Event {
     int key = 0;
     int delta = 0; // of a wheel turn
     std::deque<bool> answers; // Yes (true) or Cancel to the questions the event raises, in turn
-    char folder = 0; // the file dialog's choice: a file of folder 'A' or 'B', none cancels it
+    char folder = 0; // the file dialog's choice: a file of folder 'A', 'B' or 'C', none cancels it
     QString file;
 };
 
@@ -237,12 +243,27 @@ std::optional<QByteArray> LostLine(
     return std::nullopt;
 }
 
-// The window and its two folders, driven one event at a time and checked after each.
+constexpr uid_t kNobody = 65534;
+
+// Root may write any file: the monkey plays as an ordinary user, so that a records file the
+// user may not write is one. Its folders and files are that user's, but for `kept`.
+void GiveToOrdinaryUser(const QTemporaryDir& dir, const QString& kept)
+{
+    if (geteuid() != 0) return;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    if (chown(folder.constData(), kNobody, kNobody) != 0) qFatal("cannot give %s away", folder.constData());
+    for (const QString& name : QDir(dir.path()).entryList(QDir::Files))
+        if (dir.filePath(name) != kept && chown(QFile::encodeName(dir.filePath(name)).constData(), kNobody, kNobody) != 0)
+            qFatal("cannot give %s away", qPrintable(name));
+}
+
+// The window and its three folders, driven one event at a time and checked after each.
+// With `otherWriter`, a second process writes records into folder A at the same time.
 class Monkey {
 public:
-    Monkey()
+    explicit Monkey(bool otherWriter = false)
     {
-        for (QTemporaryDir* dir : {&a_, &b_})
+        for (QTemporaryDir* dir : {&a_, &b_, &c_, &data_})
             if (!dir->isValid()) qFatal("no scratch folder");
         WriteAll(a_.filePath("RecQuarvel.txt"),
             RecordLine("Quarvel2", 5000, "2000/01/01") + RecordLine("QuarvelAA", 100, "2001/01/01")
@@ -258,7 +279,16 @@ public:
         WriteAll(b_.filePath("Quarvel2.txt"), "   2   2\r\n.2\r\n2.\r\n");
         WriteAll(b_.filePath("Quarvel2f.txt"), "   2   2\r\n..\r\n..\r\n");
         WriteAll(b_.filePath("Quarvel3b.txt"), "   3   3\r\n...\r\n.3.\r\n...\r\n");
-        records_ = {ReadAll(RecordsFile('A')), ReadAll(RecordsFile('B'))};
+        WriteAll(c_.filePath("Quarvel1c.txt"), "   1   1\r\n.\r\n");
+        WriteAll(c_.filePath("Quarvel2.txt"), "   2   2\r\n2.\r\n.2\r\n");
+        WriteAll(RecordsFile('C'), RecordLine("Quarvel2", 7000, "2000/07/07") + RecordLine("QuarvelAA", 500, "2005/05/05"));
+        QFile::setPermissions(RecordsFile('C'), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        records_ = {ReadAll(RecordsFile('A')), ReadAll(RecordsFile('B')), ReadAll(RecordsFile('C'))};
+        for (const QTemporaryDir* dir : {&a_, &b_, &c_, &data_})
+            GiveToOrdinaryUser(*dir, RecordsFile('C'));
+        if (otherWriter) StartOtherWriter();
+        if (geteuid() == 0 && (setegid(kNobody) != 0 || seteuid(kNobody) != 0)) qFatal("cannot play as an ordinary user");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data_.path())); // where hinted games are remembered
 
         previousDir_ = QDir::currentPath();
         QDir::setCurrent(a_.path());
@@ -278,6 +308,11 @@ public:
         form_.reset();
         SetErrorSink(nullptr);
         QDir::setCurrent(previousDir_);
+        if (getuid() == 0 && (seteuid(0) != 0 || setegid(0) != 0)) qFatal("cannot take back the rights of root");
+        if (writer_.state() != QProcess::NotRunning) {
+            writer_.kill();
+            writer_.waitForFinished();
+        }
     }
 
     TFormMain& Form() { return *form_; }
@@ -361,6 +396,8 @@ public:
             discardAgreed = discardAgreed || e.answers[k];
         tally_["questions"] += static_cast<int>(dialogs_->questions.size());
         tally_["solves"] += congratulated;
+        for (const QString& message : dialogs_->messages)
+            tally_["records refused and told"] += message.contains(QStringLiteral("書けませんでした"));
         tally_["files chosen"] += !e.file.isEmpty() && dialogs_->paths.empty();
         tally_["play moves"] += form_->Game().HistoryCount > historyBefore;
         tally_["events in play on puzzles up to 3x3"]
@@ -396,7 +433,7 @@ public:
     // Takes what the files and the window hold now as the state to compare with.
     void Resync()
     {
-        records_ = {ReadAll(RecordsFile('A')), ReadAll(RecordsFile('B'))};
+        records_ = {ReadAll(RecordsFile('A')), ReadAll(RecordsFile('B')), ReadAll(RecordsFile('C'))};
         cluesEdited_ = true;
         errors_.clear();
     }
@@ -553,15 +590,23 @@ public:
 
 private:
     QString RecordsFile(char folder) const { return Folder(folder).filePath("RecQuarvel.txt"); }
-    QDir Folder(char folder) const { return QDir(folder == 'A' ? a_.path() : b_.path()); }
+    QDir Folder(char folder) const { return QDir(folder == 'A' ? a_.path() : folder == 'B' ? b_.path() : c_.path()); }
+
+    // Another player's records, one new puzzle after another, for as long as the run lasts.
+    void StartOtherWriter()
+    {
+        writer_.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        writer_.start(QStringLiteral(QUARVEL_RECORDS_WRITER), {a_.path(), "100000", "30"});
+        if (!writer_.waitForStarted()) qFatal("the other records writer did not start");
+    }
 
     // Saves go to QuarvelX / QuarvelY, a saved game with "_"; opens take a puzzle or game
     // file of the folder.
     void ChooseFile(Event& e, bool cancel, int which) const
     {
         if (!IsFileButton(e.control) || cancel) return;
-        e.folder = which % 2 ? 'B' : 'A';
-        which /= 2;
+        e.folder = "ABC"[which % 3];
+        which /= 3;
         if (e.control == cSave || e.control == cSaveAll) {
             e.file
                 = QString("Quarvel%1%2.txt").arg(which % 2 ? 'Y' : 'X').arg(e.control == cSaveAll ? "_" : "");
@@ -664,11 +709,18 @@ private:
         else if (form_->Mode() == mdPlay || !cluesEdited_)
             return Fault {"engine", QString::fromStdString(engine)};
 
+        if (writer_.state() == QProcess::NotRunning && writer_.exitStatus() == QProcess::NormalExit
+            && writer_.exitCode() == 3)
+            return Fault {"other-writer", "the other process found one of its records lost (see its message above)"};
         const QByteArray puzzle = QByteArray::fromStdString(form_->Records().PuzzleName);
-        for (int k = 0; k < 2; ++k) {
-            const char folder = k ? 'B' : 'A';
+        for (int k = 0; k < 3; ++k) {
+            const char folder = "ABC"[k];
             QByteArray now = ReadAll(RecordsFile(folder));
             if (now == records_[k]) continue;
+            if (folder == 'C') {
+                records_[k] = std::move(now);
+                return Fault {"read-only", "C/RecQuarvel.txt, which the user may not write, was changed"};
+            }
             const auto lost = LostLine(records_[k], now, puzzle);
             records_[k] = std::move(now);
             ++tally_["records files written"];
@@ -725,9 +777,10 @@ private:
         return std::nullopt;
     }
 
-    QTemporaryDir a_, b_;
+    QTemporaryDir a_, b_, c_, data_;
     QString previousDir_;
-    std::array<QByteArray, 2> records_;
+    std::array<QByteArray, 3> records_;
+    QProcess writer_;
     QStringList errors_;
     ScriptedDialogs* dialogs_ = nullptr;
     std::unique_ptr<TFormMain> form_;
@@ -837,7 +890,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         {
-            Monkey monkey;
+            Monkey monkey(true);
             if (const auto fault = monkey.CheckStart()) {
                 note(*fault);
                 monkey.Resync();

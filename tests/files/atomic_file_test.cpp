@@ -188,7 +188,9 @@ TEST_F(AtomicSave, ASaveRemovesTheTemporaryFilesOfTextFilesLeftMoreThanAnHourAgo
     for (const Left& l : left) {
         if (l.kind == File) WriteBytes(l.name, "left");
         if (l.kind == Folder) std::filesystem::create_directory(l.name);
-        if (l.kind == Link) ASSERT_EQ(symlink("Quarvel1.txt.tmp-AbC123", l.name.c_str()), 0);
+        if (l.kind == Link) {
+            ASSERT_EQ(symlink("Quarvel1.txt.tmp-AbC123", l.name.c_str()), 0);
+        }
         const timespec when[2]
             = {{std::time(nullptr) - l.minutesOld * 60, 0}, {std::time(nullptr) - l.minutesOld * 60, 0}};
         ASSERT_EQ(utimensat(AT_FDCWD, l.name.c_str(), when, AT_SYMLINK_NOFOLLOW), 0) << l.name;
