@@ -318,6 +318,20 @@ private slots:
         QVERIFY(!QFile::exists(InDir("RecQuarvel.txt")));
     }
 
+    // Records that cannot be read keep the sample from nothing: it shows, then the error
+    // names the file.
+    void aForeignRecordsFileAtStartStillShowsTheSample()
+    {
+        WriteAll(InDir("RecQuarvel.txt"), QByteArray("\xff\xfeQ\0u\0", 6));
+        Form().close();
+        MakeForm();
+        QCOMPARE(errors_.size(), 1);
+        QVERIFY2(errors_[0].contains(InDir("RecQuarvel.txt")), qPrintable(errors_[0]));
+        errors_.clear();
+        QCOMPARE(PuzzleName(), QStringLiteral("Quarvel000"));
+        QCOMPARE(Form().Game().ClueCount, 117);
+    }
+
     // A folder the user may not write still opens its puzzles; the solve then says that the
     // record and the answer file could not be written there, naming the folder.
     void aFolderThatCannotBeWrittenOpensAndTellsAtTheSolve()
