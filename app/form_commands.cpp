@@ -49,7 +49,6 @@ constexpr TFileKind kSaveKinds[] = {
 };
 const char* const kOpenQuestion
     = QT_TRANSLATE_NOOP("quarvel::TFormMain", "保存してませんが，新しい問題を開きますか ? ");
-constexpr const char* kAnswerFileSuffix = "_Kotae.txt";
 const char* const kRestartQuestion = QT_TRANSLATE_NOOP("quarvel::TFormMain", "最初からやり直しますか ? ");
 const char* const kNewQuestion
     = QT_TRANSLATE_NOOP("quarvel::TFormMain", "保存してませんが，新しい問題を作りますか ? ");

@@ -13,6 +13,7 @@ namespace quarvel {
 class TFileLock;
 
 constexpr const char* kRecordFileName = "RecQuarvel.txt";
+constexpr const char* kAnswerFileSuffix = "_Kotae.txt"; // after the puzzle's name
 
 // The puzzle's name and its best time in the records file of a folder: the current folder
 // when LoadRecords ran, named in full so that a later change of the current folder moves
@@ -71,7 +72,7 @@ public:
     std::function<void()> AfterReading;
 
     static std::string NameFromPath(const std::string& path);
-    std::string AnswerFileName() const { return PuzzleName + "_Kotae.txt"; }
+    std::string AnswerFileName() const { return PuzzleName + kAnswerFileSuffix; }
 
     // The records file and the puzzle's answer file in Folder; bare names while Folder is
     // empty (records never loaded), which the current folder then completes.
