@@ -18,6 +18,7 @@ struct FileRequest {
     int filterIndex = 1; // counted from 1
     QString fileName; // proposed name
     QString defaultSuffix;
+    QString folder; // where the dialog starts: the folder of the puzzle files last used
 };
 
 // What the generate dialog asks: the size of the board and the level of the puzzle.

@@ -8,7 +8,6 @@
 #include "surface/myimageu.h"
 
 #include <QButtonGroup>
-#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
@@ -61,29 +60,12 @@ QString FilterText(std::span<const TFileKind> kinds)
     return parts.join(QLatin1Char('|'));
 }
 
-// The chosen file's folder becomes the current folder: the records file, the clue report
-// and answer files live beside the puzzles. A command that fails after entering it goes
-// back to the folder it came from, so its records stay the ones in use.
-class TFolderSwitch {
-public:
-    explicit TFolderSwitch(const QString& path)
-        : previous_(QDir::currentPath())
-    {
-        const QString folder = QFileInfo(path).absolutePath();
-        if (!QDir::setCurrent(folder)) throw FileError("Cannot enter the folder " + folder.toStdString());
-    }
-    ~TFolderSwitch()
-    {
-        if (!kept_) QDir::setCurrent(previous_);
-    }
-    TFolderSwitch(const TFolderSwitch&) = delete;
-    TFolderSwitch& operator=(const TFolderSwitch&) = delete;
-    void Keep() { kept_ = true; }
-
-private:
-    QString previous_;
-    bool kept_ = false;
-};
+// The folder of a chosen file, named in full: the records file, the clue report and answer
+// files live beside the puzzles.
+std::string FolderOf(const QString& path)
+{
+    return QFileInfo(path).absolutePath().toStdString();
+}
 
 } // namespace
 
@@ -167,7 +149,8 @@ void TFormMain::ButtonSaveClick(int tag)
         = QString::fromStdString(records_.PuzzleName) + (tag == 2 ? QStringLiteral("_") : QString());
     std::optional<QString> path;
     for (;;) {
-        path = dialogs_->SaveFile(this, {FilterText(kSaveKinds), saveFilterIndex_, proposed, QStringLiteral("txt")});
+        path = dialogs_->SaveFile(this, {FilterText(kSaveKinds), saveFilterIndex_, proposed, QStringLiteral("txt"),
+                        QString::fromStdString(records_.Folder)});
         if (!path) return;
         const QString refusal = ReservedNameRefusal(QFileInfo(*path).fileName(), tag != 2);
         if (refusal.isEmpty()) break;
@@ -177,10 +160,8 @@ void TFormMain::ButtonSaveClick(int tag)
     // The puzzle takes the name of its file: a name that cannot be taken refuses the save
     // before anything is written.
     if (tag != 2) TRecords::CheckedName(file);
-    TFolderSwitch folder(*path);
     SaveToFile(*game_, file, tag == 2);
-    folder.Keep();
-    records_.Folder = QFileInfo(*path).absolutePath().toStdString(); // records follow the files
+    records_.Folder = FolderOf(*path); // records follow the files
     modified_ = false;
     if (tag == 2) {
         if (hintUsed_) HintedGames().Add(PuzzleFileText(*game_, true));
@@ -213,27 +194,26 @@ void TFormMain::ButtonOpenClick(int tag)
 {
     if (!MayOpenAnother()) return;
     const auto path = dialogs_->OpenFile(
-        this, {FilterText(kOpenKinds), 1, QStringLiteral("Quarvel*"), QStringLiteral("txt")});
+        this, {FilterText(kOpenKinds), 1, QStringLiteral("Quarvel*"), QStringLiteral("txt"),
+                  QString::fromStdString(records_.Folder)});
     if (!path) return;
     ReadPuzzle(*path, tag == 2);
 }
 
 // Everything that can refuse the file runs before the board changes: the name, the file
-// itself, the records of its folder and the text. A refusal leaves the board, the name,
-// the records and the current folder as they were.
+// itself, the records of its folder and the text. A refusal leaves the board, the name and
+// the records as they were.
 void TFormMain::ReadPuzzle(const QString& path, bool withMoves)
 {
     const std::string file = path.toStdString();
     TRecords::CheckedName(file);
     TLineList text;
     text.LoadFromFile(file);
-    TFolderSwitch folder(path);
     TRecords records; // this folder's; naming the puzzle below fills in the rest
-    records.LoadRecords();
+    records.LoadRecords(FolderOf(path));
     const bool hinted = withMoves && WasHinted(text);
     const TReadResult read = ReadOntoBoard(text, withMoves);
     hintUsed_ = hinted && read.HasMoves;
-    folder.Keep();
     records_ = std::move(records);
     FollowOpened(std::move(text), file);
 }

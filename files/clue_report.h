@@ -12,8 +12,8 @@ constexpr const char* kClueReportName = "CrossCheck.txt";
 // of the clues 0..3. Shift-JIS bytes, each line ended by CR LF.
 std::string ClueReportText(const TGame& game);
 
-// Writes ClueReportText to `fileName` (the current folder's "CrossCheck.txt" unless told
-// otherwise), replacing it at once. Throws FileError.
+// Writes ClueReportText to `fileName` ("CrossCheck.txt" in the folder of the puzzle saved),
+// replacing it at once. Throws FileError.
 void WriteClueReport(const TGame& game, const std::string& fileName = kClueReportName);
 
 } // namespace quarvel

@@ -71,8 +71,11 @@ void SaveToFile(const TGame& game, const std::string& fileName, bool withMoves)
 {
     WriteFileAtomically(fileName, PuzzleFileText(game, withMoves));
     if (withMoves) return;
+    // The report goes beside the puzzle, in the folder of its file.
+    const size_t slash = fileName.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
     try {
-        WriteClueReport(game);
+        WriteClueReport(game, folder + kClueReportName);
     } catch (const FileError& error) {
         throw FileError(std::string(error.what()) + " (the puzzle itself was saved to \"" + fileName + "\")");
     }

@@ -34,8 +34,8 @@ TReadResult LoadFromMemo(
 std::string PuzzleFileText(const TGame& game, bool withMoves);
 
 // Writes the puzzle (and with `withMoves` the saved game) to `fileName`, replacing it at
-// once. Saving a puzzle without moves also writes the clue report "CrossCheck.txt" into
-// the current folder; the puzzle file is written first and kept even if the report then
+// once. Saving a puzzle without moves also writes the clue report "CrossCheck.txt" beside
+// it, in the folder of `fileName`; the puzzle file is written first and kept even if the report then
 // fails, and that failure is thrown as well. Throws FileError; the caller clears its
 // unsaved-change flag only when this returns.
 void SaveToFile(const TGame& game, const std::string& fileName, bool withMoves);

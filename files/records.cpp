@@ -186,6 +186,11 @@ void TRecords::LoadRecords()
     std::error_code error;
     const std::string folder = std::filesystem::current_path(error).string();
     if (error) throw FileError("Cannot tell the current folder, whose records to read: " + error.message());
+    LoadRecords(folder);
+}
+
+void TRecords::LoadRecords(const std::string& folder)
+{
     TLineList text;
     ReadRecordsFile(InFolder(folder, kRecordFileName), text);
     MemoRecord = std::move(text);

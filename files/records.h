@@ -15,9 +15,8 @@ class TFileLock;
 constexpr const char* kRecordFileName = "RecQuarvel.txt";
 constexpr const char* kAnswerFileSuffix = "_Kotae.txt"; // after the puzzle's name
 
-// The puzzle's name and its best time in the records file of a folder: the current folder
-// when LoadRecords ran, named in full so that a later change of the current folder moves
-// nothing. Names are UTF-8 here and Shift-JIS in the records text; the best time itself is
+// The puzzle's name and its best time in the records file of a folder, named in full: the
+// folder the puzzle was last opened from or saved to. Names are UTF-8 here and Shift-JIS in the records text; the best time itself is
 // the game's BestSeconds.
 class TRecords {
 public:
@@ -40,12 +39,15 @@ public:
     // lie beyond them throws RangeError naming the file.
     void LookupRecord(TGame& game);
 
-    // Takes the current folder for Folder and loads the records text from its RecQuarvel.txt;
-    // where the folder has none, the text is empty, and the file is made by the first record
+    // Takes `folder` (a full path) for Folder and loads the records text from its
+    // RecQuarvel.txt; where the folder has none, the text is empty, and the file is made by the first record
     // written, not before. Another folder's records never become this folder's file. A file
     // in another encoding (UTF-16 or UTF-32, or any with zero bytes) is refused rather than
     // read as records, here and at a solve, so that no record is ever written over it. Throws
     // FileError and then leaves the records text and Folder as they were.
+    void LoadRecords(const std::string& folder);
+    // The same for the process's current folder, which the program only reads: the folder
+    // it was started in.
     void LoadRecords();
 
     // A solve in `seconds`. The records file (RecordPath(): that of Folder, wherever the

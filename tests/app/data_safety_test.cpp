@@ -126,6 +126,8 @@ private slots:
         Ui().SizeItems->button(0)->click();
         dialogs_->paths.push_back(c + "/QuarvelQ.txt");
         Ui().ButtonSave->click();
+        QVERIFY(QFile::exists(c + "/CrossCheck.txt")); // beside the puzzle
+        QCOMPARE(dialogs_->requests.back().folder, b); // the dialog starts where the files were last
         ChooseMode(1);
         Ui().ButtonStart->click();
         for (QPoint e : {QPoint(1, 2), QPoint(2, 1), QPoint(2, 3), QPoint(3, 2)}) // a loop around a cell
@@ -151,7 +153,7 @@ private slots:
         errors_.clear();
         const QByteArray left = ReadAll(c + "/RecQuarvel.txt");
         QVERIFY2(left == "<missing>" || left.isEmpty(), left.constData());
-        QCOMPARE(QDir::currentPath(), QDir(a).absolutePath());
+        QCOMPARE(QString::fromStdString(Form().Records().Folder), QDir(a).absolutePath());
 
         WriteAll(c + "/QuarvelY.txt", kPuzzle901); // a good file there makes no records file yet
         dialogs_->paths.push_back(c + "/QuarvelY.txt");

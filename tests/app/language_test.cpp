@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(box->button(QMessageBox::Yes)->text(), yes);
         QCOMPARE(box->button(QMessageBox::Cancel)->text(), cancel);
         const auto dialog
-            = MakeFileDialog(nullptr, {QStringLiteral("a|*.txt"), 1, QString(), QString()}, false);
+            = MakeFileDialog(nullptr, {QStringLiteral("a|*.txt"), 1, QString(), QString(), QString()}, false);
         QCOMPARE(dialog->labelText(QFileDialog::Reject), cancel);
         QCOMPARE(QLocale().language(), locale);
     }

@@ -41,6 +41,7 @@ class WindowFixture : public QObject {
 protected:
     std::unique_ptr<QTemporaryDir> dir_;
     QString previousDir_;
+    QString startDir_;
     ScriptedDialogs* dialogs_ = nullptr;
     std::unique_ptr<TFormMain> form_;
     QStringList errors_;
@@ -54,7 +55,8 @@ protected:
     {
         dir_ = std::make_unique<QTemporaryDir>();
         previousDir_ = QDir::currentPath();
-        QDir::setCurrent(dir_->path());
+        QDir::setCurrent(dir_->path()); // as if the program were started there
+        startDir_ = QDir::currentPath();
         errors_.clear();
         SetErrorSink([this](const QString& message) { errors_ << message; });
         UseLanguage(language_);
@@ -64,7 +66,9 @@ protected:
     void TearDown()
     {
         form_.reset();
+        const QString leftIn = QDir::currentPath();
         QDir::setCurrent(previousDir_);
+        QCOMPARE(leftIn, startDir_); // folders are named, never entered
         SetErrorSink(nullptr);
         QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
     }

@@ -74,16 +74,18 @@ TEST(ClueReport, ACountOfThreeDigitsIsWrittenWhole)
 
 class ClueReportFile : public TempFolderTest { };
 
-TEST_F(ClueReportFile, SavingAPuzzleWritesTheReportOfTheBoardIntoTheCurrentFolder)
+// The report lies beside the puzzle, whatever the current folder is.
+TEST_F(ClueReportFile, SavingAPuzzleWritesTheReportOfTheBoardBesideIt)
 {
     std::filesystem::create_directory("puzzles");
     auto game = ReadGame("   1   2\r\n3.\r\n", false);
     game->Board(2, 4).Value = 0; // a clue entered after the read
     SaveToFile(*game, "puzzles/Quarvel5.txt", false);
     EXPECT_EQ(ReadBytes("puzzles/Quarvel5.txt"), "   1   2\r\n30\r\n");
-    EXPECT_EQ(ReadBytes("CrossCheck.txt"), ClueReportText(*game));
-    EXPECT_THAT(ReadBytes("CrossCheck.txt"), ::testing::HasSubstr("   1" + kRowLabel + Group(0, " 1")));
-    EXPECT_EQ(NamesIn("puzzles"), std::vector<std::string> {"Quarvel5.txt"});
+    EXPECT_EQ(ReadBytes("puzzles/CrossCheck.txt"), ClueReportText(*game));
+    EXPECT_THAT(ReadBytes("puzzles/CrossCheck.txt"), ::testing::HasSubstr("   1" + kRowLabel + Group(0, " 1")));
+    EXPECT_EQ(NamesIn("puzzles"), (std::vector<std::string> {"CrossCheck.txt", "Quarvel5.txt"}));
+    EXPECT_FALSE(std::filesystem::exists("CrossCheck.txt"));
 }
 
 TEST_F(ClueReportFile, AReportThatCannotBeWrittenIsReportedAndThePuzzleIsStillSaved)
