@@ -36,7 +36,7 @@ void TFormMain::CheckAnswers()
     ui_.LabelKai->setText(tr("解：調査中…"));
     FitFont(ui_.LabelKai);
     ui_.LabelKai->setToolTip(QString());
-    solutionWatch_.Restart(CluesOf(*game_));
+    solutionWatch_.Restart(CluesOf(model_.Game()));
 }
 
 void TFormMain::AnswersFound(const TSolveResult& result)

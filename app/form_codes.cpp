@@ -89,7 +89,7 @@ void TFormMain::OpenCode(const std::string& code, bool withMoves)
     auto game = std::make_unique<TGame>();
     LayOutBoard(*game, read.Clues);
     // Named after its clues, unless this folder already keeps other clues under that name.
-    const std::string name = FreeCluesName(records_.Folder, kPastedNamePrefix, read.Clues);
+    const std::string name = FreeCluesName(model_.Records().Folder, kPastedNamePrefix, read.Clues);
     TLineList text;
     text.SetText(PuzzleFileText(*game, false), name);
     ReadOntoBoard(text, withMoves);
@@ -118,7 +118,7 @@ void TFormMain::OpenFileOrCode(const QString& path, bool withMoves)
 // The URL goes to the clipboard at once; the dialog shows both codes to copy from.
 void TFormMain::ButtonCodeClick()
 {
-    const TClueGrid clues = CluesOf(*game_);
+    const TClueGrid clues = CluesOf(model_.Game());
     const QString url = QString::fromStdString(PuzzleUrl(clues));
     QApplication::clipboard()->setText(url);
     dialogs_->ShowCode(this, url, QString::fromStdString(LoopyDescription(clues)));

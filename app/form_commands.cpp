@@ -74,24 +74,12 @@ std::string FolderOf(const QString& path)
 void TFormMain::RadioGroupMenuClick()
 {
     const int item = SelectedIndex(ui_.MenuItems);
-    if (item != 1 && ui_.PanelPuzzle->isVisible()) SetGameAside();
+    const bool leavingPlay = ui_.PanelPuzzle->isVisible();
     ui_.PanelMondai->setVisible(item == 0);
     ui_.PanelPuzzle->setVisible(item == 1);
-    if (item == 0) {
-        SetButtons(kMaskEditing);
-        mode_ = mdEdit;
-    } else if (item == 1) {
-        SetButtons(gameAsideMask_ != 0 ? gameAsideMask_ : kMaskPlayPanel);
-        gameAsideMask_ = 0;
-        mode_ = mdIdle;
-    }
+    if (item == 0) model_.ChooseEditing(leavingPlay);
+    if (item == 1) model_.ChoosePlaying();
     FollowHistory();
-}
-
-void TFormMain::SetGameAside()
-{
-    if (mode_ == mdPlay) ButtonPauseClick();
-    gameAsideMask_ = buttonsMask_ & bbContinue ? buttonsMask_ : 0;
 }
 
 void TFormMain::ButtonNewClick()
@@ -121,9 +109,8 @@ void TFormMain::PlaceNewPuzzle(const TClueGrid& clues, bool generated)
 {
     const auto size = std::find_if(SizeTable.begin(), SizeTable.end(),
         [&](const TSize& s) { return s.rows == clues.Rows() && s.cols == clues.Cols(); });
-    LayOutBoard(*game_, clues);
-    hintUsed_ = false;
-    gameAsideMask_ = 0;
+    LayOutBoard(model_.Game(), clues);
+    model_.PuzzleReplaced();
     ResetView();
     bool anyClue = false;
     for (int i = 1; i <= clues.Rows() && !anyClue; ++i)
@@ -136,8 +123,8 @@ void TFormMain::PlaceNewPuzzle(const TClueGrid& clues, bool generated)
     // A new board is the size's own; a made puzzle is named after its clues, so that it
     // never takes over the record or answer file of another.
     const std::string sizeName = std::string("Quarvel") + (size != SizeTable.end() ? size->letter : "");
-    records_.SetPuzzleName(*game_,
-        generated ? FreeCluesName(records_.Folder, GeneratedNamePrefix(clues.Rows(), clues.Cols()), clues) : sizeName);
+    model_.Records().SetPuzzleName(model_.Game(),
+        generated ? FreeCluesName(model_.Records().Folder, GeneratedNamePrefix(clues.Rows(), clues.Cols()), clues) : sizeName);
     ShowCaption();
     saveFilterIndex_ = size != SizeTable.end() ? static_cast<int>(size - SizeTable.begin()) + 1 : 1;
     CheckAnswers();
@@ -146,11 +133,11 @@ void TFormMain::PlaceNewPuzzle(const TClueGrid& clues, bool generated)
 void TFormMain::ButtonSaveClick(int tag)
 {
     const QString proposed
-        = QString::fromStdString(records_.PuzzleName) + (tag == 2 ? QStringLiteral("_") : QString());
+        = QString::fromStdString(model_.Records().PuzzleName) + (tag == 2 ? QStringLiteral("_") : QString());
     std::optional<QString> path;
     for (;;) {
         path = dialogs_->SaveFile(this, {FilterText(kSaveKinds), saveFilterIndex_, proposed, QStringLiteral("txt"),
-                        QString::fromStdString(records_.Folder)});
+                        QString::fromStdString(model_.Records().Folder)});
         if (!path) return;
         const QString refusal = ReservedNameRefusal(QFileInfo(*path).fileName(), tag != 2);
         if (refusal.isEmpty()) break;
@@ -160,14 +147,14 @@ void TFormMain::ButtonSaveClick(int tag)
     // The puzzle takes the name of its file: a name that cannot be taken refuses the save
     // before anything is written.
     if (tag != 2) TRecords::CheckedName(file);
-    SaveToFile(*game_, file, tag == 2);
-    records_.Folder = FolderOf(*path); // records follow the files
-    modified_ = false;
+    SaveToFile(model_.Game(), file, tag == 2);
+    model_.Records().Folder = FolderOf(*path); // records follow the files
+    model_.SetModified(false);
     if (tag == 2) {
-        if (hintUsed_) HintedGames().Add(PuzzleFileText(*game_, true));
+        if (model_.HintUsed()) HintedGames().Add(PuzzleFileText(model_.Game(), true));
         return;
     }
-    records_.SetPuzzleName(*game_, file);
+    model_.Records().SetPuzzleName(model_.Game(), file);
     ShowCaption();
 }
 
@@ -195,7 +182,7 @@ void TFormMain::ButtonOpenClick(int tag)
     if (!MayOpenAnother()) return;
     const auto path = dialogs_->OpenFile(
         this, {FilterText(kOpenKinds), 1, QStringLiteral("Quarvel*"), QStringLiteral("txt"),
-                  QString::fromStdString(records_.Folder)});
+                  QString::fromStdString(model_.Records().Folder)});
     if (!path) return;
     ReadPuzzle(*path, tag == 2);
 }
@@ -213,8 +200,8 @@ void TFormMain::ReadPuzzle(const QString& path, bool withMoves)
     records.LoadRecords(FolderOf(path));
     const bool hinted = withMoves && WasHinted(text);
     const TReadResult read = ReadOntoBoard(text, withMoves);
-    hintUsed_ = hinted && read.HasMoves;
-    records_ = std::move(records);
+    model_.HintUsedBefore(hinted && read.HasMoves);
+    model_.Records() = std::move(records);
     FollowOpened(std::move(text), file);
 }
 
@@ -223,13 +210,13 @@ void TFormMain::ReadPuzzle(const QString& path, bool withMoves)
 void TFormMain::FollowOpened(TLineList&& text, const std::string& path)
 {
     memoMondai_ = std::move(text);
-    modified_ = false;
+    model_.SetModified(false);
     ui_.RadioGroupNumber->hide();
     CheckAnswers();
     // A damaged records line of this puzzle stops the lookup with an error; the caption
     // then shows the new name without a best time rather than the previous puzzle's.
     try {
-        records_.SetPuzzleName(*game_, path);
+        model_.Records().SetPuzzleName(model_.Game(), path);
     } catch (const QuarvelError&) {
         ShowCaption();
         throw;
@@ -263,93 +250,61 @@ void TFormMain::FollowRead(const TReadResult& read, bool withMoves)
 
 TReadResult TFormMain::ReadOntoBoard(const TLineList& text, bool withMoves)
 {
-    const TReadResult read = LoadFromMemo(*game_, text, withMoves, ShowReading());
-    hintUsed_ = false;
-    gameAsideMask_ = 0;
+    const TReadResult read = LoadFromMemo(model_.Game(), text, withMoves, ShowReading());
+    model_.PuzzleReplaced();
     FollowRead(read, withMoves);
     return read;
 }
 
-// The count of clues is taken afresh, so a puzzle edited and then played is judged by its
-// own clues.
 void TFormMain::ButtonStartClick()
 {
-    if (game_->HistoryCount > 0 && !MayDiscard(tr(kRestartQuestion))) return;
-    game_->ClueCount = game_->CountClues();
-    game_->ResetPlay();
-    hintUsed_ = false;
+    if (model_.Game().HistoryCount > 0 && !MayDiscard(tr(kRestartQuestion))) return;
+    model_.Start();
     DrawBoard();
-    StartClock();
-    SetButtons(kMaskPlaying);
 }
 
 void TFormMain::ButtonPauseClick()
 {
-    mode_ = mdIdle;
-    timer_.stop();
-    game_->BaseSeconds = game_->ElapsedSeconds;
-    SetButtons(kMaskPaused);
+    model_.Pause();
 }
 
 void TFormMain::ButtonContinueClick()
 {
-    StartClock();
-    SetButtons(kMaskPlaying);
-    ui_.ButtonUndo->setEnabled(game_->HistoryCount > 0);
+    model_.Continue();
 }
 
 // A move, or a whole cross-all.
 void TFormMain::ButtonUndoClick()
 {
-    if (game_->HistoryCount == 0) return;
+    if (model_.Game().HistoryCount == 0) return;
     HideHint();
-    game_->UndoStep();
-    modified_ = true; // as Redo does: the position undone to is not the one saved
-    ui_.ButtonUndo->setEnabled(false);
-    ui_.ButtonUndo->setEnabled(game_->HistoryCount > 0);
-    FollowHistory();
+    model_.Undo();
 }
 
-// The step Undo took back last, made again through the move rules; it may finish the loop.
 void TFormMain::ButtonRedoClick()
 {
-    if (mode_ != mdPlay || !game_->CanRedo()) return;
+    if (model_.Mode() != mdPlay || !model_.Game().CanRedo()) return;
     HideHint();
-    game_->ClearTrace(); // as a click's release does: the solved test traces afresh
-    game_->RedoStep();
-    ui_.ButtonUndo->setEnabled(game_->HistoryCount > 0);
-    modified_ = true;
-    FollowHistory();
-    CheckSolved();
+    model_.Redo();
 }
 
-// Redo takes no part in the button masks: it is there while a puzzle is played and there is
+// Undo is there while a game is played and has moves to take back; Redo while there is
 // something to make again. The code of the clues is there whenever they are edited.
 void TFormMain::FollowHistory()
 {
-    ui_.ButtonRedo->setEnabled(mode_ == mdPlay && game_->CanRedo());
-    ui_.ButtonHint->setEnabled(mode_ == mdPlay);
-    ui_.ButtonDisplay->setEnabled(mode_ == mdPlay);
-    ui_.ButtonCode->setEnabled(mode_ == mdEdit);
-    if (mode_ != mdPlay) HideHint();
+    const bool playing = model_.Mode() == mdPlay;
+    ui_.ButtonUndo->setEnabled(playing && model_.Game().HistoryCount > 0);
+    ui_.ButtonRedo->setEnabled(playing && model_.Game().CanRedo());
+    ui_.ButtonHint->setEnabled(playing);
+    ui_.ButtonDisplay->setEnabled(playing);
+    ui_.ButtonCode->setEnabled(model_.Mode() == mdEdit);
+    if (!playing) HideHint();
     RefreshMarks();
-}
-
-// Until the first tick the clock reads the time it starts from, so a solve within the
-// first second is not judged by the time of an earlier game.
-void TFormMain::StartClock()
-{
-    mode_ = mdPlay;
-    game_->ElapsedSeconds = game_->BaseSeconds;
-    startTime_.start();
-    timer_.start();
 }
 
 void TFormMain::TimerTimer()
 {
-    const int32_t seconds = RoundToInt32(startTime_.elapsed() / 1000.0, "Play time");
-    game_->ElapsedSeconds = CheckedAdd<int32_t>(game_->BaseSeconds, seconds, "Play time");
-    ShowTime(game_->ElapsedSeconds);
+    model_.Tick();
 }
 
 } // namespace quarvel

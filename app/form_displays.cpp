@@ -21,7 +21,7 @@ void TFormMain::ConnectDisplays()
 // Only a game in play shows the displays: a puzzle being edited has no play to judge.
 TDisplayChoice TFormMain::DisplayChoice() const
 {
-    if (mode_ != mdPlay) return {};
+    if (model_.Mode() != mdPlay) return {};
     return {ui_.ActionMistakes->isChecked(), ui_.ActionSides->isChecked()};
 }
 
@@ -39,7 +39,7 @@ void TFormMain::RefreshMarks()
         renderer_.EndStep();
         return;
     }
-    renderer_.ShowMarks(TPlayMarks(*game_, choice));
+    renderer_.ShowMarks(TPlayMarks(model_.Game(), choice));
     ShowHintMarks(); // the displays changed: the board was drawn whole
 }
 

@@ -66,7 +66,7 @@ void TFormMain::GenerateFinished(const QVariant& result)
     }
     PlaceNewPuzzle(made.Clues, true);
     // Made but not saved: closing or opening another asks first.
-    modified_ = true;
+    model_.SetModified(true);
     if (made.Level != generateChoice_.Level)
         dialogs_->ShowMessage(this, tr("この大きさでは「%1」の問題ができなかったので，「%2」の問題を作りました．")
                                         .arg(TGenerateDialog::LevelName(generateChoice_.Level),

@@ -30,16 +30,16 @@ void TFormMain::ConnectHints()
 
 void TFormMain::ButtonHintClick()
 {
-    if (mode_ != mdPlay) return;
-    if (showingHint_ && hint_.Kind == hkMove && hintAt_ == game_->HistoryCount) {
+    if (model_.Mode() != mdPlay) return;
+    if (showingHint_ && hint_.Kind == hkMove && hintAt_ == model_.Game().HistoryCount) {
         PlayHint();
         return;
     }
     HideHint();
     ui_.LabelHint->setText(tr("ヒントを探しています…"));
     ui_.LabelHint->show();
-    hintAt_ = game_->HistoryCount;
-    hintJob_.Restart([clues = CluesOf(*game_), position = KnownEdgesOf(*game_)](
+    hintAt_ = model_.Game().HistoryCount;
+    hintJob_.Restart([clues = CluesOf(model_.Game()), position = KnownEdgesOf(model_.Game())](
                          std::stop_token stop, const TProgressReport&) {
         return QVariant::fromValue(FindHint(clues, position, stop));
     });
@@ -47,11 +47,11 @@ void TFormMain::ButtonHintClick()
 
 void TFormMain::HintFound(const THint& hint)
 {
-    if (mode_ != mdPlay || hintAt_ != game_->HistoryCount || hint.Kind == hkCancelled) return;
+    if (model_.Mode() != mdPlay || hintAt_ != model_.Game().HistoryCount || hint.Kind == hkCancelled) return;
     hint_ = hint;
     showingHint_ = true;
     // Seeing the move or the mistakes is help, whether or not the hint is then played.
-    if (hint.Kind == hkMove || hint.Kind == hkMistakes) hintUsed_ = true;
+    if (hint.Kind == hkMove || hint.Kind == hkMistakes) model_.HintShown();
     QString text;
     switch (hint.Kind) {
     case hkMove: {
@@ -60,7 +60,7 @@ void TFormMain::HintFound(const THint& hint)
             text = tr("推論では決まりません．答えでは，この辺は%1です．もう一度押すと打ちます．").arg(state);
         } else {
             const TMoveReason& reason = hint.Reason;
-            const int clue = reason.Cells.empty() ? 0 : game_->Board(reason.Cells[0].Row, reason.Cells[0].Col).Value;
+            const int clue = reason.Cells.empty() ? 0 : model_.Game().Board(reason.Cells[0].Row, reason.Cells[0].Col).Value;
             text = THintText::MoveLine(TGenerateDialog::LevelName(hint.Move.Family),
                 THintText::Reason(reason.Kind, clue), hint.Move.State == esLine);
         }
@@ -115,16 +115,12 @@ void TFormMain::PlayHint()
 {
     const TEdgePos edge = hint_.Move.Edge;
     HideHint();
-    game_->ClearTrace(); // as a click's release does: the solved test traces afresh
+    model_.Game().ClearTrace(); // as a click's release does: the solved test traces afresh
+    model_.HintShown();
     if (hint_.Move.State == esLine)
-        game_->RaiseEdge(edge.Row, edge.Col);
+        model_.Raise(edge.Row, edge.Col);
     else
-        game_->LowerEdge(edge.Row, edge.Col);
-    hintUsed_ = true;
-    ui_.ButtonUndo->setEnabled(game_->HistoryCount > 0);
-    FollowHistory();
-    modified_ = true;
-    CheckSolved();
+        model_.Lower(edge.Row, edge.Col);
 }
 
 // Games saved after a hint are remembered by their text, outside the file, so that the file

@@ -10,9 +10,11 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDate>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -29,15 +31,15 @@ const char* const kQuitQuestion = QT_TRANSLATE_NOOP("quarvel::TFormMain", "‰øùÂ≠
 
 TFormMain::TFormMain(std::unique_ptr<TDialogs> dialogs)
     : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>())
-    , game_(std::make_unique<TGame>(this))
+    , model_(*this, clock_, [] { return RecordDate(QLocale::system(), QDate::currentDate()); })
     , ui_(BuildMainControls(this))
-    , renderer_(*game_)
-    , view_(*game_, renderer_, ui_.TrackBarUnit, ui_.ScrollBarYoko, ui_.ScrollBarTate)
+    , renderer_(model_.Game())
+    , view_(model_.Game(), renderer_, ui_.TrackBarUnit, ui_.ScrollBarYoko, ui_.ScrollBarTate)
 {
     setWindowTitle(TDisplayText::ProgramName());
     PlaceAtDesignSize();
-    game_->RowCount = 10;
-    game_->ColCount = 10;
+    model_.Game().RowCount = 10;
+    model_.Game().ColCount = 10;
     setWindowState(windowState() | Qt::WindowMaximized);
     InitButtonTable();
     timer_.setInterval(1000);
@@ -151,7 +153,13 @@ void TFormMain::InitButtonTable()
 
 void TFormMain::SetButtons(int mask)
 {
-    buttonsMask_ = mask;
+    model_.SetButtons(mask);
+}
+
+// The model's mask on the buttons; Undo, Redo and the rest follow the history.
+void TFormMain::ButtonsChanged()
+{
+    const int mask = model_.Buttons();
     for (size_t bit = 0; bit < buttonTable_.size(); ++bit)
         buttonTable_[bit]->setEnabled(mask >> bit & 1);
     // Generating makes a new puzzle, as New does: it goes with New. Paste opens a puzzle as
@@ -206,12 +214,12 @@ void TFormMain::CreateSurface()
     // cannot be read still shows the sample, and then says why.
     std::exception_ptr recordsError;
     try {
-        records_.LoadRecords();
+        model_.Records().LoadRecords();
     } catch (const QuarvelError&) {
         recordsError = std::current_exception();
     }
-    FollowRead(LoadSample(*game_, memoMondai_, records_, ShowReading()), true);
-    modified_ = false;
+    FollowRead(LoadSample(model_.Game(), memoMondai_, model_.Records(), ShowReading()), true);
+    model_.SetModified(false);
     CheckAnswers();
     if (recordsError) std::rethrow_exception(recordsError);
 }
@@ -228,9 +236,13 @@ void TFormMain::ShowTime(int32_t seconds)
 {
     ui_.PanelTime->setText(TDisplayText::TimeText(seconds));
 }
+void TFormMain::ClockRunning(bool running)
+{
+    running ? timer_.start() : timer_.stop();
+}
 void TFormMain::DrawBoard()
 {
-    renderer_.SetMarks(TPlayMarks(*game_, DisplayChoice()));
+    renderer_.SetMarks(TPlayMarks(model_.Game(), DisplayChoice()));
     renderer_.DrawBoard();
 }
 
@@ -255,7 +267,7 @@ void TFormMain::ProcessMessages()
 
 void TFormMain::ShowCaption()
 {
-    setWindowTitle(TDisplayText::CaptionText(records_.PuzzleName, game_->BestSeconds));
+    setWindowTitle(TDisplayText::CaptionText(model_.Records().PuzzleName, model_.Game().BestSeconds));
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event)
@@ -336,7 +348,7 @@ void TFormMain::ButtonSetsumeiMouseUp()
 
 bool TFormMain::MayDiscard(const QString& question)
 {
-    return !modified_ || dialogs_->AskYesCancel(this, question);
+    return !model_.Modified() || dialogs_->AskYesCancel(this, question);
 }
 
 void TFormMain::ButtonCloseClick()

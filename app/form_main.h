@@ -7,6 +7,7 @@
 #include "files/line_list.h"
 #include "files/puzzle_text.h"
 #include "files/records.h"
+#include "play/play_model.h"
 #include "main_controls.h"
 #include "solution_watch.h"
 #include "solver/hint.h"
@@ -34,43 +35,13 @@ namespace quarvel {
 
 class TMyImage;
 
-constexpr uint8_t mdIdle = 0;
-constexpr uint8_t mdEdit = 1;
-constexpr uint8_t mdPlay = 2;
-
-// The command buttons by their bit in a mask: bit i enables ButtonTable[i].
-enum TButtonBit : int {
-    bbOpen = 1 << 0,
-    bbNew = 1 << 1,
-    bbSave = 1 << 2,
-    bbStart = 1 << 3,
-    bbUndo = 1 << 4,
-    bbPause = 1 << 5,
-    bbContinue = 1 << 6,
-    bbSaveAll = 1 << 7,
-    bbOpenAll = 1 << 8,
-};
-
-// The masks of the situations of the application.
-constexpr int kMaskEditing = bbOpen | bbNew | bbSave;
-constexpr int kMaskPlaying = bbPause;
-constexpr int kMaskPlayPanel = bbStart | bbSaveAll | bbOpenAll;
-constexpr int kMaskSolved = bbOpen | bbNew | bbStart | bbSaveAll | bbOpenAll;
-constexpr int kMaskPaused = kMaskSolved | bbContinue;
-static_assert(kMaskEditing == 7 && kMaskPlaying == 32 && kMaskPlayPanel == 392 && kMaskSolved == 395
-    && kMaskPaused == 459);
-// After a read: a puzzle in the editing panel, and a saved game ready to Continue.
-constexpr int kButtonsPuzzleRead = bbOpen | bbNew | bbStart | bbOpenAll;
-constexpr int kButtonsGameRead = kButtonsPuzzleRead | bbContinue;
-static_assert(kButtonsPuzzleRead == 267 && kButtonsGameRead == 331);
-
 // The date of a record as the records file holds it: the short date of `locale`, or
 // yyyy/MM/dd when that has characters the file's code page lacks.
 std::string RecordDate(const QLocale& locale, const QDate& date);
 
 // The main window: owns the game, the files, the board surface and every control, and is
 // the one place where they meet. Its handlers are named after their control and event.
-class TFormMain : public QWidget, public BoardListener {
+class TFormMain : public QWidget, public TPlayListener {
     Q_OBJECT
 
 public:
@@ -84,6 +55,10 @@ public:
     void EdgeChanged(int row, int col) override;
     void Beep() override;
     void ShowTime(int32_t seconds) override;
+    // The play model's news
+    void ButtonsChanged() override;
+    void ClockRunning(bool running) override;
+    void Solved(const TSolveOutcome& outcome) override;
 
     void ResetView(); // fit the view to a board of a new size
     void DrawBoard();
@@ -95,14 +70,15 @@ public:
     TReadResult ReadOntoBoard(const TLineList& text, bool withMoves);
 
     // State, open to the window's tests
-    TGame& Game() { return *game_; }
-    TRecords& Records() { return records_; }
+    TGame& Game() { return model_.Game(); }
+    TRecords& Records() { return model_.Records(); }
+    TPlayModel& Model() { return model_; }
     TLineList& MemoMondai() { return memoMondai_; }
     TMainControls& Controls() { return ui_; }
     TMyImage* Image() const { return image_; }
     TViewNavigator& View() { return view_; }
-    uint8_t Mode() const { return mode_; }
-    bool Modified() const { return modified_; }
+    uint8_t Mode() const { return model_.Mode(); }
+    bool Modified() const { return model_.Modified(); }
     const QTimer& Timer() const { return timer_; }
     int SaveFilterIndex() const { return saveFilterIndex_; }
     TSolutionWatch& SolutionWatch() { return solutionWatch_; }
@@ -138,7 +114,6 @@ private:
 
     // Modes, commands and the clock
     void RadioGroupMenuClick();
-    void SetGameAside();
     void ButtonNewClick();
     void RadioGroupSizeClick(int item);
     bool MayStartNew();
@@ -170,7 +145,6 @@ private:
     void FollowHistory();
     bool CommandKey(const QKeyEvent& key);
     void TimerTimer();
-    void StartClock();
 
     // The board under the mouse
     void ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -180,8 +154,6 @@ private:
     void TellHowToPlay();
     void OpenClueChooser(int row, int col);
     void RadioGroupNumberClick(int item);
-    void CheckSolved();
-    void KeepSolve();
 
     // The answer count of the clues being edited
     void CheckAnswers();
@@ -217,19 +189,20 @@ private:
     void ShowCaption(); // the puzzle's name and best time
 
     std::unique_ptr<TDialogs> dialogs_;
-    std::unique_ptr<TGame> game_;
+    // The window's monotonic clock: a change of the system clock leaves play time alone.
+    struct TWindowClock : TTimeSource {
+        QElapsedTimer Since;
+        TWindowClock() { Since.start(); }
+        int64_t NowMs() const override { return Since.elapsed(); }
+    } clock_;
+    TPlayModel model_;
     TLineList memoMondai_;
-    TRecords records_;
     TMainControls ui_;
     TMyImage* image_ = nullptr;
     TBoardRenderer renderer_;
     TViewNavigator view_;
     std::array<QPushButton*, 9> buttonTable_ {};
 
-    uint8_t mode_ = mdIdle;
-    int buttonsMask_ = 0; // the mask last set
-    int gameAsideMask_ = 0; // the buttons of a game set aside for the editing panel, or 0
-    bool modified_ = false;
     bool closeConfirmed_ = false;
     bool placed_ = false; // at the design size, now that the frame is known
     int menuIndex_ = -1;
@@ -237,7 +210,6 @@ private:
     int editRow_ = 0;
     int editCol_ = 0;
     QTimer timer_;
-    QElapsedTimer startTime_; // monotonic: a change of the system clock leaves play time alone
 
     TSolutionWatch solutionWatch_;
     TSolveResult answers_;
@@ -247,7 +219,6 @@ private:
     THint hint_;
     bool showingHint_ = false;
     int hintAt_ = -1; // the history's length when the hint was found
-    bool hintUsed_ = false; // in this game: a solve then sets no record
 
     TBackgroundJob generateJob_;
     QProgressDialog* generateProgress_ = nullptr;

@@ -29,51 +29,45 @@ void TFormMain::ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shi
         return;
     }
     const TWorldPoint at = image_->ToWorld(x, y);
-    if (mode_ != mdPlay) {
+    if (model_.Mode() != mdPlay) {
         if (ui_.PanelPuzzle->isVisible()) TellHowToPlay();
         return;
     }
-    const auto edge = TBoardGeometry(*game_).EdgeAt(at.X, at.Y);
+    const auto edge = TBoardGeometry(model_.Game()).EdgeAt(at.X, at.Y);
     if (!edge) return;
-    if (button == Qt::LeftButton && game_->Board(edge->Row, edge->Col).EdgeState() == esLine) {
+    if (button == Qt::LeftButton && model_.Game().Board(edge->Row, edge->Col).EdgeState() == esLine) {
         const bool horizontal = edge->Row % 2 == 1;
         const int dr = horizontal ? 0 : 1, dc = horizontal ? 1 : 0;
-        game_->TraceLoop(edge->Row - dr, edge->Col - dc, edge->Row + dr, edge->Col + dc);
+        model_.Game().TraceLoop(edge->Row - dr, edge->Col - dc, edge->Row + dr, edge->Col + dc);
         return;
     }
     PlayMove(button, edge->Row, edge->Col);
-    ui_.ButtonUndo->setEnabled(game_->HistoryCount > 0);
-    FollowHistory();
-    // A press that changes nothing leaves unsaved work unsaved: the flag is cleared only by
-    // a save, an open, a recorded solve or a Yes to discarding.
-    if (game_->HistoryCount > 0) modified_ = true;
-    CheckSolved();
 }
 
 // A press on the board while no game runs says, where the cell position is shown, which
 // button starts one.
 void TFormMain::TellHowToPlay()
 {
-    ui_.PanelMasu->setText(ui_.ButtonContinue->isEnabled() ? tr("続行で再開します") : tr("開始で始めます"));
+    ui_.PanelMasu->setText(model_.Buttons() & bbContinue ? tr("続行で再開します") : tr("開始で始めます"));
 }
 
 void TFormMain::PlayMove(Qt::MouseButton button, int row, int col)
 {
-    const int8_t state = game_->Board(row, col).EdgeState();
+    const int8_t state = model_.Game().Board(row, col).EdgeState();
     if (button == Qt::LeftButton)
-        game_->RaiseEdge(row, col);
+        model_.Raise(row, col);
     else if (button == Qt::RightButton && state != esCrossed)
-        game_->LowerEdge(row, col);
+        model_.Lower(row, col);
     else if (button == Qt::MiddleButton)
-        game_->CrossAllBlank();
+        model_.CrossAll();
 }
 
 void TFormMain::ImageMouseMove(Qt::KeyboardModifiers, int x, int y)
 {
     if (view_.Panning) view_.PanMove(x, y);
     const TWorldPoint at = image_->ToWorld(x, y);
-    if (mode_ != mdPlay) return;
-    if (const auto cell = TBoardGeometry(*game_).CellAt(at.X, at.Y)) {
+    if (model_.Mode() != mdPlay) return;
+    if (const auto cell = TBoardGeometry(model_.Game()).CellAt(at.X, at.Y)) {
         char text[32];
         std::snprintf(text, sizeof text, "(%2d,%2d)", cell->Row, cell->Col);
         ui_.PanelMasu->setText(QString::fromLatin1(text));
@@ -87,9 +81,9 @@ void TFormMain::ImageMouseUp(int x, int y)
         return;
     }
     const TWorldPoint at = image_->ToWorld(x, y);
-    if (mode_ == mdPlay) game_->ClearTrace();
-    if (mode_ != mdEdit) return;
-    if (const auto cell = TBoardGeometry(*game_).CellAt(at.X, at.Y)) OpenClueChooser(cell->Row, cell->Col);
+    if (model_.Mode() == mdPlay) model_.Game().ClearTrace();
+    if (model_.Mode() != mdEdit) return;
+    if (const auto cell = TBoardGeometry(model_.Game()).CellAt(at.X, at.Y)) OpenClueChooser(cell->Row, cell->Col);
 }
 
 // The chooser stands beside the cell, to its lower right, kept inside the surface.
@@ -98,7 +92,7 @@ void TFormMain::OpenClueChooser(int row, int col)
     editRow_ = row;
     editCol_ = col;
     QGroupBox* chooser = ui_.RadioGroupNumber;
-    const int C = game_->ColCount, R = game_->RowCount;
+    const int C = model_.Game().ColCount, R = model_.Game().RowCount;
     const TPixel at = image_->ToScreen(2 * col + 2 - C, 2 * row - R);
     int left = at.X - chooser->width() / 2;
     int top = at.Y - chooser->height() / 2;
@@ -111,63 +105,36 @@ void TFormMain::OpenClueChooser(int row, int col)
     SetSelectedIndex(ui_.NumberItems, -1);
     chooser->show();
     chooser->raise();
-    modified_ = true;
+    model_.SetModified(true);
     ui_.ButtonSave->setEnabled(true);
 }
 
 void TFormMain::RadioGroupNumberClick(int item)
 {
-    game_->Board(2 * editRow_, 2 * editCol_).Value = static_cast<uint8_t>(CheckRange(item, 0, 4, "Clue"));
-    gameAsideMask_ = 0; // another puzzle now: a game set aside is no game of it
+    model_.Game().Board(2 * editRow_, 2 * editCol_).Value = static_cast<uint8_t>(CheckRange(item, 0, 4, "Clue"));
+    model_.CluesEdited();
     DrawElem(2 * editRow_, 2 * editCol_);
     SetSelectedIndex(ui_.NumberItems, -1);
-    const int C = game_->ColCount, R = game_->RowCount;
+    const int C = model_.Game().ColCount, R = model_.Game().RowCount;
     const TPixel next = image_->ToScreen(2 * editCol_ + 1 - C, 2 * editRow_ - 1 - R);
     QCursor::setPos(image_->mapToGlobal(QPoint(next.X, next.Y)));
     ui_.RadioGroupNumber->hide();
     CheckAnswers();
 }
 
-void TFormMain::CheckSolved()
+// A solve with a hint's help is congratulated, but sets no record. A folder that cannot
+// take the record or the answer file is named with the reason.
+void TFormMain::Solved(const TSolveOutcome& outcome)
 {
-    if (game_->MetCount < game_->ClueCount) return;
-    if (!game_->IsSingleLoop()) return;
-    game_->CrossAllBlank();
-    timer_.stop();
-    // A solve with a hint's help is congratulated, but sets no record.
-    const QString congratulation = tr("　　お　め　で　と　う　　");
-    dialogs_->ShowMessage(this, hintUsed_ ? congratulation + "\n" + tr("ヒントを使ったので，記録には残しません．") : congratulation);
-    SetButtons(kMaskSolved);
-    mode_ = mdIdle;
     FollowHistory();
-    if (hintUsed_) return;
-    KeepSolve();
-}
-
-// The records file where the record goes decides whether the time is a best. A folder
-// that cannot take the record or the answer file is named with the reason; the solved game
-// stays unsaved, so that Save can still keep it elsewhere.
-void TFormMain::KeepSolve()
-{
-    const std::string today = RecordDate(QLocale::system(), QDate::currentDate());
-    const QString folder = QString::fromStdString(records_.Folder);
-    bool best = false;
-    try {
-        best = records_.RecordSolve(*game_, game_->ElapsedSeconds, today);
-    } catch (const QuarvelError& error) {
-        ShowCaption();
-        dialogs_->ShowMessage(this, tr("記録と解答ファイルを書けませんでした．\nフォルダー：%1\n%2").arg(folder, QString::fromUtf8(error.what())));
-        return;
-    }
     ShowCaption();
-    if (!best) return;
-    try {
-        SaveToFile(*game_, records_.AnswerFilePath(), true);
-    } catch (const QuarvelError& error) {
-        dialogs_->ShowMessage(this, tr("記録は書きましたが，解答ファイルを書けませんでした．\nフォルダー：%1\n%2").arg(folder, QString::fromUtf8(error.what())));
-        return;
-    }
-    modified_ = false;
+    const QString congratulation = tr("　　お　め　で　と　う　　");
+    dialogs_->ShowMessage(this, outcome.HintUsed ? congratulation + "\n" + tr("ヒントを使ったので，記録には残しません．") : congratulation);
+    const QString folder = QString::fromStdString(model_.Records().Folder);
+    if (!outcome.RecordError.empty())
+        dialogs_->ShowMessage(this, tr("記録と解答ファイルを書けませんでした．\nフォルダー：%1\n%2").arg(folder, QString::fromStdString(outcome.RecordError)));
+    if (!outcome.AnswerError.empty())
+        dialogs_->ShowMessage(this, tr("記録は書きましたが，解答ファイルを書けませんでした．\nフォルダー：%1\n%2").arg(folder, QString::fromStdString(outcome.AnswerError)));
 }
 
 // The user's short date, where the records file's code page can hold it; otherwise (digits
