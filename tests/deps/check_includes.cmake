@@ -3,7 +3,10 @@
 #    include it;
 #  - the view never includes the window, and includes no header of Qt's widgets: the window
 #    owns every control;
-#  - only the window includes the play model.
+#  - only the window includes the play model;
+#  - the folders table of docs/architecture.md shows these rules, and in its Links column
+#    what each folder's CMakeLists.txt files link (their target_link_libraries, less the
+#    folder's own targets).
 # Run as
 #   cmake -DSOURCE_DIR=<tree> [-DWIDGET_HEADERS_DIR=<Qt's QtWidgets include folder>] -P check_includes.cmake
 # and fails with the file and the rule it breaks. Without WIDGET_HEADERS_DIR only an include
@@ -33,6 +36,8 @@ set(FOLDERS core board files solver play cli surface view app fuzz bench tools)
 set(NEVER_view app) # the view is drawn for a window it does not know
 set(ONLY_INCLUDER_play app) # the play model is the window's own
 set(NO_WIDGETS view)
+
+set(TABLE docs/architecture.md)
 
 set(widgets "")
 if(WIDGET_HEADERS_DIR)
@@ -87,8 +92,109 @@ function(check_includes folder)
   set(faults "${faults}" PARENT_SCOPE)
 endfunction()
 
+# What the CMakeLists.txt files of `folder` (and of its subfolders) link, less the folder's
+# own targets, sorted.
+function(linked_by folder out)
+  file(GLOB_RECURSE lists ${SOURCE_DIR}/${folder}/CMakeLists.txt)
+  set(own "")
+  set(linked "")
+  foreach(list_file ${lists})
+    file(READ ${list_file} text)
+    string(REGEX REPLACE "#[^\n]*" "" text "${text}")
+    string(REGEX REPLACE "[][;]" " " text "${text}") # nothing that would split or join a list
+    string(REGEX MATCHALL "(qt_)?add_(library|executable)\\([ \t\r\n]*[^ \t\r\n)]+" made "${text}")
+    foreach(target ${made})
+      string(REGEX REPLACE "^.*\\([ \t\r\n]*" "" target "${target}")
+      list(APPEND own ${target})
+    endforeach()
+    string(REGEX MATCHALL "target_link_libraries\\([^)]*\\)" calls "${text}")
+    foreach(call ${calls})
+      string(REGEX REPLACE "^target_link_libraries\\(|\\)$" "" arguments "${call}")
+      string(STRIP "${arguments}" arguments)
+      string(REGEX REPLACE "[ \t\r\n]+" ";" arguments "${arguments}")
+      list(POP_FRONT arguments)
+      list(APPEND linked ${arguments})
+    endforeach()
+  endforeach()
+  list(REMOVE_ITEM linked PUBLIC PRIVATE INTERFACE ${own})
+  list(REMOVE_DUPLICATES linked)
+  list(SORT linked)
+  set(${out} "${linked}" PARENT_SCOPE)
+endfunction()
+
+# The names a cell of the table writes in backquotes, sorted.
+function(quoted_names cell out)
+  string(REGEX MATCHALL "`[^`]+`" names "${cell}")
+  list(TRANSFORM names REPLACE "`" "")
+  list(SORT names)
+  set(${out} "${names}" PARENT_SCOPE)
+endfunction()
+
+# A row of the folders table: | `folder/` | what lives there | may include | links | Qt |
+function(check_row row)
+  string(REGEX REPLACE "[][;]" " " row "${row}")
+  string(REGEX MATCH "^\\| `([a-z]+)/`" ignored "${row}")
+  set(folder ${CMAKE_MATCH_1})
+  if(NOT folder IN_LIST FOLDERS)
+    list(APPEND faults "${TABLE}: a row for ${folder}/, which the dependency check does not know")
+    set(faults "${faults}" PARENT_SCOPE)
+    return()
+  endif()
+  string(REPLACE "|" ";" cells "${row}")
+  list(LENGTH cells count)
+  if(count LESS 7)
+    list(APPEND faults "${TABLE}: the row of ${folder}/ lacks some of the table's five columns")
+    set(faults "${faults}" PARENT_SCOPE)
+    return()
+  endif()
+  list(GET cells 3 may_include)
+  list(GET cells 4 links)
+  list(GET cells 5 qt)
+
+  quoted_names("${may_include}" written)
+  set(rule "${ALLOWED_${folder}}")
+  list(SORT rule)
+  if(NOT "${written}" STREQUAL "${rule}")
+    shown_list("${written}" written)
+    shown_list("${rule}" rule)
+    list(APPEND faults "${TABLE}: ${folder}/ may include ${written} by the table, but ${rule} by the check")
+  endif()
+
+  string(STRIP "${qt}" qt)
+  if(folder IN_LIST QT_ALLOWED)
+    set(rule yes)
+  else()
+    set(rule no)
+  endif()
+  if(NOT qt MATCHES "^${rule}")
+    list(APPEND faults "${TABLE}: ${folder}/ uses Qt: \"${qt}\" by the table, but ${rule} by the check")
+  endif()
+
+  quoted_names("${links}" written)
+  linked_by(${folder} linked)
+  if(NOT "${written}" STREQUAL "${linked}")
+    shown_list("${written}" written)
+    shown_list("${linked}" linked)
+    list(APPEND faults "${TABLE}: ${folder}/ links ${written} by the table, but ${linked} by its CMakeLists.txt")
+  endif()
+  set(faults "${faults}" PARENT_SCOPE)
+endfunction()
+
 foreach(folder ${FOLDERS})
   check_includes(${folder})
+endforeach()
+
+file(STRINGS ${SOURCE_DIR}/${TABLE} rows ENCODING UTF-8 REGEX "^\\| `[a-z]+/` \\|")
+set(in_table "")
+foreach(row ${rows})
+  check_row("${row}")
+  string(REGEX MATCH "^\\| `([a-z]+)/`" ignored "${row}")
+  list(APPEND in_table ${CMAKE_MATCH_1})
+endforeach()
+foreach(folder ${FOLDERS})
+  if(NOT folder IN_LIST in_table)
+    list(APPEND faults "${TABLE}: the folders table has no row for ${folder}/")
+  endif()
 endforeach()
 
 if(faults)
@@ -96,4 +202,4 @@ if(faults)
   list(JOIN faults "\n  " text)
   message(FATAL_ERROR "The folders break their rules:\n  ${text}")
 endif()
-message(STATUS "Every folder includes only what it may use")
+message(STATUS "Every folder includes only what it may use, and the folders table says what each links")
