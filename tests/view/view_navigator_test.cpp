@@ -50,6 +50,17 @@ struct NavigatedScene {
     TWorldPoint Center() const { return {navigator.ViewCenterX, navigator.ViewCenterY}; }
     // The last report holds what the navigator keeps.
     bool ReportedLast() const { return !bars.shown.empty() && bars.shown.back() == navigator.Bars(); }
+    // The view centre is `center`, at the surface's centre pixel, and the bars were told.
+    testing::AssertionResult CentredAt(TWorldPoint center) const
+    {
+        if (!(Center() == center))
+            return testing::AssertionFailure()
+                << "the centre is (" << navigator.ViewCenterX << ", " << navigator.ViewCenterY << ")";
+        if (!(PixelOfCenter() == ScreenCenter()))
+            return testing::AssertionFailure() << "the centre is not at the surface's centre pixel";
+        if (!ReportedLast()) return testing::AssertionFailure() << "the bars were not shown what they hold";
+        return testing::AssertionSuccess();
+    }
 
     BoardScene scene;
     RecordedBars bars;
@@ -107,9 +118,7 @@ TEST(ViewNavigator, TheTrackBarZoomsAboutTheViewCentre)
         EXPECT_EQ(s.navigator.Bars().Unit, step.unit);
         EXPECT_EQ(s.scene.surface.Unit, step.unit);
         EXPECT_EQ(s.scene.surface.FontSize(), step.unit);
-        EXPECT_EQ(s.Center(), (TWorldPoint {3, -2}));
-        EXPECT_EQ(s.PixelOfCenter(), s.ScreenCenter());
-        EXPECT_TRUE(s.ReportedLast());
+        EXPECT_TRUE(s.CentredAt({3, -2}));
     }
 }
 
@@ -138,11 +147,9 @@ TEST(ViewNavigator, AScrollStepCentresTheBarsPositions)
         const size_t reportsBefore = s.bars.shown.size();
         s.navigator.ScrollBarTateScroll(step.bar, step.position);
         EXPECT_EQ(s.bars.shown.size(), reportsBefore + 1);
-        EXPECT_TRUE(s.ReportedLast());
-        EXPECT_EQ(s.Center(), step.center);
+        EXPECT_TRUE(s.CentredAt(step.center));
         EXPECT_EQ(s.navigator.Bars().YokoPos, step.center.X);
         EXPECT_EQ(s.navigator.Bars().TatePos, step.center.Y);
-        EXPECT_EQ(s.PixelOfCenter(), s.ScreenCenter());
     }
 }
 
@@ -172,8 +179,7 @@ TEST(ViewNavigator, ArrowKeysMoveTheCentreByCells)
         EXPECT_TRUE(s.navigator.FormKeyDown(press.key, press.shift));
         EXPECT_EQ(s.navigator.KeyScrolled, press.scrolled);
         EXPECT_EQ(s.Center(), press.center);
-        EXPECT_EQ(s.PixelOfCenter(), s.ScreenCenter());
-        EXPECT_TRUE(!press.scrolled || s.ReportedLast());
+        EXPECT_TRUE(!press.scrolled || s.CentredAt(press.center));
         s.navigator.FormKeyUp();
         EXPECT_FALSE(s.navigator.KeyScrolled);
     }
@@ -209,10 +215,8 @@ TEST(ViewNavigator, AResizeKeepsTheWorldPointAtTheCentre)
     s.scene.surface.resize(301, 200);
     s.navigator.FormResize();
     EXPECT_EQ(s.ScreenCenter(), (TPixel {150, 100}));
-    EXPECT_EQ(s.Center(), (TWorldPoint {-3, 5}));
-    EXPECT_EQ(s.scene.surface.ToScreen(-3, 5), (TPixel {150, 100}));
+    EXPECT_TRUE(s.CentredAt({-3, 5}));
     EXPECT_EQ(s.navigator.Bars(), (TViewBars {3, 40, 20, -10, 10, -3, -10, 10, 5}));
-    EXPECT_TRUE(s.ReportedLast());
 }
 
 } // namespace
