@@ -34,7 +34,8 @@ TFormMain::TFormMain(std::unique_ptr<TDialogs> dialogs)
     , model_(*this, clock_, [] { return RecordDate(QLocale::system(), QDate::currentDate()); })
     , ui_(BuildMainControls(this))
     , renderer_(model_.Game())
-    , view_(model_.Game(), renderer_, ui_.TrackBarUnit, ui_.ScrollBarYoko, ui_.ScrollBarTate)
+    , viewBars_(ui_.TrackBarUnit, ui_.ScrollBarYoko, ui_.ScrollBarTate)
+    , view_(model_.Game(), renderer_, viewBars_.Shown(), viewBars_)
 {
     setWindowTitle(TDisplayText::ProgramName());
     PlaceAtDesignSize();
@@ -61,10 +62,12 @@ void TFormMain::ConnectControls()
 {
     ui_.PanelImage->OnResize = [this] { Guarded([this] { FormResize(); }); };
     connect(ui_.TrackBarUnit, &QSlider::valueChanged, this,
-        [this] { Guarded([this] { view_.TrackBarUnitChange(); }); });
-    for (QScrollBar* bar : {ui_.ScrollBarYoko, ui_.ScrollBarTate})
-        connect(bar, &QScrollBar::actionTriggered, this,
-            [this, bar] { Guarded([&] { view_.ScrollBarTateScroll(bar, bar->sliderPosition()); }); });
+        [this](int unit) { Guarded([&] { view_.TrackBarUnitChange(unit); }); });
+    for (const auto& [bar, which] : {std::pair {ui_.ScrollBarYoko, TViewScrollBar::Yoko},
+             std::pair {ui_.ScrollBarTate, TViewScrollBar::Tate}})
+        connect(bar, &QScrollBar::actionTriggered, this, [this, bar, which] {
+            Guarded([&] { view_.ScrollBarTateScroll(which, bar->sliderPosition()); });
+        });
     connect(ui_.MenuItems, &QButtonGroup::idClicked, this, [this](int item) {
         if (item == menuIndex_) return; // the selector reports changes only
         menuIndex_ = item;
@@ -190,7 +193,7 @@ void TFormMain::CreateSurface()
     ui_.RadioGroupNumber->raise();
     ui_.LabelHint->raise();
     image_->Clear(clMaroon);
-    image_->SetUnit(20);
+    image_->SetUnit(view_.Bars().Unit); // the zoom the track bar starts at
     image_->ScaleAxes(1, -1);
     connect(image_, &TMyImage2::MouseDown, this,
         [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
@@ -204,7 +207,7 @@ void TFormMain::CreateSurface()
         Guarded([&] { ImageMouseUp(x, y); });
     });
     image_->SetFontColor(clOlive);
-    image_->SetFontSize(20);
+    image_->SetFontSize(view_.Bars().Unit);
     image_->SetFontPitch(fpFixed);
     image_->SetFontStyle(fsBold);
     renderer_.SetSurface(image_);

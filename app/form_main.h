@@ -13,6 +13,7 @@
 #include "solver/hint.h"
 #include "view/board_renderer.h"
 #include "view/view_navigator.h"
+#include "view_bar_controls.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -200,6 +201,7 @@ private:
     TMainControls ui_;
     TMyImage* image_ = nullptr;
     TBoardRenderer renderer_;
+    TViewBarControls viewBars_;
     TViewNavigator view_;
     std::array<QPushButton*, 9> buttonTable_ {};
 

@@ -5,9 +5,7 @@
 #include "core/checked_math.h"
 #include "surface/my_image2.h"
 
-#include <QScrollBar>
-#include <QSignalBlocker>
-#include <QSlider>
+#include <Qt>
 
 #include <algorithm>
 
@@ -25,15 +23,20 @@ int32_t CheckedSubtract(int32_t a, int32_t b, const char* what)
     return CheckedAdd<int32_t>(a, -static_cast<long long>(b), what);
 }
 
+// A bar keeps its position within its range, the smallest winning over the largest.
+int Bounded(int position, int min, int max)
+{
+    return std::max(min, std::min(position, max));
+}
+
 } // namespace
 
 TViewNavigator::TViewNavigator(
-    const TGame& game, TBoardRenderer& renderer, QSlider* trackBar, QScrollBar* barYoko, QScrollBar* barTate)
+    const TGame& game, TBoardRenderer& renderer, const TViewBars& shown, TViewBarsListener& bars)
     : game_(game)
     , renderer_(renderer)
-    , trackBar_(trackBar)
-    , barYoko_(barYoko)
-    , barTate_(barTate)
+    , bars_(shown)
+    , listener_(bars)
 {
 }
 
@@ -54,9 +57,18 @@ void TViewNavigator::SyncScrollBars()
     const TWorldPoint center = surface_->ToWorld(ScreenCenterX, ScreenCenterY);
     ViewCenterX = center.X;
     ViewCenterY = center.Y;
-    const QSignalBlocker blockTate(barTate_), blockYoko(barYoko_);
-    barTate_->setValue(RoundToInt32(ViewCenterY, "Scroll position"));
-    barYoko_->setValue(RoundToInt32(ViewCenterX, "Scroll position"));
+    const int tate = RoundToInt32(ViewCenterY, "Scroll position");
+    const int yoko = RoundToInt32(ViewCenterX, "Scroll position");
+    bars_.TatePos = Bounded(tate, bars_.TateMin, bars_.TateMax);
+    bars_.YokoPos = Bounded(yoko, bars_.YokoMin, bars_.YokoMax);
+    ShowBars();
+}
+
+// Shown even when no number changed: a bar in the middle of a scroll step has moved its
+// thumb already, and showing the position puts the thumb where the view has settled.
+void TViewNavigator::ShowBars()
+{
+    listener_.ShowViewBars(bars_);
 }
 
 void TViewNavigator::MoveViewTo(double x, double y)
@@ -78,24 +90,21 @@ void TViewNavigator::ResetView()
     const int R = game_.RowCount, C = game_.ColCount;
     const int fitV = surface_->height() / (2 * R + 4);
     const int fitH = surface_->width() / (2 * C + 4);
-    {
-        const QSignalBlocker blockTate(barTate_), blockYoko(barYoko_);
-        barTate_->setRange(-R, R);
-        barTate_->setValue(0);
-        barYoko_->setRange(-C, C);
-        barYoko_->setValue(0);
-    }
+    bars_.TateMin = -R;
+    bars_.TateMax = R;
+    bars_.TatePos = 0;
+    bars_.YokoMin = -C;
+    bars_.YokoMax = C;
+    bars_.YokoPos = 0;
     ViewCenterX = 0;
     ViewCenterY = 0;
-    const int before = trackBar_->value();
-    {
-        const QSignalBlocker block(trackBar_);
-        trackBar_->setValue(std::min(fitV, fitH));
-    }
-    if (trackBar_->value() != before)
-        TrackBarUnitChange();
+    const int before = bars_.Unit;
+    bars_.Unit = Bounded(std::min(fitV, fitH), bars_.UnitMin, bars_.UnitMax);
+    ShowBars();
+    if (bars_.Unit != before)
+        ApplyUnit();
     else
-        BringViewCenterToScreenCenter();
+        BringViewCenterToScreenCenter(); // the caller draws the board
 }
 
 void TViewNavigator::BringViewCenterToScreenCenter()
@@ -105,19 +114,34 @@ void TViewNavigator::BringViewCenterToScreenCenter()
         CheckedSubtract(ScreenCenterY, at.Y, "View origin"));
 }
 
-void TViewNavigator::TrackBarUnitChange()
+void TViewNavigator::TrackBarUnitChange(int unit)
 {
-    surface_->SetUnit(trackBar_->value());
+    unit = Bounded(unit, bars_.UnitMin, bars_.UnitMax);
+    if (unit == bars_.Unit) return;
+    bars_.Unit = unit;
+    ApplyUnit();
+}
+
+// The labels grow and shrink with the zoom, and the view centre stays where it is.
+void TViewNavigator::ApplyUnit()
+{
+    surface_->SetUnit(bars_.Unit);
     surface_->SetFontSize(surface_->Unit);
     BringViewCenterToScreenCenter();
     SyncScrollBars();
     renderer_.DrawBoard();
 }
 
-void TViewNavigator::ScrollBarTateScroll(QScrollBar* scrolled, int position)
+// The bar already stands at `position`: it is kept before anything can fail, so that the
+// numbers stay what the bars show. The view centre snaps to whole world units.
+void TViewNavigator::ScrollBarTateScroll(TViewScrollBar scrolled, int position)
 {
-    const int32_t h = scrolled == barYoko_ ? position : barYoko_->value();
-    const int32_t v = scrolled == barTate_ ? position : barTate_->value();
+    if (scrolled == TViewScrollBar::Yoko)
+        bars_.YokoPos = Bounded(position, bars_.YokoMin, bars_.YokoMax);
+    else
+        bars_.TatePos = Bounded(position, bars_.TateMin, bars_.TateMax);
+    const int32_t h = bars_.YokoPos;
+    const int32_t v = bars_.TatePos;
     const int32_t unit = surface_->Unit;
     surface_->SetOrigin(CheckedSubtract(ScreenCenterX, CheckedMul32(unit, h, "View origin"), "View origin"),
         CheckedSubtract(ScreenCenterY, CheckedMul32(unit, v, "View origin"), "View origin"));

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <cstdint>
+#include "view_bars.h"
 
-class QScrollBar;
-class QSlider;
+#include <cstdint>
 
 namespace quarvel {
 
@@ -12,20 +11,26 @@ class TGame;
 class TMyImage2;
 
 // Which part of the world plane the board surface shows: the view centre, the zoom (the
-// surface's Unit, kept in the track bar) and how both follow the track bar, the scroll
-// bars, the arrow keys, a Ctrl-drag and a resize.
+// surface's Unit) and how both follow the track bar, the scroll bars, the arrow keys, a
+// Ctrl-drag and a resize. It keeps what the bars show as numbers, takes the user's changes
+// of them as numbers, and reports every change it makes to them through its listener.
 class TViewNavigator {
 public:
-    TViewNavigator(const TGame& game, TBoardRenderer& renderer, QSlider* trackBar, QScrollBar* barYoko,
-        QScrollBar* barTate);
+    // `shown`: what the window's bars show when it is built.
+    TViewNavigator(
+        const TGame& game, TBoardRenderer& renderer, const TViewBars& shown, TViewBarsListener& bars);
 
     void SetSurface(TMyImage2* surface); // also takes the centre pixel from its size
+    const TViewBars& Bars() const { return bars_; }
 
     void SyncScrollBars();
     void MoveViewTo(double x, double y);
     void ResetView();
-    void TrackBarUnitChange();
-    void ScrollBarTateScroll(QScrollBar* scrolled, int position);
+    // The track bar was moved to `unit`; a unit it already shows changes nothing, as the
+    // track bar's change event comes only with a real change.
+    void TrackBarUnitChange(int unit);
+    // A scroll step of one bar, which now stands at `position`.
+    void ScrollBarTateScroll(TViewScrollBar scrolled, int position);
     void FormResize();
 
     // Arrow keys move the view; every key is swallowed, so the result is always true.
@@ -48,12 +53,13 @@ public:
 private:
     void TakeScreenCenter();
     void BringViewCenterToScreenCenter();
+    void ApplyUnit();
+    void ShowBars();
 
     const TGame& game_;
     TBoardRenderer& renderer_;
-    QSlider* trackBar_;
-    QScrollBar* barYoko_;
-    QScrollBar* barTate_;
+    TViewBars bars_;
+    TViewBarsListener& listener_;
     TMyImage2* surface_ = nullptr;
 };
 

@@ -322,10 +322,14 @@ private slots:
         WriteAll(InDir("Quarvel000.txt"), QByteArray::fromStdString(SampleText()));
         Ui().MenuItems->button(0)->click();
         dialogs_->paths.push_back(InDir("Quarvel000.txt"));
+        QSignalSpy zoomEvents(Ui().TrackBarUnit, &QSlider::valueChanged);
         Ui().ButtonOpen->click();
         QCOMPARE(Ui().TrackBarUnit->value(), 12);
+        QCOMPARE(zoomEvents.count(), 0); // the fitted zoom is shown, not announced as the user's
         QCOMPARE(Form().Image()->Unit, 12);
         QCOMPARE(Form().Image()->ToScreen(0, 0), (TPixel {350, 220}));
+        QCOMPARE(std::pair(Ui().ScrollBarYoko->minimum(), Ui().ScrollBarYoko->maximum()), std::pair(-25, 25));
+        QCOMPARE(std::pair(Ui().ScrollBarTate->minimum(), Ui().ScrollBarTate->maximum()), std::pair(-15, 15));
 
         QTest::keyClick(&Form(), Qt::Key_Right, Qt::ShiftModifier);
         QCOMPARE(Form().View().ViewCenterX, 20.0);
@@ -337,6 +341,8 @@ private slots:
 
         Ui().ScrollBarTate->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(Form().View().ViewCenterY, -1.0);
+        QCOMPARE(Ui().ScrollBarTate->value(), -1);
+        QCOMPARE(Ui().ScrollBarTate->sliderPosition(), -1);
 
         Ui().TrackBarUnit->setValue(30);
         QCOMPARE(Form().Image()->Unit, 30);

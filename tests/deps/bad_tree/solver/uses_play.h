@@ -1,0 +1,3 @@
+#pragma once
+// Breaks the rules on purpose: only the window may include the play model.
+#include "play/play_model.h"
