@@ -70,7 +70,9 @@ public:
         : previous_(QDir::currentPath())
     {
         const QString folder = QFileInfo(path).absolutePath();
-        if (!QDir::setCurrent(folder)) throw FileError("Cannot enter the folder " + folder.toStdString());
+        if (!QDir::setCurrent(folder))
+            throw FileError({.Kind = TErrorKind::FolderNotEntered, .Path = folder.toStdString()},
+                "Cannot enter the folder " + folder.toStdString());
     }
     ~TFolderSwitch()
     {
