@@ -3,6 +3,7 @@
 #include "form_main.h"
 
 #include "board/board_geometry.h"
+#include "error_text.h"
 #include "files/cp932.h"
 #include "files/puzzle_text.h"
 #include "surface/myimageu.h"
@@ -156,7 +157,9 @@ void TFormMain::KeepSolve()
         best = records_.RecordSolve(*game_, game_->ElapsedSeconds, today);
     } catch (const QuarvelError& error) {
         ShowCaption();
-        dialogs_->ShowMessage(this, tr("記録と解答ファイルを書けませんでした．\nフォルダー：%1\n%2").arg(folder, QString::fromUtf8(error.what())));
+        dialogs_->ShowMessage(this,
+            tr("記録と解答ファイルを書けませんでした．\nフォルダー：%1\n%2")
+                .arg(folder, TErrorText::Of(error)));
         return;
     }
     ShowCaption();
@@ -164,7 +167,9 @@ void TFormMain::KeepSolve()
     try {
         SaveToFile(*game_, records_.AnswerFilePath(), true);
     } catch (const QuarvelError& error) {
-        dialogs_->ShowMessage(this, tr("記録は書きましたが，解答ファイルを書けませんでした．\nフォルダー：%1\n%2").arg(folder, QString::fromUtf8(error.what())));
+        dialogs_->ShowMessage(this,
+            tr("記録は書きましたが，解答ファイルを書けませんでした．\nフォルダー：%1\n%2")
+                .arg(folder, TErrorText::Of(error)));
         return;
     }
     modified_ = false;
