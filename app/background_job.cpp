@@ -1,5 +1,7 @@
 #include "background_job.h"
 
+#include "error_text.h"
+
 #include <QMetaObject>
 
 #include <utility>
@@ -62,13 +64,11 @@ void TBackgroundJob::Perform(TWork work, const std::stop_token& stop, const std:
         QMetaObject::invokeMethod(
             this, [this, generation, result = std::move(result)] { Deliver(generation, result); },
             Qt::QueuedConnection);
-    } catch (const std::exception& error) {
-        const QString reason = QString::fromUtf8(error.what());
-        QMetaObject::invokeMethod(
-            this, [this, generation, reason] { DeliverFailure(generation, reason); }, Qt::QueuedConnection);
     } catch (...) {
+        // Worded on the window's thread, as every error the user reads.
         QMetaObject::invokeMethod(
-            this, [this, generation] { DeliverFailure(generation, QString()); }, Qt::QueuedConnection);
+            this, [this, generation, error = std::current_exception()] { DeliverFailure(generation, error); },
+            Qt::QueuedConnection);
     }
 }
 
@@ -107,12 +107,12 @@ void TBackgroundJob::Deliver(uint64_t generation, const QVariant& result)
     emit Finished(result);
 }
 
-void TBackgroundJob::DeliverFailure(uint64_t generation, const QString& reason)
+void TBackgroundJob::DeliverFailure(uint64_t generation, const std::exception_ptr& error)
 {
     if (generation != generation_ || !running_) return;
     running_ = false;
     Retire();
-    emit Failed(reason);
+    emit Failed(TErrorText::Of(error));
 }
 
 // Joins the stopped workers that have already ended; the others are left running until

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -23,7 +24,7 @@ using TProgressReport = std::function<void(uint64_t done, uint64_t total)>;
 // comes of it to the window's thread by queued calls: progress, then a result or a failure.
 // A new run stops the one before, and only the newest run is ever heard from: a stopped
 // run's progress, result and failure are dropped, however late they come. An exception of
-// the work is a failure with its message; it never takes the program down.
+// the work is a failure, worded by TErrorText; it never takes the program down.
 //
 // To be used from the thread the job lives on. The work gets a stop token, which it should
 // look at now and then, and a progress report valid while it runs.
@@ -56,7 +57,7 @@ private:
     void Report(const std::shared_ptr<TRun>& run, uint64_t done, uint64_t total);
     void DeliverProgress(TRun& run);
     void Deliver(uint64_t generation, const QVariant& result);
-    void DeliverFailure(uint64_t generation, const QString& reason);
+    void DeliverFailure(uint64_t generation, const std::exception_ptr& error);
     void Retire();
 
     std::vector<TWorker> retired_; // stopped, joined once they have ended

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "error_text.h"
+
 #include <QString>
 
 #include <exception>
@@ -11,13 +13,14 @@ namespace quarvel {
 void ReportError(const QString& message);
 void SetErrorSink(std::function<void(const QString&)> sink);
 
-// Runs one event handler; whatever it throws is reported and the program goes on.
+// Runs one event handler; whatever it throws is reported in the user's words and the program
+// goes on.
 template <typename Handler> void Guarded(Handler&& handler)
 {
     try {
         handler();
     } catch (const std::exception& e) {
-        ReportError(QString::fromUtf8(e.what()));
+        ReportError(TErrorText::Of(e));
     }
 }
 

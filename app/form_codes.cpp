@@ -107,7 +107,9 @@ void TFormMain::OpenFileOrCode(const QString& path, bool withMoves)
         try {
             OpenCode(*code, withMoves);
         } catch (const QuarvelError& error) {
-            throw ConvertError("\"" + path.toStdString() + "\": " + error.what());
+            throw ConvertError(
+                {.Kind = TErrorKind::InFile, .Path = path.toStdString(), .Cause = error.SharedInfo()},
+                "\"" + path.toStdString() + "\": " + error.what());
         }
         return;
     }

@@ -3,6 +3,7 @@
 #include "form_main.h"
 
 #include "board/board_geometry.h"
+#include "error_text.h"
 #include "files/cp932.h"
 #include "files/puzzle_text.h"
 #include "surface/myimageu.h"
@@ -131,10 +132,13 @@ void TFormMain::Solved(const TSolveOutcome& outcome)
     const QString congratulation = tr("　　お　め　で　と　う　　");
     dialogs_->ShowMessage(this, outcome.HintUsed ? congratulation + "\n" + tr("ヒントを使ったので，記録には残しません．") : congratulation);
     const QString folder = QString::fromStdString(model_.Records().Folder);
-    if (!outcome.RecordError.empty())
-        dialogs_->ShowMessage(this, tr("記録と解答ファイルを書けませんでした．\nフォルダー：%1\n%2").arg(folder, QString::fromStdString(outcome.RecordError)));
-    if (!outcome.AnswerError.empty())
-        dialogs_->ShowMessage(this, tr("記録は書きましたが，解答ファイルを書けませんでした．\nフォルダー：%1\n%2").arg(folder, QString::fromStdString(outcome.AnswerError)));
+    if (outcome.RecordError)
+        dialogs_->ShowMessage(this,
+            tr("記録と解答ファイルを書けませんでした．\nフォルダー：%1\n%2").arg(folder, TErrorText::Of(*outcome.RecordError)));
+    if (outcome.AnswerError)
+        dialogs_->ShowMessage(this,
+            tr("記録は書きましたが，解答ファイルを書けませんでした．\nフォルダー：%1\n%2")
+                .arg(folder, TErrorText::Of(*outcome.AnswerError)));
 }
 
 // The user's short date, where the records file's code page can hold it; otherwise (digits

@@ -33,26 +33,25 @@ void StepField(TGridElem& dot, uint8_t weight, int sign)
 {
     const int field = (dot.Value / weight) % 4 + sign;
     if (dot.Kind != gkDot || field < 0 || field > 2)
-        throw RangeError("Dot direction field out of range 0..2: " + std::to_string(field));
+        throw RangeError(
+            {.Kind = TErrorKind::OutOfRange, .Texts = {"Dot direction field"}, .Numbers = {field, 0, 2}},
+            "Dot direction field out of range 0..2: " + std::to_string(field));
     dot.Value = static_cast<uint8_t>(dot.Value + sign * weight);
-}
-
-std::string Where(int row, int col)
-{
-    return "(" + std::to_string(row) + ", " + std::to_string(col) + ")";
 }
 
 } // namespace
 
 void TGame::CheckEdgeOfPuzzle(int row, int col) const
 {
-    if (!IsEdgeOfPuzzle(row, col)) throw RangeError("No edge of the puzzle at lattice " + Where(row, col));
+    if (!IsEdgeOfPuzzle(row, col))
+        throw LatticeError(TErrorKind::NoEdgeAt, row, col, "No edge of the puzzle at lattice ");
 }
 
 void TGame::RaiseEdge(int row, int col)
 {
     CheckEdgeOfPuzzle(row, col);
-    if (Board(row, col).EdgeState() == esLine) throw RangeError("Raise of a line at " + Where(row, col));
+    if (Board(row, col).EdgeState() == esLine)
+        throw LatticeError(TErrorKind::LineRaisedAgain, row, col, "Raise of a line at ");
     if (HistoryFull()) {
         listener_->Beep();
         return;
@@ -64,7 +63,7 @@ void TGame::LowerEdge(int row, int col)
 {
     CheckEdgeOfPuzzle(row, col);
     if (Board(row, col).EdgeState() == esCrossed)
-        throw RangeError("Lowering of a crossed edge at " + Where(row, col));
+        throw LatticeError(TErrorKind::CrossLowered, row, col, "Lowering of a crossed edge at ");
     if (HistoryFull()) {
         listener_->Beep();
         return;

@@ -38,7 +38,8 @@ std::string CodeText(const std::string& word)
     std::error_code error;
     if (!std::filesystem::is_regular_file(word, error)) return word;
     if (std::filesystem::file_size(word, error) > kLargestCodeFile)
-        throw FileError("\"" + word + "\": too large for a puzzle code");
+        throw FileError({.Kind = TErrorKind::FileTooLarge, .Path = word, .Numbers = {kLargestCodeFile}},
+            "\"" + word + "\": too large for a puzzle code");
     TLineList text;
     text.LoadFromFile(word);
     return text.Text();

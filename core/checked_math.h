@@ -24,7 +24,8 @@ inline double RoundHalfEven(double value)
 // Out of line and cold, so that the checks stay small where they are inlined.
 [[noreturn, gnu::noinline, gnu::cold]] inline void ThrowOutOf32Bits(double value, const char* what)
 {
-    throw RangeError(std::string(what) + " out of the 32-bit range: " + std::to_string(value));
+    throw RangeError({.Kind = TErrorKind::OutOf32Bits, .Texts = {what, std::to_string(value)}},
+        std::string(what) + " out of the 32-bit range: " + std::to_string(value));
 }
 
 // RoundHalfEven narrowed to a signed 32-bit integer; NaN, infinities and anything beyond
@@ -35,11 +36,6 @@ inline int32_t RoundToInt32(double value, const char* what)
     // Written so that NaN fails the test as well.
     if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0)) ThrowOutOf32Bits(value, what);
     return static_cast<int32_t>(rounded);
-}
-
-[[noreturn, gnu::noinline, gnu::cold]] inline void ThrowOverflow(const char* what)
-{
-    throw OverflowError(std::string("Arithmetic overflow in ") + what);
 }
 
 // a - b on signed 32-bit integers; OverflowError when the difference does not fit.

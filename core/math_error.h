@@ -8,7 +8,11 @@ namespace quarvel {
 // letting an infinity or NaN travel on into pixel coordinates.
 class MathError : public QuarvelError {
 public:
-    using QuarvelError::QuarvelError;
+    // `what` names the calculation and why it has no result.
+    explicit MathError(const std::string& what)
+        : QuarvelError({.Kind = TErrorKind::MathFault, .Texts = {what}}, what)
+    {
+    }
 };
 
 } // namespace quarvel

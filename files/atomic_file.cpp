@@ -20,14 +20,17 @@ constexpr int kMostLinks = 40;
 
 [[noreturn]] void Fail(const std::string& path, int error)
 {
-    throw FileError("Cannot write \"" + path + "\": " + std::strerror(error));
+    throw FileError({.Kind = TErrorKind::FileNotWritten, .Path = path, .SystemError = error},
+        "Cannot write \"" + path + "\": " + std::strerror(error));
 }
 
 // A file reached through a link is named as the user gave it, with where the link led.
 [[noreturn]] void Fail(const std::string& path, const std::string& target, int error)
 {
     if (target == path) Fail(path, error);
-    throw FileError("Cannot write \"" + path + "\" (a link to \"" + target + "\"): " + std::strerror(error));
+    throw FileError(
+        {.Kind = TErrorKind::FileNotWritten, .Path = path, .SystemError = error, .Texts = {target}},
+        "Cannot write \"" + path + "\" (a link to \"" + target + "\"): " + std::strerror(error));
 }
 
 // The folder part of a path with its closing "/", or nothing for a bare name.

@@ -17,9 +17,11 @@ public:
     Converter(const char* to, const char* from)
         : cd_(iconv_open(to, from))
     {
-        if (cd_ == reinterpret_cast<iconv_t>(-1))
-            throw ConvertError(
-                std::string("The system cannot convert ") + from + " to " + to + ": " + std::strerror(errno));
+        if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+            const int error = errno;
+            throw ConvertError({.Kind = TErrorKind::NoConverter, .SystemError = error, .Texts = {from, to}},
+                std::string("The system cannot convert ") + from + " to " + to + ": " + std::strerror(error));
+        }
     }
     ~Converter() { iconv_close(cd_); }
     Converter(const Converter&) = delete;
@@ -58,10 +60,13 @@ std::string Utf8ToCp932(std::string_view utf8)
     std::string out;
     size_t consumed = 0;
     if (!converter.Run(utf8, out, consumed))
-        throw ConvertError("\"" + std::string(utf8)
-            + "\" has a character that the Japanese Windows code page "
-              "(CP932) cannot hold, at byte "
-            + std::to_string(consumed + 1));
+        throw ConvertError({.Kind = TErrorKind::TextNotInCodePage,
+                               .Texts = {std::string(utf8)},
+                               .Numbers = {static_cast<long long>(consumed + 1)}},
+            "\"" + std::string(utf8)
+                + "\" has a character that the Japanese Windows code page "
+                  "(CP932) cannot hold, at byte "
+                + std::to_string(consumed + 1));
     return out;
 }
 

@@ -25,7 +25,8 @@ bool SameFile(int fd, const std::string& path)
 
 [[noreturn]] void Fail(const std::string& path, int error)
 {
-    throw FileError("Cannot lock \"" + path + "\": " + std::strerror(error));
+    throw FileError({.Kind = TErrorKind::FileNotLocked, .Path = path, .SystemError = error},
+        "Cannot lock \"" + path + "\": " + std::strerror(error));
 }
 
 } // namespace

@@ -75,7 +75,10 @@ void MakeFolderOf(const std::string& path)
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code error;
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
-    if (error) throw FileError("Cannot make the folder \"" + folder.string() + "\": " + error.message());
+    if (error)
+        throw FileError(
+            {.Kind = TErrorKind::FolderNotMade, .Path = folder.string(), .SystemError = error.value()},
+            "Cannot make the folder \"" + folder.string() + "\": " + error.message());
 }
 
 } // namespace
@@ -98,7 +101,8 @@ void THintedGames::Add(const std::string& gameText)
     MakeFolderOf(path_);
     TFileLock lock(path_ + ".lock");
     if (lock.Lock(kLockWait) == TFileLock::TResult::Busy)
-        throw FileError("Cannot write \"" + path_ + "\": another Quarvel window is writing it");
+        throw FileError({.Kind = TErrorKind::FileBusy, .Path = path_},
+            "Cannot write \"" + path_ + "\": another Quarvel window is writing it");
     TKeys keys = LoadKeys(path_);
     keys.erase(std::remove(keys.begin(), keys.end(), key), keys.end());
     keys.push_back(key);

@@ -53,7 +53,9 @@ std::string TLineList::Text() const
 const std::string& TLineList::Line(int index) const
 {
     static const std::string empty;
-    if (index < 0) throw RangeError("Line index out of range: " + std::to_string(index));
+    if (index < 0)
+        throw RangeError({.Kind = TErrorKind::OutOfRange, .Texts = {"Line index"}, .Numbers = {index}},
+            "Line index out of range: " + std::to_string(index));
     return index < Count() ? lines_[static_cast<size_t>(index)] : empty;
 }
 

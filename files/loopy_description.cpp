@@ -8,12 +8,18 @@ namespace quarvel {
 
 namespace {
 
+[[noreturn]] void FailIn(TErrorKind kind, std::string_view code, const std::string& what)
+{
+    throw ConvertError(
+        {.Kind = kind, .Texts = {std::string(code)}}, "Loopy puzzle \"" + std::string(code) + "\": " + what);
+}
+
 int ReadNumber(std::string_view text, size_t& at, std::string_view whole)
 {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), value);
     if (error != std::errc())
-        throw ConvertError("Loopy puzzle \"" + std::string(whole) + "\": a number is missing in its size");
+        FailIn(TErrorKind::LoopyNumberMissing, whole, "a number is missing in its size");
     at = static_cast<size_t>(end - text.data());
     return value;
 }
@@ -29,19 +35,20 @@ TClueGrid ReadLoopyDescription(std::string_view text)
         text.remove_suffix(1);
     const size_t colon = text.find(':');
     if (colon == std::string_view::npos)
-        throw ConvertError("Loopy puzzle \"" + std::string(text) + "\": no \"WxHt0:\" before the clues");
+        FailIn(TErrorKind::LoopyNoSize, text, "no \"WxHt0:\" before the clues");
     const std::string_view size = text.substr(0, colon);
     size_t at = 0;
     const int cols = ReadNumber(size, at, text);
     if (at >= size.size() || size[at] != 'x')
-        throw ConvertError("Loopy puzzle \"" + std::string(text) + "\": the size is not \"WxH\"");
+        FailIn(TErrorKind::LoopySizeNotWxH, text, "the size is not \"WxH\"");
     ++at;
     const int rows = ReadNumber(size, at, text);
     if (size.substr(at) != "t0")
-        throw ConvertError("Loopy puzzle \"" + std::string(text) + "\": not a square grid (\"t0\"), which is all Quarvel plays");
+        FailIn(TErrorKind::LoopyNotSquare, text, "not a square grid (\"t0\"), which is all Quarvel plays");
     if (rows < 1 || rows > kMaxCells || cols < 1 || cols > kMaxCells)
-        throw ConvertError("Loopy puzzle: the size " + std::to_string(cols) + " x " + std::to_string(rows)
-            + " is outside 1..125");
+        throw ConvertError({.Kind = TErrorKind::CodeSizeOutOfRange, .Numbers = {cols, rows, 1, kMaxCells}},
+            "Loopy puzzle: the size " + std::to_string(cols) + " x " + std::to_string(rows)
+                + " is outside 1..125");
     return ReadLoopyDescription(text.substr(colon + 1), rows, cols);
 }
 
@@ -52,7 +59,12 @@ TClueGrid ReadLoopyDescription(std::string_view desc, int rows, int cols)
     long long cell = 0;
     for (size_t k = 0; k < desc.size(); ++k) {
         const char ch = desc[k];
-        const auto where = [k] { return " at position " + std::to_string(k + 1) + " of the clues"; };
+        const auto fail = [k, ch](TErrorKind kind, const std::string& before, const std::string& after) {
+            throw ConvertError(
+                {.Kind = kind, .Texts = {std::string(1, ch)}, .Numbers = {static_cast<long long>(k + 1)}},
+                "Loopy puzzle: " + before + " at position " + std::to_string(k + 1) + " of the clues"
+                    + after);
+        };
         int run = 0;
         if (ch >= '0' && ch <= '3') {
             if (cell < cells)
@@ -64,14 +76,15 @@ TClueGrid ReadLoopyDescription(std::string_view desc, int rows, int cols)
         } else if (ch == '\r' || ch == '\n') {
             continue;
         } else if (ch >= '4' && ch <= '9') {
-            throw ConvertError("Loopy puzzle: a clue " + std::string(1, ch) + where() + ": Quarvel's clues are 0 to 3");
+            fail(
+                TErrorKind::CodeClueTooLarge, "a clue " + std::string(1, ch), ": Quarvel's clues are 0 to 3");
         } else {
-            throw ConvertError("Loopy puzzle: unexpected character '" + std::string(1, ch) + "'" + where());
+            fail(TErrorKind::CodeBadCharacter, "unexpected character '" + std::string(1, ch) + "'", "");
         }
         cell += run;
     }
     if (cell != cells)
-        throw ConvertError(
+        throw ConvertError({.Kind = TErrorKind::CodeCellCount, .Numbers = {cell, cells}},
             "Loopy puzzle: the clues cover " + std::to_string(cell) + " cells, not " + std::to_string(cells));
     return clues;
 }

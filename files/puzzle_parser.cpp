@@ -34,12 +34,21 @@ TParsedPuzzle TPuzzleParser::Parse() const
     return puzzle;
 }
 
-void TPuzzleParser::Fail(int index, const std::string& what, bool range) const
+void TPuzzleParser::Fail(int index, TErrorInfo info, const std::string& what, bool range) const
 {
+    info.Path = memo_.SourceName();
+    info.Line = index + 1;
     const std::string message
         = "\"" + memo_.SourceName() + "\", line " + std::to_string(index + 1) + ": " + what;
-    if (range) throw RangeError(message);
-    throw ConvertError(message);
+    if (range) throw RangeError(std::move(info), message);
+    throw ConvertError(std::move(info), message);
+}
+
+void TPuzzleParser::CheckFits(int index, const TNumber& number) const
+{
+    if (!number.Fits)
+        Fail(index, {.Kind = TErrorKind::NumberTooLarge, .Texts = {number.Digits}},
+            "the number " + number.Digits + " is too large", false);
 }
 
 void TPuzzleParser::ParseSize(TParsedPuzzle& puzzle) const
@@ -48,9 +57,9 @@ void TPuzzleParser::ParseSize(TParsedPuzzle& puzzle) const
     const TNumber rows = reader.Next();
     const TNumber cols = reader.Next();
     for (const TNumber& n : {rows, cols})
-        if (!n.Fits) Fail(0, "the number " + n.Digits + " is too large", false);
+        CheckFits(0, n);
     if (rows.Value < 1 || rows.Value > kMaxCells || cols.Value < 1 || cols.Value > kMaxCells)
-        Fail(0,
+        Fail(0, {.Kind = TErrorKind::PuzzleSizeOutOfRange, .Numbers = {rows.Value, cols.Value, 1, kMaxCells}},
             "the size " + std::to_string(rows.Value) + " x " + std::to_string(cols.Value)
                 + " is outside 1..125 rows and columns",
             true);
@@ -64,12 +73,14 @@ void TPuzzleParser::ParseRows(TParsedPuzzle& puzzle) const
     for (int i = 1; i <= puzzle.Rows; ++i) {
         const std::string& line = memo_.Line(i);
         if (i >= memo_.Count())
-            Fail(i,
+            Fail(i, {.Kind = TErrorKind::RowMissing, .Numbers = {i, memo_.Count()}},
                 "row " + std::to_string(i) + " is missing; the text ends after line "
                     + std::to_string(memo_.Count()),
                 true);
         if (line.size() < static_cast<size_t>(puzzle.Cols))
             Fail(i,
+                {.Kind = TErrorKind::RowTooShort,
+                    .Numbers = {i, static_cast<long long>(line.size()), puzzle.Cols}},
                 "row " + std::to_string(i) + " has "
                     + Plural(static_cast<long long>(line.size()), "character") + " but the puzzle is "
                     + std::to_string(puzzle.Cols) + " wide",
@@ -88,7 +99,7 @@ void TPuzzleParser::ParseMovesHeader(TParsedPuzzle& puzzle, int32_t& count) cons
     const TNumber moves = reader.Next();
     const TNumber seconds = reader.Next();
     for (const TNumber& n : {moves, seconds})
-        if (!n.Fits) Fail(index, "the number " + n.Digits + " is too large", false);
+        CheckFits(index, n);
     count = moves.Value;
     puzzle.Seconds = seconds.Value;
 }
@@ -98,7 +109,7 @@ void TPuzzleParser::ParseMoves(TParsedPuzzle& puzzle, int32_t count) const
     const int first = puzzle.Rows + 2;
     const long long last = static_cast<long long>(first) + count - 1;
     if (count > 0 && last >= memo_.Count())
-        Fail(first - 1,
+        Fail(first - 1, {.Kind = TErrorKind::MovesMissing, .Numbers = {count, memo_.Count() - first}},
             "the moves header announces " + Plural(count, "move") + " but the text holds "
                 + Plural(memo_.Count() - first, "move line"),
             true);
@@ -117,11 +128,15 @@ TParsedMove TPuzzleParser::ParseMove(const TParsedPuzzle& puzzle, int index, int
     // no number at all.
     for (TNumber& n : numbers) {
         n = reader.Next();
-        if (n.Digits.empty()) Fail(index, which + " needs three numbers: row, column and kind", false);
-        if (!n.Fits) Fail(index, "the number " + n.Digits + " is too large", false);
+        if (n.Digits.empty())
+            Fail(index, {.Kind = TErrorKind::MoveNotThreeNumbers, .Numbers = {k, count}},
+                which + " needs three numbers: row, column and kind", false);
+        CheckFits(index, n);
     }
     if (!IsEdge(puzzle, numbers[0].Value, numbers[1].Value))
         Fail(index,
+            {.Kind = TErrorKind::MoveNoEdge,
+                .Numbers = {k, count, puzzle.Rows, puzzle.Cols, numbers[0].Value, numbers[1].Value}},
             which + " names no edge of the " + std::to_string(puzzle.Rows) + " x "
                 + std::to_string(puzzle.Cols) + " puzzle (row " + std::to_string(numbers[0].Value)
                 + ", column " + std::to_string(numbers[1].Value) + ")",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/clue_grid.h"
+#include "core/errors.h"
 #include "line_list.h"
 
 #include <cstdint>
@@ -8,6 +9,8 @@
 #include <vector>
 
 namespace quarvel {
+
+struct TNumber;
 
 struct TParsedMove {
     int16_t Row = 0;
@@ -48,7 +51,9 @@ private:
     void ParseMovesHeader(TParsedPuzzle& puzzle, int32_t& count) const;
     void ParseMoves(TParsedPuzzle& puzzle, int32_t count) const;
     TParsedMove ParseMove(const TParsedPuzzle& puzzle, int index, int32_t k, int32_t count) const;
-    [[noreturn]] void Fail(int index, const std::string& what, bool range) const;
+    // Raises `info` at line `index` of the text, with `what` in English.
+    [[noreturn]] void Fail(int index, TErrorInfo info, const std::string& what, bool range) const;
+    void CheckFits(int index, const TNumber& number) const;
 
     const TLineList& memo_;
     bool withMoves_;

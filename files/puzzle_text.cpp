@@ -77,7 +77,8 @@ void SaveToFile(const TGame& game, const std::string& fileName, bool withMoves)
     try {
         WriteClueReport(game, folder + kClueReportName);
     } catch (const FileError& error) {
-        throw FileError(std::string(error.what()) + " (the puzzle itself was saved to \"" + fileName + "\")");
+        throw FileError({.Kind = TErrorKind::ReportNotWritten, .Path = fileName, .Cause = error.SharedInfo()},
+            std::string(error.what()) + " (the puzzle itself was saved to \"" + fileName + "\")");
     }
 }
 

@@ -23,22 +23,34 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-[[noreturn]] void Fail(const std::string& what)
+[[noreturn]] void Fail(TErrorInfo info, const std::string& what)
 {
-    throw ConvertError("Puzzle URL: " + what);
+    throw ConvertError(std::move(info), "Puzzle URL: " + what);
 }
 
-int ReadSize(std::string_view& rest, const char* what)
+struct TSizeKinds {
+    const char* Name;
+    TErrorKind NotNumber;
+    TErrorKind OutOfRange;
+};
+constexpr TSizeKinds kWidth {"width", TErrorKind::UrlWidthNotNumber, TErrorKind::UrlWidthOutOfRange};
+constexpr TSizeKinds kHeight {"height", TErrorKind::UrlHeightNotNumber, TErrorKind::UrlHeightOutOfRange};
+
+int ReadSize(std::string_view& rest, const TSizeKinds& side)
 {
+    const std::string what = side.Name;
     const size_t slash = rest.find('/');
     const std::string_view digits = rest.substr(0, slash);
     int value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-        Fail(std::string("the ") + what + " \"" + std::string(digits) + "\" is not a number");
+        Fail({.Kind = side.NotNumber, .Texts = {std::string(digits)}},
+            "the " + what + " \"" + std::string(digits) + "\" is not a number");
     if (value < 1 || value > kMaxCells)
-        Fail(std::string("the ") + what + " " + std::to_string(value) + " is outside 1..125");
-    if (slash == std::string_view::npos) Fail("the clues are missing after the size");
+        Fail({.Kind = side.OutOfRange, .Numbers = {value, 1, kMaxCells}},
+            "the " + what + " " + std::to_string(value) + " is outside 1..125");
+    if (slash == std::string_view::npos)
+        Fail({.Kind = TErrorKind::UrlCluesMissing}, "the clues are missing after the size");
     rest.remove_prefix(slash + 1);
     return value;
 }
@@ -65,7 +77,8 @@ public:
             Take(body[k]);
         }
         if (cell_ < cells_)
-            Fail("the clues cover " + std::to_string(cell_) + " cells, not " + std::to_string(cells_));
+            Fail({.Kind = TErrorKind::CodeCellCount, .Numbers = {cell_, cells_}},
+                "the clues cover " + std::to_string(cell_) + " cells, not " + std::to_string(cells_));
     }
 
 private:
@@ -79,11 +92,14 @@ private:
             ++read_.HiddenClues;
             return Skip(1);
         }
-        Fail("character '" + std::string(1, ch) + "' at " + Position() + " is not a clue or a run");
+        Fail({.Kind = TErrorKind::CodeBadCharacter, .Texts = {std::string(1, ch)}, .Numbers = {Place()}},
+            "character '" + std::string(1, ch) + "' at " + Position() + " is not a clue or a run");
     }
     void Clue(int clue, int emptyAfter)
     {
-        if (clue > 3) Fail("a clue 4 at " + Position() + ": Quarvel's clues are 0 to 3");
+        if (clue > 3)
+            Fail({.Kind = TErrorKind::CodeClueTooLarge, .Texts = {"4"}, .Numbers = {Place()}},
+                "a clue 4 at " + Position() + ": Quarvel's clues are 0 to 3");
         Room(1 + emptyAfter);
         read_.Clues.SetClue(static_cast<int>(cell_ / cols_) + 1, static_cast<int>(cell_ % cols_) + 1,
             static_cast<uint8_t>(clue));
@@ -97,9 +113,11 @@ private:
     void Room(int cells)
     {
         if (cell_ + cells > cells_)
-            Fail("the clues go on past the last of the " + std::to_string(cells_) + " cells at " + Position());
+            Fail({.Kind = TErrorKind::CodeCellsOverrun, .Numbers = {cells_, Place()}},
+                "the clues go on past the last of the " + std::to_string(cells_) + " cells at " + Position());
     }
-    std::string Position() const { return "position " + std::to_string(at_ + 1) + " of the clues"; }
+    long long Place() const { return static_cast<long long>(at_ + 1); }
+    std::string Position() const { return "position " + std::to_string(Place()) + " of the clues"; }
 
     TCodeRead& read_;
     int cols_;
@@ -147,12 +165,14 @@ TCodeRead ReadPuzzleUrl(std::string_view text)
 {
     text = Trimmed(text);
     const size_t kind = text.find(kKind);
-    if (kind == std::string_view::npos) Fail("no \"slither/\" in \"" + std::string(text.substr(0, 80)) + "\"");
+    if (kind == std::string_view::npos)
+        Fail({.Kind = TErrorKind::UrlNoKind, .Texts = {std::string(text.substr(0, 80))}},
+            "no \"slither/\" in \"" + std::string(text.substr(0, 80)) + "\"");
     if (kind > 0 && text[kind - 1] != '?' && text[kind - 1] != '/')
-        Fail("\"slither/\" does not follow the address's '?'");
+        Fail({.Kind = TErrorKind::UrlKindMisplaced}, "\"slither/\" does not follow the address's '?'");
     std::string_view rest = text.substr(kind + kKind.size());
-    const int cols = ReadSize(rest, "width");
-    const int rows = ReadSize(rest, "height");
+    const int cols = ReadSize(rest, kWidth);
+    const int rows = ReadSize(rest, kHeight);
     TCodeRead read {TClueGrid(rows, cols), 0};
     TBodyReader(read, rows, cols).Read(BodyOf(rest));
     return read;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 
@@ -15,7 +16,7 @@ namespace quarvel {
 
 namespace {
 
-constexpr size_t kMaxSeparatorPosition = 255;
+constexpr long long kMaxSeparatorPosition = 255;
 // As many lines as RecordLine, 16 bits wide, can point at.
 constexpr int kMostRecordLines = 65536;
 
@@ -40,9 +41,13 @@ size_t ByteAfterCharacters(const std::string& text, size_t bytePos, size_t count
 
 void CheckSeparatorPosition(const std::string& path, const std::string& name, size_t at)
 {
-    if (CharacterNumber(name, at) > kMaxSeparatorPosition)
-        throw RangeError("Cannot name a puzzle after \"" + path + "\": its \"" + name[at]
-            + "\" stands beyond the 255th character of a name");
+    if (static_cast<long long>(CharacterNumber(name, at)) > kMaxSeparatorPosition)
+        throw RangeError({.Kind = TErrorKind::NameSeparatorTooFar,
+                             .Path = path,
+                             .Texts = {std::string(1, name[at])},
+                             .Numbers = {kMaxSeparatorPosition}},
+            "Cannot name a puzzle after \"" + path + "\": its \"" + name[at]
+                + "\" stands beyond the 255th character of a name");
 }
 
 // A message is read up to its first zero byte.
@@ -53,18 +58,26 @@ std::string ZeroBytesShown(std::string text)
     return text;
 }
 
+struct TForeignEncoding {
+    long long Bits; // of UTF-16 or UTF-32; 0 for zero bytes without a byte order mark
+    const char* Name;
+};
+
 // Text saved by another program in a wide encoding (an editor's "Unicode") would be split
 // into lines of nonsense, and a record written would put Shift-JIS among them. Such text
 // starts with a byte order mark, or holds zero bytes, which no Shift-JIS text does.
-const char* ForeignEncoding(const TLineList& text)
+std::optional<TForeignEncoding> ForeignEncoding(const TLineList& text)
 {
     using namespace std::string_view_literals;
     const std::string_view first = text.Line(0);
-    if (first.starts_with("\xFF\xFE\0\0"sv) || first.starts_with("\0\0\xFE\xFF"sv)) return "UTF-32 text";
-    if (first.starts_with("\xFF\xFE"sv) || first.starts_with("\xFE\xFF"sv)) return "UTF-16 text";
+    if (first.starts_with("\xFF\xFE\0\0"sv) || first.starts_with("\0\0\xFE\xFF"sv))
+        return TForeignEncoding {32, "UTF-32 text"};
+    if (first.starts_with("\xFF\xFE"sv) || first.starts_with("\xFE\xFF"sv))
+        return TForeignEncoding {16, "UTF-16 text"};
     for (int k = 0; k < text.Count(); ++k)
-        if (text.Line(k).find('\0') != std::string::npos) return "text with zero bytes, as in UTF-16";
-    return nullptr;
+        if (text.Line(k).find('\0') != std::string::npos)
+            return TForeignEncoding {0, "text with zero bytes, as in UTF-16"};
+    return std::nullopt;
 }
 
 std::string InFolder(const std::string& folder, const std::string& name)
@@ -102,15 +115,17 @@ std::string TRecords::CheckedName(const std::string& path)
     try {
         Utf8ToCp932(name); // a name without a Shift-JIS form cannot key a record
     } catch (const ConvertError& error) {
-        throw ConvertError("Cannot name a puzzle after \"" + path + "\": " + error.what());
+        throw ConvertError({.Kind = TErrorKind::NameNotInCodePage, .Path = path, .Cause = error.SharedInfo()},
+            "Cannot name a puzzle after \"" + path + "\": " + error.what());
     }
     // The name starts its record line; a line break in it would split that line in the file,
     // and the record written would never be found again. A zero byte would make the file one
     // that no longer reads as a records file.
     if (name.find_first_of("\r\n") != std::string::npos)
-        throw ConvertError("Cannot name a puzzle after \"" + path + "\": its name holds a line break");
+        throw ConvertError({.Kind = TErrorKind::NameHasLineBreak, .Path = path},
+            "Cannot name a puzzle after \"" + path + "\": its name holds a line break");
     if (name.find('\0') != std::string::npos)
-        throw ConvertError(
+        throw ConvertError({.Kind = TErrorKind::NameHasZeroByte, .Path = ZeroBytesShown(path)},
             "Cannot name a puzzle after \"" + ZeroBytesShown(path) + "\": its name holds a zero byte");
     return name;
 }
@@ -155,10 +170,7 @@ void TRecords::LookupRecord(TGame& game)
         break;
     case TLineMatch::Damaged:
         RecordLine = LineIndex(at.Index);
-        throw ConvertError("\"" + SourceName() + "\", line " + std::to_string(at.Index + 1)
-            + ": the best time of \"" + PuzzleName + "\" in columns " + std::to_string(at.Reading.TimeColumn)
-            + "-" + std::to_string(at.Reading.TimeColumn + kSecondsWidth - 1) + " is not a whole number: \""
-            + Cp932ToUtf8(at.Reading.TimeField) + "\"");
+        FailDamagedTime(at);
     }
     RecordLine = LineIndex(at.Index);
 }
@@ -176,16 +188,35 @@ void TRecords::InsertPlaceholder(int index, const std::string& key, int32_t seco
     MemoRecord.Insert(index, FormatPlaceholderLine(key, seconds));
 }
 
+void TRecords::FailDamagedTime(const TLookup& at) const
+{
+    const int first = at.Reading.TimeColumn;
+    const int last = first + kSecondsWidth - 1;
+    const std::string field = Cp932ToUtf8(at.Reading.TimeField);
+    throw ConvertError({.Kind = TErrorKind::RecordTimeDamaged,
+                           .Path = SourcePath(),
+                           .Line = at.Index + 1,
+                           .Texts = {PuzzleName, field},
+                           .Numbers = {first, last}},
+        "\"" + SourceName() + "\", line " + std::to_string(at.Index + 1) + ": the best time of \""
+            + PuzzleName + "\" in columns " + std::to_string(first) + "-" + std::to_string(last)
+            + " is not a whole number: \"" + field + "\"");
+}
+
 void TRecords::FailTooManyLines() const
 {
-    throw RangeError("\"" + SourceName() + "\" holds too many lines: a records file holds at most 65,536");
+    throw RangeError(
+        {.Kind = TErrorKind::TooManyRecordLines, .Path = SourcePath(), .Numbers = {kMostRecordLines}},
+        "\"" + SourceName() + "\" holds too many lines: a records file holds at most 65,536");
 }
 
 void TRecords::LoadRecords()
 {
     std::error_code error;
     const std::string folder = std::filesystem::current_path(error).string();
-    if (error) throw FileError("Cannot tell the current folder, whose records to read: " + error.message());
+    if (error)
+        throw FileError({.Kind = TErrorKind::CurrentFolderUnknown, .SystemError = error.value()},
+            "Cannot tell the current folder, whose records to read: " + error.message());
     LoadRecords(folder);
 }
 
@@ -207,9 +238,10 @@ void TRecords::ReadRecordsFile(const std::string& path, TLineList& text)
         return;
     }
     text.LoadFromFile(path);
-    if (const char* encoding = ForeignEncoding(text))
-        throw FileError("Cannot read \"" + path + "\": it is not a records file of Quarvel (" + encoding
-            + "); Quarvel keeps its records in Shift-JIS");
+    if (const std::optional<TForeignEncoding> encoding = ForeignEncoding(text))
+        throw FileError({.Kind = TErrorKind::RecordsEncoding, .Path = path, .Numbers = {encoding->Bits}},
+            "Cannot read \"" + path + "\": it is not a records file of Quarvel (" + encoding->Name
+                + "); Quarvel keeps its records in Shift-JIS");
 }
 
 bool TRecords::RecordSolve(TGame& game, int32_t seconds, const std::string& today)
@@ -275,8 +307,9 @@ std::string TRecords::LockPath() const
 void TRecords::Lock(TFileLock& lock) const
 {
     if (lock.Lock(LockWait) == TFileLock::TResult::Busy)
-        throw FileError("Cannot write \"" + RecordPath()
-            + "\": another Quarvel window is writing it; nothing was written");
+        throw FileError({.Kind = TErrorKind::FileBusy, .Path = RecordPath()},
+            "Cannot write \"" + RecordPath()
+                + "\": another Quarvel window is writing it; nothing was written");
 }
 
 std::string TRecords::RecordPath() const
@@ -292,6 +325,11 @@ std::string TRecords::AnswerFilePath() const
 std::string TRecords::SourceName() const
 {
     return RecordFileName.empty() ? "records text" : RecordPath();
+}
+
+std::string TRecords::SourcePath() const
+{
+    return RecordFileName.empty() ? std::string() : RecordPath();
 }
 
 } // namespace quarvel

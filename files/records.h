@@ -95,8 +95,10 @@ private:
     void PutRecord(TGame& game, int32_t seconds, const std::string& today);
     std::string LockPath() const;
     void Lock(TFileLock& lock) const;
+    [[noreturn]] void FailDamagedTime(const TLookup& at) const;
     [[noreturn]] void FailTooManyLines() const;
     std::string SourceName() const;
+    std::string SourcePath() const; // the records file in full; empty for a text of no file
     static void ReadRecordsFile(const std::string& path, TLineList& text);
 };
 

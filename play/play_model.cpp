@@ -165,14 +165,14 @@ TSolveOutcome TPlayModel::KeepSolve()
     try {
         outcome.Best = records_.RecordSolve(*game_, game_->ElapsedSeconds, today_());
     } catch (const QuarvelError& error) {
-        outcome.RecordError = error.what();
+        outcome.RecordError = error.SharedInfo();
         return outcome;
     }
     if (!outcome.Best) return outcome;
     try {
         SaveToFile(*game_, records_.AnswerFilePath(), true);
     } catch (const QuarvelError& error) {
-        outcome.AnswerError = error.what();
+        outcome.AnswerError = error.SharedInfo();
         return outcome;
     }
     modified_ = false;

@@ -51,8 +51,10 @@ public:
 struct TSolveOutcome {
     bool HintUsed = false; // congratulated, but no record is kept
     bool Best = false; // the record and the answer file were written
-    std::string RecordError; // neither the record nor the answer file could be written: why
-    std::string AnswerError; // the record was written, the answer file not: why
+    // Why neither the record nor the answer file could be written, or why the answer file
+    // could not be after the record was; empty when all went well.
+    std::shared_ptr<const TErrorInfo> RecordError;
+    std::shared_ptr<const TErrorInfo> AnswerError;
 };
 
 // What the play model tells its front end, besides the engine's drawing.

@@ -59,8 +59,7 @@ public:
     void CheckEdge(TEdgePos edge) const
     {
         if (!Inside(PosOf(edge)) || edge.Row % 2 == edge.Col % 2)
-            throw RangeError("No edge of the board at lattice (" + std::to_string(edge.Row) + ", "
-                + std::to_string(edge.Col) + ")");
+            throw LatticeError(TErrorKind::NoEdgeAt, edge.Row, edge.Col, "No edge of the board at lattice ");
     }
     bool IsDot(TLatticePos p) const { return Inside(p) && p.Row % 2 == 1 && p.Col % 2 == 1; }
     bool IsCell(TLatticePos p) const { return Inside(p) && p.Row % 2 == 0 && p.Col % 2 == 0; }

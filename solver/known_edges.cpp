@@ -9,11 +9,6 @@ namespace quarvel {
 
 namespace {
 
-std::string Where(const TEdgePos& pos)
-{
-    return "(" + std::to_string(pos.Row) + ", " + std::to_string(pos.Col) + ")";
-}
-
 } // namespace
 
 std::vector<TGivenEdge> GivenEdges(const TSearchState& state, const TKnownEdges& known)
@@ -25,10 +20,10 @@ std::vector<TGivenEdge> GivenEdges(const TSearchState& state, const TKnownEdges&
         const int col = k.Edge.Col;
         if (row < 1 || row > 2 * state.Rows() + 1 || col < 1 || col > 2 * state.Cols() + 1
             || row % 2 == col % 2)
-            throw RangeError("No edge of the board at lattice " + Where(k.Edge));
+            throw LatticeError(TErrorKind::NoEdgeAt, row, col, "No edge of the board at lattice ");
         if (k.State != esLine && k.State != esCrossed)
-            throw RangeError("A known edge is neither a line nor crossed at " + Where(k.Edge) + ": "
-                + std::to_string(k.State));
+            throw LatticeError(TErrorKind::EdgeStateUnknown, row, col,
+                "A known edge is neither a line nor crossed at ", ": " + std::to_string(k.State), {k.State});
         given.push_back({state.Pos(row, col), k.State == esLine ? kOn : kOff});
     }
     return given;

@@ -48,6 +48,430 @@
     </message>
 </context>
 <context>
+    <name>TErrorText</name>
+    <message>
+        <location filename="../app/error_text.cpp" line="+154"/>
+        <source>プログラムの内部の検査で止まりました：%1</source>
+        <translation>An inner check of the program stopped this: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>原因の分からないエラーです．</source>
+        <translation>An error of unknown cause.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>メモリーが足りません．</source>
+        <translation>Not enough memory.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>思いがけないエラーです：%1</source>
+        <translation>An unexpected error: %1</translation>
+    </message>
+    <message>
+        <location line="-95"/>
+        <source>そのようなファイルやフォルダーはありません</source>
+        <translation>no such file or folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>許可がありません</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>読み出し専用のファイルシステムです</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ディスクに空きがありません</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ディスクの使用量の上限を超えました</source>
+        <translation>the disk quota is used up</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>フォルダーです</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>途中にフォルダーでないものがあります</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>シンボリックリンクが輪になっているか，多すぎます</source>
+        <translation>the symbolic links go in a circle or are too many</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>名前が長すぎます</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>もうあります</source>
+        <translation>it exists already</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>読み書きの途中で装置のエラーが起きました</source>
+        <translation>the device failed while reading or writing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>開いているファイルが多すぎます</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ファイルが大きすぎます</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>使用中です</source>
+        <translation>it is in use</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>メモリーが足りません</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>システムが受け付けない指定です</source>
+        <translation>the system does not take the request</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>システムのエラー %1（%2）</source>
+        <translation>system error %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>“%1”の %2 行目：%3</source>
+        <translation>“%1”, line %2: %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>“%1”を読めません：%2．</source>
+        <translation>Cannot read “%1”: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>“%1”は名前付きパイプで，普通のファイルではないので読みません．</source>
+        <translation>“%1” is a named pipe, not a regular file, and is not read.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>“%1”はソケットで，普通のファイルではないので読みません．</source>
+        <translation>“%1” is a socket, not a regular file, and is not read.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>“%1”は装置で，普通のファイルではないので読みません．</source>
+        <translation>“%1” is a device, not a regular file, and is not read.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>“%1”は普通のファイルではないので読みません．</source>
+        <translation>“%1” is not a regular file and is not read.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>“%1”は大きすぎるので読みません．読むのは %2 バイトまでです．</source>
+        <translation>“%1” is not read: it is larger than the %2 bytes this program reads.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1”に書き込めません：%2．</source>
+        <translation>Cannot write “%1”: %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>“%1”（“%2”へのリンク）に書き込めません：%3．</source>
+        <translation>Cannot write “%1” (a link to “%2”): %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ロックのファイル“%1”を使えません：%2．</source>
+        <translation>Cannot use the lock file “%1”: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>“%1”はこのプログラムのほかのウィンドウが書いている最中なので，何も書きませんでした．</source>
+        <translation>Nothing was written: another window of this program is writing “%1”.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>フォルダー“%1”を作れません：%2．</source>
+        <translation>Cannot make the folder “%1”: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>フォルダー“%1”に入れません．</source>
+        <translation>Cannot enter the folder “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>今のフォルダーが分からないので，記録を読めません：%1．</source>
+        <translation>Cannot tell the current folder, whose records to read: %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>“%1”はゼロのバイトを含むので，このプログラムの記録のファイルではありません（ほかの文字コードの文です）．</source>
+        <translation>“%1” holds zero bytes, so it is no records file of this program (its text is in another encoding).</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>“%1”は %2 ビットずつの文字コードの文なので，このプログラムの記録のファイルではありません．</source>
+        <translation>“%1” is text in a %2-bit encoding, so it is no records file of this program.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1
+問題そのものは“%2”に保存しました．</source>
+        <translation>%1
+The puzzle itself was saved to “%2”.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>“%1”：%2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>記録の文</source>
+        <translation>the records text</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1”からは問題の名前を付けられません：%2</source>
+        <translation>Cannot name a puzzle after “%1”: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>“%1”からは問題の名前を付けられません：その“%2”が名前の %3 文字目より後にあります．</source>
+        <translation>Cannot name a puzzle after “%1”: its “%2” stands beyond character %3 of a name.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1”からは問題の名前を付けられません：名前に改行があります．</source>
+        <translation>Cannot name a puzzle after “%1”: its name holds a line break.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>“%1”からは問題の名前を付けられません：名前にゼロのバイトがあります．</source>
+        <translation>Cannot name a puzzle after “%1”: its name holds a zero byte.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>“%1”の %2 バイト目に，日本語のウィンドウズの文字コードにない文字があります．</source>
+        <translation>“%1” has a character that the Japanese Windows code page cannot hold, at byte %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>このシステムは文字コード“%1”を“%2”に変えられません：%3．</source>
+        <translation>This system cannot convert “%1” to “%2”: %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1”の %2 行目：“%3”の最高記録（%4～%5 桁目）が整数ではありません：“%6”．</source>
+        <translation>“%1”, line %2: the best time of “%3” in columns %4-%5 is not a whole number: “%6”.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>“%1”は行が多すぎます：記録のファイルは %2 行までです．</source>
+        <translation>“%1” holds too many lines: a records file holds at most %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>数 %1 が大きすぎます．</source>
+        <translation>the number %1 is too large.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>大きさ %1 × %2 が，縦横 %3～%4 の外です．</source>
+        <translation>the size %1 x %2 is outside %3..%4 rows and columns.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>盤の %1 行目がありません（文は %2 行で終わっています）．</source>
+        <translation>row %1 is missing; the text ends after line %2.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>盤の %1 行目は %n 文字ですが，問題の幅は %2 です．</source>
+        <translation>
+            <numerusform>row %1 has %n character, but the puzzle is %2 wide.</numerusform>
+            <numerusform>row %1 has %n characters, but the puzzle is %2 wide.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+4"/>
+        <source>手の数は %n とありますが，手の行は %1 行しかありません．</source>
+        <translation>
+            <numerusform>the moves header announces %n move, and the text holds only %1 of them.</numerusform>
+            <numerusform>the moves header announces %n moves, and the text holds only %1 of them.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%2 手のうち %1 手目には，行・列・種類の三つの数が要ります．</source>
+        <translation>move %1 of %2 needs three numbers: row, column and kind.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%2 手のうち %1 手目（行 %5，列 %6）は，%3 × %4 の問題の辺ではありません．</source>
+        <translation>move %1 of %2 names no edge of the %3 x %4 puzzle (row %5, column %6).</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>パズルのコード“%1”：大きさの数がありません．</source>
+        <translation>Puzzle code “%1”: a number is missing in its size.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>パズルのコード“%1”：手がかりの前に“幅x高さt0:”がありません．</source>
+        <translation>Puzzle code “%1”: no “WxHt0:” before the clues.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>パズルのコード“%1”：大きさが“幅x高さ”の形ではありません．</source>
+        <translation>Puzzle code “%1”: the size is not “WxH”.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>パズルのコード“%1”：四角の盤（“t0”）ではありません．このプログラムで遊べるのは四角の盤だけです．</source>
+        <translation>Puzzle code “%1”: not a square grid (“t0”), which is all this program plays.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>パズルのコード：大きさ %1 × %2 が %3～%4 の外です．</source>
+        <translation>Puzzle code: the size %1 x %2 is outside %3..%4.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>パズルのコード：手がかりの %2 文字目の数字 %1 は使えません．数字は 0 から 3 までです．</source>
+        <translation>Puzzle code: the clue %1 at position %2 of the clues cannot be; clues are 0 to 3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>パズルのコード：手がかりの %2 文字目の“%1”は，数字でも空きマスの数でもありません．</source>
+        <translation>Puzzle code: the character “%1” at position %2 of the clues is neither a clue nor a run of cells.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>パズルのコード：手がかりは %1 マス分で，盤の %2 マスと合いません．</source>
+        <translation>Puzzle code: the clues cover %1 cells, not %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>パズルのコード：手がかりが %2 文字目で盤の %1 マスを超えます．</source>
+        <translation>Puzzle code: the clues go on past the last of the %1 cells at position %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>パズルのアドレス：“%1”に“slither/”がありません．</source>
+        <translation>Puzzle URL: no “slither/” in “%1”.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>パズルのアドレス：“slither/”が“?”や“/”の後にありません．</source>
+        <translation>Puzzle URL: “slither/” does not follow the address’s “?” or “/”.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>パズルのアドレス：幅“%1”が数ではありません．</source>
+        <translation>Puzzle URL: the width “%1” is not a number.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>パズルのアドレス：高さ“%1”が数ではありません．</source>
+        <translation>Puzzle URL: the height “%1” is not a number.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>パズルのアドレス：幅 %1 が %2～%3 の外です．</source>
+        <translation>Puzzle URL: the width %1 is outside %2..%3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>パズルのアドレス：高さ %1 が %2～%3 の外です．</source>
+        <translation>Puzzle URL: the height %1 is outside %2..%3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>パズルのアドレス：大きさの後に手がかりがありません．</source>
+        <translation>Puzzle URL: the clues are missing after the size.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>値 %1 が範囲の外です．</source>
+        <translation>the value %1 is out of range.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>値 %1 が範囲 %2～%3 の外です．</source>
+        <translation>the value %1 is out of range %2..%3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>値 %1 が 32 ビットの範囲を超えます．</source>
+        <translation>the value %1 is beyond the 32-bit range.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>計算があふれました．</source>
+        <translation>a calculation overflowed.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>計算に答えがありません（ゼロでの割り算など）．</source>
+        <translation>a calculation has no result (a division by zero or the like).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>盤の (%1, %2) は辺ではありません．</source>
+        <translation>there is no edge of the board at (%1, %2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(%1, %2) の辺にはもう線があります．</source>
+        <translation>the edge at (%1, %2) has a line already.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(%1, %2) の辺にはもう×があります．</source>
+        <translation>the edge at (%1, %2) is crossed already.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(%1, %2) の辺の状態 %3 は線でも×でもありません．</source>
+        <translation>the state %3 of the edge at (%1, %2) is neither a line nor a cross.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>答えの (%1, %2) は，この盤の空いた辺ではありません．</source>
+        <translation>the answer names (%1, %2), which is not a blank edge of this board.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>答えの (%1, %2) の線を，手の決まりが打たせません．</source>
+        <translation>the move rules refuse a line of the answer at (%1, %2).</translation>
+    </message>
+</context>
+<context>
     <name>THelpText</name>
     <message>
         <location filename="../app/help_text.cpp" line="+18"/>
@@ -455,7 +879,7 @@ The URL opens in the web editor, the game ID in other puzzle collections.</trans
         <translation>Count failed</translation>
     </message>
     <message>
-        <location filename="../app/form_commands.cpp" line="+37"/>
+        <location filename="../app/form_commands.cpp" line="+36"/>
         <location line="+7"/>
         <source>クォーベルワ問題</source>
         <translation>Quarvel puzzles</translation>
@@ -506,7 +930,7 @@ The URL opens in the web editor, the game ID in other puzzle collections.</trans
         <translation>There are unsaved changes. Open another puzzle anyway?</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>最初からやり直しますか ? </source>
         <translation>Start again from the beginning?</translation>
     </message>
@@ -516,7 +940,7 @@ The URL opens in the web editor, the game ID in other puzzle collections.</trans
         <translation>There are unsaved changes. Make a new puzzle anyway?</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+114"/>
         <source>%1 は記録のファイルなので，この名前では保存できません．別の名前を付けてください．</source>
         <translation>%1 is the records file and cannot be saved over. Please choose another name.</translation>
     </message>
@@ -531,12 +955,12 @@ The URL opens in the web editor, the game ID in other puzzle collections.</trans
         <translation>%1 is the name of an answer file; a puzzle cannot be saved under it. Please choose another name.</translation>
     </message>
     <message>
-        <location filename="../app/form_main.cpp" line="+27"/>
+        <location filename="../app/form_main.cpp" line="+29"/>
         <source>保存してませんが，終了しますか</source>
         <translation>There are unsaved changes. Quit anyway?</translation>
     </message>
     <message>
-        <location filename="../app/form_mouse.cpp" line="+57"/>
+        <location filename="../app/form_mouse.cpp" line="+52"/>
         <source>続行で再開します</source>
         <translation>Press Continue</translation>
     </message>
@@ -546,7 +970,7 @@ The URL opens in the web editor, the game ID in other puzzle collections.</trans
         <translation>Press Start</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+80"/>
         <source>&#x3000;&#x3000;お&#x3000;め&#x3000;で&#x3000;と&#x3000;う&#x3000;&#x3000;</source>
         <translation>Congratulations!</translation>
     </message>
@@ -556,7 +980,7 @@ The URL opens in the web editor, the game ID in other puzzle collections.</trans
         <translation>A hint was used, so no record is kept.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+4"/>
         <source>記録と解答ファイルを書けませんでした．
 フォルダー：%1
 %2</source>
@@ -565,7 +989,7 @@ Folder: %1
 %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
         <source>記録は書きましたが，解答ファイルを書けませんでした．
 フォルダー：%1
 %2</source>

@@ -18,8 +18,10 @@ std::vector<TClueGrid> ReadPuzzleFile(const std::string& path)
         if (line.empty() || line[0] == '#') continue;
         try {
             puzzles.push_back(ReadLoopyDescription(line));
-        } catch (const std::exception& error) {
-            throw ConvertError("\"" + path + "\", line " + std::to_string(k + 1) + ": " + error.what());
+        } catch (const QuarvelError& error) {
+            throw ConvertError(
+                {.Kind = TErrorKind::InFile, .Path = path, .Line = k + 1, .Cause = error.SharedInfo()},
+                "\"" + path + "\", line " + std::to_string(k + 1) + ": " + error.what());
         }
     }
     return puzzles;

@@ -3,6 +3,7 @@
 // the outcome is posted, so once the token has gone, whatever the run sent is in the event
 // queue, and sendPostedEvents() delivers it.
 #include "app/background_job.h"
+#include "app/error_text.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -160,9 +161,12 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("a standard exception gives its message") << 0 << QStringLiteral("out of clues");
-        QTest::newRow("out of memory") << 1 << QStringLiteral("std::bad_alloc");
+        QTest::newRow("a standard exception gives its message")
+            << 0 << TErrorText::Of(std::invalid_argument("out of clues"));
+        QTest::newRow("out of memory") << 1 << TErrorText::Of(std::bad_alloc());
         QTest::newRow("anything else is a failure without a reason") << 2 << QString();
+        QTest::newRow("the program's own error gives its words")
+            << 3 << TErrorText::Of(TErrorInfo {.Kind = TErrorKind::UrlCluesMissing});
     }
     void anExceptionOfTheWorkIsAFailure()
     {
@@ -174,10 +178,14 @@ private slots:
         job.Restart([kind](std::stop_token, const TProgressReport&) -> QVariant {
             if (kind == 0) throw std::invalid_argument("out of clues");
             if (kind == 1) throw std::bad_alloc();
+            if (kind == 3)
+                throw ConvertError(
+                    {.Kind = TErrorKind::UrlCluesMissing}, "Puzzle URL: the clues are missing");
             throw 7;
         });
         QTRY_COMPARE(failed.count(), 1);
         QCOMPARE(failed.at(0).at(0).toString(), reason);
+        if (kind == 0) QVERIFY(reason.contains(QStringLiteral("out of clues")));
         QCOMPARE(finished.count(), 0);
         QVERIFY(!job.Running());
     }

@@ -2,7 +2,7 @@
 // translation, while the files it writes are the same as in Japanese.
 #include "app/code_dialog.h"
 #include "app/help_text.h"
-#include "window_fixture.h"
+#include "error_samples.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +12,8 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+
+#include <cstring>
 
 using namespace quarvel;
 using namespace quarvel::test;
@@ -24,7 +26,7 @@ const QRegularExpression kJapanese(
 
 } // namespace
 
-class EnglishWindowTest : public WindowFixture {
+class EnglishWindowTest : public ErrorWindowFixture {
     Q_OBJECT
 
     // The texts of every control, shown or not, with the window's title and the help.
@@ -158,6 +160,58 @@ private slots:
         for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
             texts << button->text();
         QCOMPARE(dialog.CopyUrlButton()->text(), QStringLiteral("Copy"));
+        VerifyNoJapanese(texts);
+    }
+
+    // Each kind of error worded in English with all its data; the Japanese of a path or a
+    // name stays as it is, and nothing else is Japanese.
+    void everyKindOfErrorIsWordedInEnglish()
+    {
+        const std::vector<TErrorInfo> samples = OneErrorOfEachKind();
+        QCOMPARE(samples.size(), kErrorKinds);
+        for (size_t k = 0; k < samples.size(); ++k) {
+            QCOMPARE(static_cast<size_t>(samples[k].Kind), k);
+            const QString text = TErrorText::Of(samples[k]);
+            QVERIFY2(!text.isEmpty(), qPrintable(QString::number(k)));
+            for (const QString& datum : DataOf(samples[k]))
+                QVERIFY2(Keeps(text, datum), qPrintable(text + " / " + datum));
+            QVERIFY2(!WithoutData(text, DataOf(samples[k])).contains(kJapanese), qPrintable(text));
+        }
+    }
+
+    // The system's reasons: the common ones in English words, the others as the system
+    // words them, with their number.
+    void theSystemsReasonsInEnglish()
+    {
+        QCOMPARE(TErrorText::SystemReason(ENOENT), QStringLiteral("no such file or folder"));
+        QCOMPARE(TErrorText::SystemReason(EACCES), QStringLiteral("permission denied"));
+        QCOMPARE(TErrorText::SystemReason(ENOSPC), QStringLiteral("no space left on the disk"));
+        QCOMPARE(TErrorText::SystemReason(EROFS), QStringLiteral("the file system is read-only"));
+        QVERIFY2(IsTheSystemsOwnReason(TErrorText::SystemReason(ECHILD), ECHILD),
+            qPrintable(TErrorText::SystemReason(ECHILD)));
+    }
+
+    // The error boxes and messages of a user's mistakes name the file in full, the line and
+    // the cause, in English.
+    void errorBoxesSpeakEnglish()
+    {
+        const QStringList texts = MakeErrorBoxes();
+        QCOMPARE(texts.size(), 5);
+        QCOMPARE(
+            texts[0], QStringLiteral("Cannot read “%1”: no such file or folder.").arg(InDir("missing.txt")));
+        QCOMPARE(texts[1],
+            QStringLiteral("“%1”, line 3: row 2 has 2 characters, but the puzzle is 3 wide.")
+                .arg(InDir("QuarvelBad.txt")));
+        QCOMPARE(texts[2],
+            QStringLiteral(
+                "Puzzle code: the clue 4 at position 1 of the clues cannot be; clues are 0 to 3."));
+        QCOMPARE(texts[3],
+            QStringLiteral(
+                "“%1”: Puzzle code: the clue 4 at position 3 of the clues cannot be; clues are 0 to 3.")
+                .arg(InDir("faulty.txt")));
+        QVERIFY2(texts[4].contains(
+                     QStringLiteral("Cannot read “%1”: it is a folder.").arg(InDir("RecQuarvel.txt"))),
+            qPrintable(texts[4]));
         VerifyNoJapanese(texts);
     }
 };

@@ -127,7 +127,7 @@ TEST_F(Cli, ImportWritesThePuzzleAndExportGivesItsCodesBack)
 
 TEST_F(Cli, ACodeThatCannotBeReadExitsWithTwoAndWritesNothing)
 {
-    for (const std::vector<std::string> args :
+    for (const std::vector<std::string>& args :
         {std::vector<std::string> {"import", "slither/3/2/b", "-o", "p.txt"},
             {"import", "3x2t1:1b0b", "-o", "p.txt"}, {"import", "slither/3/2/4h0h", "-o", "p.txt"},
             {"import", "slither/3/2/ba"}, {"export", "missing.txt", "--to", "url"},

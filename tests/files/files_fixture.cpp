@@ -37,6 +37,36 @@ void TempFolderTest::TearDown()
 
 namespace {
 
+std::string DataText(const TErrorInfo& info)
+{
+    std::string text = "kind " + std::to_string(static_cast<int>(info.Kind)) + ", path \"" + info.Path
+        + "\", line " + std::to_string(info.Line) + ", errno " + std::to_string(info.SystemError)
+        + ", texts {";
+    for (const std::string& t : info.Texts)
+        text += " \"" + t + "\"";
+    text += " }, numbers {";
+    for (const long long n : info.Numbers)
+        text += " " + std::to_string(n);
+    text += " }";
+    if (info.Cause) text += ", cause kind " + std::to_string(static_cast<int>(info.Cause->Kind));
+    return text;
+}
+
+} // namespace
+
+::testing::AssertionResult SameData(const TErrorInfo& actual, const TErrorInfo& expected)
+{
+    const auto causeKind
+        = [](const TErrorInfo& info) { return info.Cause ? static_cast<int>(info.Cause->Kind) : -1; };
+    if (actual.Kind == expected.Kind && actual.Path == expected.Path && actual.Line == expected.Line
+        && actual.SystemError == expected.SystemError && actual.Texts == expected.Texts
+        && actual.Numbers == expected.Numbers && causeKind(actual) == causeKind(expected))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << DataText(actual) << "\n  expected " << DataText(expected);
+}
+
+namespace {
+
 constexpr uid_t kNobody = 65534;
 constexpr int kRightsKept = 77;
 

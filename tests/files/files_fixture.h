@@ -2,6 +2,7 @@
 
 #include "board/board_listener.h"
 #include "board/game.h"
+#include "core/errors.h"
 #include "files/line_list.h"
 #include "files/puzzle_text.h"
 
@@ -70,6 +71,21 @@ template <typename E, typename F> std::string MessageOf(F action)
     }
     ADD_FAILURE() << "nothing was thrown";
     return "";
+}
+
+// Kind, path, line, errno, texts and numbers the same; the causes are compared by their kind.
+::testing::AssertionResult SameData(const TErrorInfo& actual, const TErrorInfo& expected);
+
+// The kind and data of the E that `action` throws; a failure of the test when it throws none.
+template <typename E, typename F> TErrorInfo InfoOf(F action)
+{
+    try {
+        action();
+    } catch (const E& error) {
+        return error.Info();
+    }
+    ADD_FAILURE() << "nothing was thrown";
+    return {};
 }
 
 // Everything a read may change: lattice, size, counters, history, trace and clock.

@@ -1,5 +1,7 @@
 // The web editor's puzzle URLs: every character of the body, the forms of the address, the
 // faults, and the round trips; what counts as a code, and the name it gives a puzzle.
+#include "files_fixture.h"
+
 #include "core/errors.h"
 #include "files/loopy_description.h"
 #include "files/line_list.h"
@@ -67,21 +69,28 @@ TEST(PuzzleUrl, AFaultyCodeSaysWhatAndWhere)
     struct Case {
         const char* code;
         const char* message;
+        TErrorKind kind;
+        std::vector<long long> numbers;
+        std::vector<std::string> texts;
     };
     const Case cases[] = {
-        {"slither/3/2/b", "the clues cover 3 cells, not 6"},
-        {"slither/3/2/babg", "past the last of the 6 cells at position 3"},
-        {"slither/3/2/bf", "character 'f' at position 2"},
-        {"slither/3/2/bA", "character 'A' at position 2"},
-        {"slither/3/2/4h0h", "a clue 4 at position 1"},
-        {"slither/3/2/9a", "a clue 4 at position 1"},
-        {"slither/3/2/ea", "a clue 4 at position 1"},
-        {"slither/0/2/", "the width 0 is outside 1..125"},
-        {"slither/3/126/z", "the height 126 is outside 1..125"},
-        {"slither/x/2/ba", "the width \"x\" is not a number"},
-        {"slither/3/2", "the clues are missing"},
-        {"https://puzz.link/p?yajilin/3/2/ba", "no \"slither/\""},
-        {"https://example.com/xslither/3/2/ba", "does not follow"},
+        {"slither/3/2/b", "the clues cover 3 cells, not 6", TErrorKind::CodeCellCount, {3, 6}, {}},
+        {"slither/3/2/babg", "past the last of the 6 cells at position 3", TErrorKind::CodeCellsOverrun,
+            {6, 3}, {}},
+        {"slither/3/2/bf", "character 'f' at position 2", TErrorKind::CodeBadCharacter, {2}, {"f"}},
+        {"slither/3/2/bA", "character 'A' at position 2", TErrorKind::CodeBadCharacter, {2}, {"A"}},
+        {"slither/3/2/4h0h", "a clue 4 at position 1", TErrorKind::CodeClueTooLarge, {1}, {"4"}},
+        {"slither/3/2/9a", "a clue 4 at position 1", TErrorKind::CodeClueTooLarge, {1}, {"4"}},
+        {"slither/3/2/ea", "a clue 4 at position 1", TErrorKind::CodeClueTooLarge, {1}, {"4"}},
+        {"slither/0/2/", "the width 0 is outside 1..125", TErrorKind::UrlWidthOutOfRange, {0, 1, 125}, {}},
+        {"slither/3/126/z", "the height 126 is outside 1..125", TErrorKind::UrlHeightOutOfRange,
+            {126, 1, 125}, {}},
+        {"slither/x/2/ba", "the width \"x\" is not a number", TErrorKind::UrlWidthNotNumber, {}, {"x"}},
+        {"slither/3/y/ba", "the height \"y\" is not a number", TErrorKind::UrlHeightNotNumber, {}, {"y"}},
+        {"slither/3/2", "the clues are missing", TErrorKind::UrlCluesMissing, {}, {}},
+        {"https://puzz.link/p?yajilin/3/2/ba", "no \"slither/\"", TErrorKind::UrlNoKind, {},
+            {"https://puzz.link/p?yajilin/3/2/ba"}},
+        {"https://example.com/xslither/3/2/ba", "does not follow", TErrorKind::UrlKindMisplaced, {}, {}},
     };
     for (const Case& c : cases) {
         try {
@@ -89,6 +98,8 @@ TEST(PuzzleUrl, AFaultyCodeSaysWhatAndWhere)
             ADD_FAILURE() << c.code << " was read";
         } catch (const ConvertError& error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << c.code << ": " << error.what();
+            EXPECT_TRUE(SameData(error.Info(), {.Kind = c.kind, .Texts = c.texts, .Numbers = c.numbers}))
+                << c.code;
         }
     }
 }

@@ -419,6 +419,8 @@ TEST_F(Records, ARecordsFileHoldsAtMost65536Lines)
         EXPECT_EQ(MessageOf<RangeError>([&] { records.RecordSolve(*game, 98, "2026/12/17"); }), tooMany)
             << path;
     }
+    EXPECT_TRUE(SameData(InfoOf<RangeError>([&] { records.SetPuzzleName(*game, "QuarvelZ.txt"); }),
+        {.Kind = TErrorKind::TooManyRecordLines, .Path = Folder() + "/RecQuarvel.txt", .Numbers = {65536}}));
     EXPECT_EQ(records.MemoRecord.Count(), 65536);
     EXPECT_TRUE(ReadBytes(kRecordFileName) == full) << "the file is as it was";
 }
@@ -522,6 +524,8 @@ TEST_F(Records, ARecordsFileLockedForTooLongIsNotWritten)
         + "/RecQuarvel.txt\": another Quarvel window is writing it; nothing was written";
     EXPECT_EQ(MessageOf<FileError>([&] { records.RecordSolve(*game, 98, "2026/12/17"); }), busy);
     EXPECT_EQ(MessageOf<FileError>([&] { records.UpdateRecord(*game, 98, "2026/12/17"); }), busy);
+    EXPECT_TRUE(SameData(InfoOf<FileError>([&] { records.RecordSolve(*game, 98, "2026/12/17"); }),
+        {.Kind = TErrorKind::FileBusy, .Path = Folder() + "/RecQuarvel.txt"}));
     EXPECT_TRUE(ReadBytes(kRecordFileName) == Lines({kLine001})) << "the file was written";
     other.Unlock();
     EXPECT_TRUE(records.RecordSolve(*game, 98, "2026/12/17"));

@@ -164,6 +164,7 @@ TEST_F(PlayModel, ARecordThatCannotBeWrittenIsToldAndTheGameStaysUnsaved)
     Solve();
     ASSERT_EQ(front_.solves.size(), 1u);
     EXPECT_FALSE(front_.solves[0].Best);
-    EXPECT_THAT(front_.solves[0].RecordError, ::testing::HasSubstr(Folder() + "/gone/RecQuarvel.txt"));
+    ASSERT_TRUE(front_.solves[0].RecordError);
+    EXPECT_THAT(front_.solves[0].RecordError->Path, ::testing::StartsWith(Folder() + "/gone/RecQuarvel.txt"));
     EXPECT_TRUE(model_.Modified());
 }

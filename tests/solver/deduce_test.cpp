@@ -281,7 +281,9 @@ TEST(Deduce, EveryFamilyIsSoundOnRandomSmallPuzzles)
                         ASSERT_EQ(forced.State, StateIn(*answer, forced.Edge))
                             << LoopyDescription(clues) << " by " << Name(TRuleFamily(family)) << " at ("
                             << forced.Edge.Row << ", " << forced.Edge.Col << ")";
-                if (deduction.Decided) ASSERT_EQ(answers.size(), 1u) << LoopyDescription(clues);
+                if (deduction.Decided) {
+                    ASSERT_EQ(answers.size(), 1u) << LoopyDescription(clues);
+                }
                 ++checked;
             }
         }

@@ -89,21 +89,33 @@ TEST(KnownEdges, NothingKnownCountsAsWithoutAPosition)
 
 TEST(KnownEdges, AnEdgeOffTheBoardOrAStateThatIsNoneIsARangeError)
 {
-    const TKnownEdge bad[] = {
-        {{2, 2}, esLine}, // a cell
-        {{3, 3}, esLine}, // a dot
-        {{0, 2}, esCrossed}, // the ring above the board
-        {{2, 6}, esLine}, // beyond the right side of 2 x 2 cells
-        {{6, 3}, esLine}, // beyond the bottom
-        {{-1, 2}, esLine},
-        {{2, 1}, esBlank}, // an edge, but nothing known about it
-        {{2, 1}, 2},
+    struct Bad {
+        TKnownEdge edge;
+        TErrorKind kind;
     };
-    for (const TKnownEdge& edge : bad) {
+    const Bad bad[] = {
+        {{{2, 2}, esLine}, TErrorKind::NoEdgeAt}, // a cell
+        {{{3, 3}, esLine}, TErrorKind::NoEdgeAt}, // a dot
+        {{{0, 2}, esCrossed}, TErrorKind::NoEdgeAt}, // the ring above the board
+        {{{2, 6}, esLine}, TErrorKind::NoEdgeAt}, // beyond the right side of 2 x 2 cells
+        {{{6, 3}, esLine}, TErrorKind::NoEdgeAt}, // beyond the bottom
+        {{{-1, 2}, esLine}, TErrorKind::NoEdgeAt},
+        {{{2, 1}, esBlank}, TErrorKind::EdgeStateUnknown}, // an edge, but nothing known about it
+        {{{2, 1}, 2}, TErrorKind::EdgeStateUnknown},
+    };
+    for (const Bad& b : bad) {
+        const TKnownEdge& edge = b.edge;
         // After a contradiction too: the position is checked before anything is decided.
         const TKnownEdges known = {{{2, 3}, esLine}, {{2, 3}, esCrossed}, edge};
         EXPECT_THROW(CountSolutions(TwoSquares(), known), RangeError)
             << edge.Edge.Row << ", " << edge.Edge.Col;
+        try {
+            CountSolutions(TwoSquares(), known);
+        } catch (const RangeError& error) {
+            EXPECT_EQ(error.Info().Kind, b.kind) << edge.Edge.Row << ", " << edge.Edge.Col;
+            EXPECT_EQ(error.Info().Numbers[0], edge.Edge.Row);
+            EXPECT_EQ(error.Info().Numbers[1], edge.Edge.Col);
+        }
     }
 }
 

@@ -45,8 +45,16 @@ TEST(SolutionGame, ALoopTheRulesRefuseIsAnErrorNotAHalfDrawnBoard)
         ADD_FAILURE() << "the outline was placed";
     } catch (const QuarvelError& error) {
         EXPECT_STREQ(error.what(), "The move rules refuse a line of the answer at (2, 5)");
+        EXPECT_EQ(error.Info().Kind, TErrorKind::AnswerLineRefused);
+        EXPECT_EQ(error.Info().Numbers, (std::vector<long long> {2, 5}));
     }
-    EXPECT_THROW(PlaceSolution(*game, {{3, 3}}), QuarvelError); // a dot, not an edge
+    try {
+        PlaceSolution(*game, {{3, 3}}); // a dot, not an edge
+        ADD_FAILURE() << "the dot was placed";
+    } catch (const QuarvelError& error) {
+        EXPECT_EQ(error.Info().Kind, TErrorKind::AnswerEdgeNotBlank);
+        EXPECT_EQ(error.Info().Numbers, (std::vector<long long> {3, 3}));
+    }
 }
 
 TEST(SolutionGame, CluesOfABoardReadOnlyItsCells)
