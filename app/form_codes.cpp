@@ -68,11 +68,11 @@ void TFormMain::ButtonPasteClick(int tag)
 {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     if (const std::optional<QString> file = OneLocalFile(data)) {
-        OpenFileOrCode(*file, tag == 2);
+        OpenFileOrCode(*file, tag == kTagGame);
         return;
     }
     if (const std::optional<std::string> code = CodeText(data)) {
-        OpenCode(*code, tag == 2);
+        OpenCode(*code, tag == kTagGame);
         return;
     }
     dialogs_->ShowMessage(this,

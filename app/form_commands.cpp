@@ -133,24 +133,24 @@ void TFormMain::PlaceNewPuzzle(const TClueGrid& clues, bool generated)
 void TFormMain::ButtonSaveClick(int tag)
 {
     const QString proposed
-        = QString::fromStdString(model_.Records().PuzzleName) + (tag == 2 ? QStringLiteral("_") : QString());
+        = QString::fromStdString(model_.Records().PuzzleName) + (tag == kTagGame ? QStringLiteral("_") : QString());
     std::optional<QString> path;
     for (;;) {
         path = dialogs_->SaveFile(this, {FilterText(kSaveKinds), saveFilterIndex_, proposed, QStringLiteral("txt"),
                         QString::fromStdString(model_.Records().Folder)});
         if (!path) return;
-        const QString refusal = ReservedNameRefusal(QFileInfo(*path).fileName(), tag != 2);
+        const QString refusal = ReservedNameRefusal(QFileInfo(*path).fileName(), tag != kTagGame);
         if (refusal.isEmpty()) break;
         dialogs_->ShowMessage(this, refusal);
     }
     const std::string file = path->toStdString();
     // The puzzle takes the name of its file: a name that cannot be taken refuses the save
     // before anything is written.
-    if (tag != 2) TRecords::CheckedName(file);
-    SaveToFile(model_.Game(), file, tag == 2);
+    if (tag != kTagGame) TRecords::CheckedName(file);
+    SaveToFile(model_.Game(), file, tag == kTagGame);
     model_.Records().Folder = FolderOf(*path); // records follow the files
     model_.SetModified(false);
-    if (tag == 2) {
+    if (tag == kTagGame) {
         if (model_.HintUsed()) HintedGames().Add(PuzzleFileText(model_.Game(), true));
         return;
     }
@@ -184,7 +184,7 @@ void TFormMain::ButtonOpenClick(int tag)
         this, {FilterText(kOpenKinds), 1, QStringLiteral("Quarvel*"), QStringLiteral("txt"),
                   QString::fromStdString(model_.Records().Folder)});
     if (!path) return;
-    ReadPuzzle(*path, tag == 2);
+    ReadPuzzle(*path, tag == kTagGame);
 }
 
 // Everything that can refuse the file runs before the board changes: the name, the file

@@ -167,11 +167,11 @@ void BuildEditingPanel(TMainControls& c)
     // A row every 30 pixels: six buttons, then the answer count of the clues and their level,
     // checked while the author types, and the button that shows where two answers differ.
     const auto row = [](int k) { return 26 + 30 * k; };
-    c.ButtonOpen = MakeButton(c.PanelMondai, TMainControls::tr("開く"), {8, row(0), 120, 28}, 1);
-    c.ButtonPaste = MakeButton(c.PanelMondai, TMainControls::tr("貼り付け"), {8, row(1), 120, 28}, 1);
+    c.ButtonOpen = MakeButton(c.PanelMondai, TMainControls::tr("開く"), {8, row(0), 120, 28}, kTagPuzzle);
+    c.ButtonPaste = MakeButton(c.PanelMondai, TMainControls::tr("貼り付け"), {8, row(1), 120, 28}, kTagPuzzle);
     c.ButtonNew = MakeButton(c.PanelMondai, TMainControls::tr("新規"), {8, row(2), 120, 28});
     c.ButtonGenerate = MakeButton(c.PanelMondai, TMainControls::tr("自動作成"), {8, row(3), 120, 28});
-    c.ButtonSave = MakeButton(c.PanelMondai, TMainControls::tr("保存"), {8, row(4), 120, 28}, 1);
+    c.ButtonSave = MakeButton(c.PanelMondai, TMainControls::tr("保存"), {8, row(4), 120, 28}, kTagPuzzle);
     c.ButtonCode = MakeButton(c.PanelMondai, TMainControls::tr("コード"), {8, row(5), 120, 28});
     c.LabelKai = MakePanelLabel(c.PanelMondai, QString(), {8, row(6), 120, 26});
     SetFont(c.LabelKai, kFixed, 14, kWindowText, true);
@@ -212,8 +212,8 @@ void BuildPlayingPanel(TMainControls& c)
     const auto button = [&](const QString& text, int k, int tag = 0) {
         return MakeButton(c.PanelPuzzle, text, {8, row(k), 120, 25}, tag);
     };
-    c.ButtonOpenAll = button(TMainControls::tr("開く"), 0, 2);
-    c.ButtonPasteAll = button(TMainControls::tr("貼り付け"), 1, 2);
+    c.ButtonOpenAll = button(TMainControls::tr("開く"), 0, kTagGame);
+    c.ButtonPasteAll = button(TMainControls::tr("貼り付け"), 1, kTagGame);
     c.ButtonStart = button(TMainControls::tr("開始"), 2);
     c.ButtonContinue = button(TMainControls::tr("続行"), 3);
     c.ButtonUndo = button(TMainControls::tr("一手戻る"), 4);
@@ -221,7 +221,7 @@ void BuildPlayingPanel(TMainControls& c)
     c.ButtonHint = button(TMainControls::tr("ヒント"), 6);
     BuildDisplayMenu(c, {8, row(7), 120, 25});
     c.ButtonPause = button(TMainControls::tr("中断"), 8);
-    c.ButtonSaveAll = button(TMainControls::tr("保存"), 9, 2);
+    c.ButtonSaveAll = button(TMainControls::tr("保存"), 9, kTagGame);
     c.PanelMasu = MakePanelLabel(c.PanelPuzzle, QStringLiteral("( 1, 1)"), {8, row(10), 120, 26});
     SetFont(c.PanelMasu, kFixed, 13, kPurple, true);
     c.PanelTime = MakePanelLabel(c.PanelPuzzle, TMainControls::tr("  00分00秒"), {7, row(11), 120, 26});

@@ -19,6 +19,11 @@ class QSlider;
 
 namespace quarvel {
 
+// The Tag of a file button (open, paste, save): the puzzle alone, in the editing panel, or
+// the game with its moves, in the playing panel.
+constexpr int kTagPuzzle = 1;
+constexpr int kTagGame = 2;
+
 // The board panel lays out its children by hand: the track bar on the left, the scroll bars
 // right and below, the board surface in what is left; the help memo and the clue chooser
 // float above them at positions of their own.
