@@ -1,12 +1,12 @@
-// The main window: its controls, start-up, the help and quit buttons, and what the engine
-// and the puzzle reader ask of the window.
+// The main window: its controls and commands, start-up, the keys, the help and quit
+// buttons, and the play model's news.
 #include "form_main.h"
 
 #include "display_text.h"
 #include "error_dispatch.h"
-#include "files/puzzle_text.h"
 #include "surface/myimageu.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -15,36 +15,53 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStandardPaths>
 
 namespace quarvel {
 
 namespace {
-constexpr TColor clOlive = RGBColor(128, 128, 0);
 const char* const kQuitQuestion = QT_TRANSLATE_NOOP("quarvel::TFormMain", "保存してませんが，終了しますか");
+
+// Games saved after a hint are remembered outside their files, in the program's data folder.
+std::string HintedGamesPath()
+{
+    return (QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/hinted-games.txt"))
+        .toStdString();
+}
 } // namespace
 
 TFormMain::TFormMain(std::unique_ptr<TDialogs> dialogs)
     : dialogs_(dialogs ? std::move(dialogs) : std::make_unique<TQtDialogs>())
-    , model_(*this, clock_, [] { return RecordDate(QLocale::system(), QDate::currentDate()); })
+    , model_(
+          *this, clock_, [] { return RecordDate(QLocale::system(), QDate::currentDate()); },
+          HintedGamesPath())
     , ui_(BuildMainControls(this))
-    , renderer_(model_.Game())
-    , viewBars_(ui_.TrackBarUnit, ui_.ScrollBarYoko, ui_.ScrollBarTate)
-    , view_(model_.Game(), renderer_, viewBars_.Shown(), viewBars_)
+    , commands_(this)
+    , board_(model_, ui_)
+    , answers_(model_, board_, ui_.LabelKai, ui_.ButtonChigai)
+    , hints_(model_, board_, ui_.LabelHint)
+    , generator_(
+          this, *dialogs_, [this] { return MayStartNew(); },
+          [this](const TClueGrid& clues) { PlaceNewPuzzle(clues, true); })
+    , files_(this, *dialogs_, model_, board_, commands_)
 {
     setWindowTitle(TDisplayText::ProgramName());
     PlaceAtDesignSize();
     model_.Game().RowCount = 10;
     model_.Game().ColCount = 10;
     setWindowState(windowState() | Qt::WindowMaximized);
-    InitButtonTable();
-    timer_.setInterval(1000);
+    clock_.Ticks.setInterval(1000);
     setAcceptDrops(true); // a puzzle file or a code dropped opens as the panel's Open
+    board_.Overlay = [this] { hints_.ShowHintMarks(); };
+    ConnectCommands();
     ConnectControls();
 }
 
@@ -53,20 +70,51 @@ TFormMain::~TFormMain()
     qApp->removeEventFilter(this);
 }
 
-template <typename Handler> void TFormMain::OnClick(QPushButton* button, Handler handler)
+// Each command: the button that shows it, and what it does.
+void TFormMain::ConnectCommands()
 {
-    connect(button, &QPushButton::clicked, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
+    using C = TCommand;
+    const auto tag = [](const QPushButton* button) { return button->property("Tag").toInt(); };
+    const struct {
+        TCommand Command;
+        QPushButton* Button;
+        std::function<void()> Handler;
+    } bindings[] = {
+        {C::Open, ui_.ButtonOpen, [&, b = ui_.ButtonOpen] { files_.ButtonOpenClick(tag(b)); }},
+        {C::Paste, ui_.ButtonPaste, [&, b = ui_.ButtonPaste] { files_.ButtonPasteClick(tag(b)); }},
+        {C::New, ui_.ButtonNew, [this] { ButtonNewClick(); }},
+        {C::Generate, ui_.ButtonGenerate,
+            [this] { ui_.RadioGroupSize->hide(), generator_.ButtonGenerateClick(); }},
+        {C::Save, ui_.ButtonSave, [&, b = ui_.ButtonSave] { files_.ButtonSaveClick(tag(b)); }},
+        {C::Code, ui_.ButtonCode, [this] { files_.ButtonCodeClick(); }},
+        {C::OpenAll, ui_.ButtonOpenAll, [&, b = ui_.ButtonOpenAll] { files_.ButtonOpenClick(tag(b)); }},
+        {C::PasteAll, ui_.ButtonPasteAll, [&, b = ui_.ButtonPasteAll] { files_.ButtonPasteClick(tag(b)); }},
+        {C::Start, ui_.ButtonStart, [this] { ButtonStartClick(); }},
+        {C::Continue, ui_.ButtonContinue, [this] { ButtonContinueClick(); }},
+        {C::Undo, ui_.ButtonUndo, [this] { ButtonUndoClick(); }},
+        {C::Redo, ui_.ButtonRedo, [this] { ButtonRedoClick(); }},
+        {C::Hint, ui_.ButtonHint, [this] { hints_.ButtonHintClick(); }},
+        {C::Display, ui_.ButtonDisplay, [this] { ButtonDisplayClick(); }},
+        {C::Pause, ui_.ButtonPause, [this] { ButtonPauseClick(); }},
+        {C::SaveAll, ui_.ButtonSaveAll, [&, b = ui_.ButtonSaveAll] { files_.ButtonSaveClick(tag(b)); }},
+        {C::Help, ui_.ButtonSetsumei, nullptr}, // shown while held
+        {C::Quit, ui_.ButtonClose, [this] { ButtonCloseClick(); }},
+    };
+    for (const auto& binding : bindings) {
+        commands_.Show(binding.Command, binding.Button, binding.Handler != nullptr);
+        if (binding.Handler) commands_.On(binding.Command, binding.Handler);
+    }
 }
 
 void TFormMain::ConnectControls()
 {
     ui_.PanelImage->OnResize = [this] { Guarded([this] { FormResize(); }); };
     connect(ui_.TrackBarUnit, &QSlider::valueChanged, this,
-        [this](int unit) { Guarded([&] { view_.TrackBarUnitChange(unit); }); });
+        [this](int unit) { Guarded([&] { View().TrackBarUnitChange(unit); }); });
     for (const auto& [bar, which] : {std::pair {ui_.ScrollBarYoko, TViewScrollBar::Yoko},
              std::pair {ui_.ScrollBarTate, TViewScrollBar::Tate}})
         connect(bar, &QScrollBar::actionTriggered, this, [this, bar, which] {
-            Guarded([&] { view_.ScrollBarTateScroll(which, bar->sliderPosition()); });
+            Guarded([&] { View().ScrollBarTateScroll(which, bar->sliderPosition()); });
         });
     connect(ui_.MenuItems, &QButtonGroup::idClicked, this, [this](int item) {
         if (item == menuIndex_) return; // the selector reports changes only
@@ -77,39 +125,13 @@ void TFormMain::ConnectControls()
         [this](int item) { Guarded([&] { RadioGroupSizeClick(item); }); });
     connect(ui_.NumberItems, &QButtonGroup::idClicked, this,
         [this](int item) { Guarded([&] { RadioGroupNumberClick(item); }); });
-    for (QPushButton* button : {ui_.ButtonOpen, ui_.ButtonOpenAll, ui_.ButtonSave, ui_.ButtonSaveAll}) {
-        const bool opens = button == ui_.ButtonOpen || button == ui_.ButtonOpenAll;
-        connect(button, &QPushButton::clicked, this, [this, button, opens] {
-            const int tag = button->property("Tag").toInt();
-            Guarded([&] { opens ? ButtonOpenClick(tag) : ButtonSaveClick(tag); });
-        });
-    }
-    for (QPushButton* button : {ui_.ButtonPaste, ui_.ButtonPasteAll})
-        connect(button, &QPushButton::clicked, this, [this, button] {
-            const int tag = button->property("Tag").toInt();
-            Guarded([&] { ButtonPasteClick(tag); });
-        });
-    OnClick(ui_.ButtonCode, &TFormMain::ButtonCodeClick);
-    OnClick(ui_.ButtonNew, &TFormMain::ButtonNewClick);
-    OnClick(ui_.ButtonGenerate, &TFormMain::ButtonGenerateClick);
-    OnClick(ui_.ButtonStart, &TFormMain::ButtonStartClick);
-    OnClick(ui_.ButtonPause, &TFormMain::ButtonPauseClick);
-    OnClick(ui_.ButtonContinue, &TFormMain::ButtonContinueClick);
-    OnClick(ui_.ButtonUndo, &TFormMain::ButtonUndoClick);
-    OnClick(ui_.ButtonRedo, &TFormMain::ButtonRedoClick);
-    OnClick(ui_.ButtonHint, &TFormMain::ButtonHintClick);
-    OnClick(ui_.ButtonClose, &TFormMain::ButtonCloseClick);
-    OnClick(ui_.ButtonChigai, &TFormMain::ButtonChigaiClick);
-    connect(&solutionWatch_, &TSolutionWatch::Finished, this,
-        [this](const TSolveResult& result) { Guarded([&] { AnswersFound(result); }); });
-    connect(&solutionWatch_, &TSolutionWatch::Failed, this,
-        [this](const QString& reason) { Guarded([&] { AnswersFailed(reason); }); });
-    connect(&solutionWatch_, &TSolutionWatch::Graded, this,
-        [this](int level) { Guarded([&] { AnswersGraded(level); }); });
-    ConnectGenerator();
-    ConnectHints();
-    ConnectDisplays();
-    connect(&timer_, &QTimer::timeout, this, [this] { Guarded([this] { TimerTimer(); }); });
+    connect(ui_.ButtonChigai, &QPushButton::clicked, this,
+        [this] { Guarded([this] { answers_.ButtonChigaiClick(); }); });
+    for (QAction* action : {ui_.ActionMistakes, ui_.ActionSides})
+        connect(action, &QAction::toggled, this, [this] { Guarded([this] { board_.RefreshMarks(); }); });
+    connect(ui_.ActionClearColours, &QAction::toggled, this,
+        [this](bool clear) { Guarded([&] { board_.ShowClearColours(clear); }); });
+    connect(&clock_.Ticks, &QTimer::timeout, this, [this] { Guarded([this] { model_.Tick(); }); });
     ui_.ButtonSetsumei->installEventFilter(this);
     qApp->installEventFilter(this);
 }
@@ -148,88 +170,59 @@ void TFormMain::PlaceOnceShownNormal()
     PlaceAtDesignSize();
 }
 
-void TFormMain::InitButtonTable()
-{
-    buttonTable_ = {ui_.ButtonOpen, ui_.ButtonNew, ui_.ButtonSave, ui_.ButtonStart, ui_.ButtonUndo,
-        ui_.ButtonPause, ui_.ButtonContinue, ui_.ButtonSaveAll, ui_.ButtonOpenAll};
-}
-
-void TFormMain::SetButtons(int mask)
-{
-    model_.SetButtons(mask);
-}
-
-// The model's mask on the buttons; Undo, Redo and the rest follow the history.
-void TFormMain::ButtonsChanged()
-{
-    const int mask = model_.Buttons();
-    for (size_t bit = 0; bit < buttonTable_.size(); ++bit)
-        buttonTable_[bit]->setEnabled(mask >> bit & 1);
-    // Generating makes a new puzzle, as New does: it goes with New. Paste opens a puzzle as
-    // Open does: it goes with Open.
-    ui_.ButtonGenerate->setEnabled(mask & bbNew);
-    ui_.ButtonPaste->setEnabled(mask & bbOpen);
-    ui_.ButtonPasteAll->setEnabled(mask & bbOpenAll);
-    FollowHistory();
-}
-
+// The board panel has its size: the surface is made at the first, and the sample read onto it.
 void TFormMain::FormResize()
 {
-    if (!image_) {
-        CreateSurface();
+    if (Image()) {
+        board_.FormResize();
         return;
     }
-    view_.FormResize();
+    ConnectSurface(board_.CreateSurface());
+    model_.OpenSample(board_.ShowReading(this));
+    answers_.CheckAnswers();
 }
 
-void TFormMain::CreateSurface()
+void TFormMain::ConnectSurface(TMyImage* image)
 {
-    const QRect room = ui_.PanelImage->SurfaceRect();
-    image_ = new TMyImage(ui_.PanelImage, room.size());
-    image_->setGeometry(room);
-    image_->stackUnder(ui_.MemoSetsumei);
-    image_->show();
-    ui_.PanelImage->Surface = image_;
-    ui_.RadioGroupNumber->raise();
-    ui_.LabelHint->raise();
-    image_->Clear(clMaroon);
-    image_->SetUnit(view_.Bars().Unit); // the zoom the track bar starts at
-    image_->ScaleAxes(1, -1);
-    connect(image_, &TMyImage2::MouseDown, this,
+    connect(image, &TMyImage2::MouseDown, this,
         [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
             Guarded([&] { ImageMouseDown(button, shift, x, y); });
         });
-    connect(image_, &TMyImage2::MouseMove, this,
+    connect(image, &TMyImage2::MouseMove, this,
         [this](Qt::MouseButtons, Qt::KeyboardModifiers shift, int x, int y) {
             Guarded([&] { ImageMouseMove(shift, x, y); });
         });
-    connect(image_, &TMyImage2::MouseUp, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+    connect(image, &TMyImage2::MouseUp, this, [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
         Guarded([&] { ImageMouseUp(x, y); });
     });
-    image_->SetFontColor(clOlive);
-    image_->SetFontSize(view_.Bars().Unit);
-    image_->SetFontPitch(fpFixed);
-    image_->SetFontStyle(fsBold);
-    renderer_.SetSurface(image_);
-    view_.SetSurface(image_);
-    SetButtons(kButtonsPuzzleRead);
-    // The records of the starting folder matter only at a solve: a folder whose records
-    // cannot be read still shows the sample, and then says why.
-    std::exception_ptr recordsError;
-    try {
-        model_.Records().LoadRecords();
-    } catch (const QuarvelError&) {
-        recordsError = std::current_exception();
-    }
-    FollowRead(LoadSample(model_.Game(), memoMondai_, model_.Records(), ShowReading()), true);
-    model_.SetModified(false);
-    CheckAnswers();
-    if (recordsError) std::rethrow_exception(recordsError);
+}
+
+// Every command's state follows the model; the marks follow the play.
+void TFormMain::ButtonsChanged()
+{
+    commands_.Apply(EnabledCommands(model_));
+    FollowHistory();
+}
+
+void TFormMain::NameChanged()
+{
+    setWindowTitle(TDisplayText::CaptionText(model_.Records().PuzzleName, model_.Game().BestSeconds));
+}
+
+// A puzzle just read onto the board: its answers counted afresh.
+void TFormMain::Opened()
+{
+    ui_.RadioGroupNumber->hide();
+    answers_.CheckAnswers();
 }
 
 void TFormMain::DrawElem(int row, int col)
 {
-    renderer_.DrawElem(row, col);
+    board_.Renderer().DrawElem(row, col);
+}
+void TFormMain::EdgeChanged(int row, int col)
+{
+    board_.Renderer().EdgeChanged({row, col});
 }
 void TFormMain::Beep()
 {
@@ -241,36 +234,7 @@ void TFormMain::ShowTime(int32_t seconds)
 }
 void TFormMain::ClockRunning(bool running)
 {
-    running ? timer_.start() : timer_.stop();
-}
-void TFormMain::DrawBoard()
-{
-    renderer_.SetMarks(TPlayMarks(model_.Game(), DisplayChoice()));
-    renderer_.DrawBoard();
-}
-
-void TFormMain::ResetView()
-{
-    if (image_) view_.ResetView();
-}
-
-// A long replay stays visible and the window repaints, but clicks and keys wait until the
-// game is rebuilt. Messages run at most once per frame of the screen: the moves between
-// two frames are drawn into the canvas and reach the screen together, since a pass of the
-// event loop after each of tens of thousands of moves would cost far more than the moves.
-void TFormMain::ProcessMessages()
-{
-    if (messagePace_.isValid() && messagePace_.nsecsElapsed() < framePeriodNs_) return;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const QScreen* shownOn = screen();
-    const qreal hertz = shownOn ? shownOn->refreshRate() : 0;
-    framePeriodNs_ = hertz >= 1 ? static_cast<qint64>(1e9 / hertz) : kDefaultFramePeriodNs;
-    messagePace_.start();
-}
-
-void TFormMain::ShowCaption()
-{
-    setWindowTitle(TDisplayText::CaptionText(model_.Records().PuzzleName, model_.Game().BestSeconds));
+    running ? clock_.Ticks.start() : clock_.Ticks.stop();
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event)
@@ -297,34 +261,23 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     if (type == QEvent::KeyPress && CommandKey(*key)) return true;
-    if (type == QEvent::KeyPress && image_)
-        Guarded([&] { view_.FormKeyDown(key->key(), key->modifiers() & Qt::ShiftModifier); });
-    else if (type == QEvent::KeyRelease && !key->isAutoRepeat() && image_)
-        Guarded([this] { view_.FormKeyUp(); });
+    if (type == QEvent::KeyPress && Image())
+        Guarded([&] { View().FormKeyDown(key->key(), key->modifiers() & Qt::ShiftModifier); });
+    else if (type == QEvent::KeyRelease && !key->isAutoRepeat() && Image())
+        Guarded([this] { View().FormKeyUp(); });
     return true; // no key reaches a control of the window
 }
 
-// The keys of the commands: H hint (Enter plays it), Ctrl+Z undo, Ctrl+Y or Ctrl+Shift+Z
-// redo, Ctrl+S save, Ctrl+O open and Ctrl+V paste of the panel shown. A key whose button is disabled does
-// nothing. F1 shows the help while it is held, as the help button does.
+// A command's key gives the command of the panel shown, when it can be given. Enter plays
+// a hint shown, as a second press of its button does.
 bool TFormMain::CommandKey(const QKeyEvent& key)
 {
-    const Qt::KeyboardModifiers mods = key.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-    const bool ctrl = mods == Qt::ControlModifier;
-    const bool ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
-    const bool editing = ui_.PanelMondai->isVisible();
-    QPushButton* button = nullptr;
-    const bool plain = mods == Qt::NoModifier;
-    if (plain && key.key() == Qt::Key_H) button = ui_.ButtonHint;
-    // Enter plays a hint shown, as a second press of its button does.
-    if (plain && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && showingHint_) button = ui_.ButtonHint;
-    if (ctrl && key.key() == Qt::Key_Z) button = ui_.ButtonUndo;
-    if ((ctrl && key.key() == Qt::Key_Y) || (ctrlShift && key.key() == Qt::Key_Z)) button = ui_.ButtonRedo;
-    if (ctrl && key.key() == Qt::Key_S) button = editing ? ui_.ButtonSave : ui_.ButtonSaveAll;
-    if (ctrl && key.key() == Qt::Key_O) button = editing ? ui_.ButtonOpen : ui_.ButtonOpenAll;
-    if (ctrl && key.key() == Qt::Key_V) button = editing ? ui_.ButtonPaste : ui_.ButtonPasteAll;
-    if (!button) return false;
-    if (button->isEnabled() && button->isVisible()) button->click();
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    const bool plain = !(key.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier));
+    std::optional<TCommand> command = commands_.ForKey(key);
+    if (enter && plain && hints_.Showing()) command = TCommand::Hint;
+    if (!command) return false;
+    commands_.Trigger(*command);
     return true;
 }
 
@@ -351,7 +304,7 @@ void TFormMain::ButtonSetsumeiMouseUp()
 
 bool TFormMain::MayDiscard(const QString& question)
 {
-    return !model_.Modified() || dialogs_->AskYesCancel(this, question);
+    return quarvel::MayDiscard(*dialogs_, this, model_, question);
 }
 
 void TFormMain::ButtonCloseClick()

@@ -1,21 +1,15 @@
-// The board under the mouse: moves and traces in play, clue entry in editing, and the
-// solved check after every move.
+// The board under the mouse: moves and traces in play, clue entry in editing; and the
+// solve, told.
 #include "form_main.h"
 
-#include "board/board_geometry.h"
 #include "error_text.h"
-#include "files/cp932.h"
-#include "files/puzzle_text.h"
 #include "surface/myimageu.h"
 
 #include <QButtonGroup>
 #include <QCursor>
-#include <QDate>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -23,13 +17,13 @@ namespace quarvel {
 
 void TFormMain::ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)
 {
-    HideDifference();
-    HideHint();
+    answers_.HideDifference();
+    hints_.HideHint();
     if (shift & Qt::ControlModifier) {
-        view_.PanStart(x, y);
+        View().PanStart(x, y);
         return;
     }
-    const TWorldPoint at = image_->ToWorld(x, y);
+    const TWorldPoint at = Image()->ToWorld(x, y);
     if (model_.Mode() != mdPlay) {
         if (ui_.PanelPuzzle->isVisible()) TellHowToPlay();
         return;
@@ -65,8 +59,8 @@ void TFormMain::PlayMove(Qt::MouseButton button, int row, int col)
 
 void TFormMain::ImageMouseMove(Qt::KeyboardModifiers, int x, int y)
 {
-    if (view_.Panning) view_.PanMove(x, y);
-    const TWorldPoint at = image_->ToWorld(x, y);
+    if (View().Panning) View().PanMove(x, y);
+    const TWorldPoint at = Image()->ToWorld(x, y);
     if (model_.Mode() != mdPlay) return;
     if (const auto cell = TBoardGeometry(model_.Game()).CellAt(at.X, at.Y)) {
         char text[32];
@@ -77,81 +71,65 @@ void TFormMain::ImageMouseMove(Qt::KeyboardModifiers, int x, int y)
 
 void TFormMain::ImageMouseUp(int x, int y)
 {
-    if (view_.Panning) {
-        view_.PanEnd();
+    if (View().Panning) {
+        View().PanEnd();
         return;
     }
-    const TWorldPoint at = image_->ToWorld(x, y);
+    const TWorldPoint at = Image()->ToWorld(x, y);
     if (model_.Mode() == mdPlay) model_.Game().ClearTrace();
     if (model_.Mode() != mdEdit) return;
-    if (const auto cell = TBoardGeometry(model_.Game()).CellAt(at.X, at.Y)) OpenClueChooser(cell->Row, cell->Col);
+    if (const auto cell = TBoardGeometry(model_.Game()).CellAt(at.X, at.Y))
+        OpenClueChooser(cell->Row, cell->Col);
 }
 
 // The chooser stands beside the cell, to its lower right, kept inside the surface.
 void TFormMain::OpenClueChooser(int row, int col)
 {
-    editRow_ = row;
-    editCol_ = col;
+    editCell_ = {row, col};
     QGroupBox* chooser = ui_.RadioGroupNumber;
-    const int C = model_.Game().ColCount, R = model_.Game().RowCount;
-    const TPixel at = image_->ToScreen(2 * col + 2 - C, 2 * row - R);
-    int left = at.X - chooser->width() / 2;
-    int top = at.Y - chooser->height() / 2;
-    if (left < 0) left = 0;
-    if (left > image_->x() + image_->width() - chooser->width())
-        left = image_->x() + image_->width() - chooser->width();
-    if (top < 10) top = 10;
-    if (top > image_->height() - chooser->height()) top = image_->height() - chooser->height();
+    const TMyImage* image = Image();
+    const TPixel at = image->ToScreen(2 * col + 2 - model_.Game().ColCount, 2 * row - model_.Game().RowCount);
+    const int left
+        = std::min(std::max(at.X - chooser->width() / 2, 0), image->x() + image->width() - chooser->width());
+    const int top = std::min(std::max(at.Y - chooser->height() / 2, 10), image->height() - chooser->height());
     chooser->move(left, top);
     SetSelectedIndex(ui_.NumberItems, -1);
     chooser->show();
     chooser->raise();
-    model_.SetModified(true);
-    ui_.ButtonSave->setEnabled(true);
+    model_.OfferSave();
 }
 
 void TFormMain::RadioGroupNumberClick(int item)
 {
-    model_.Game().Board(2 * editRow_, 2 * editCol_).Value = static_cast<uint8_t>(CheckRange(item, 0, 4, "Clue"));
-    model_.CluesEdited();
-    DrawElem(2 * editRow_, 2 * editCol_);
+    const auto [row, col] = editCell_;
+    model_.SetClue(row, col, item);
+    DrawElem(2 * row, 2 * col);
     SetSelectedIndex(ui_.NumberItems, -1);
-    const int C = model_.Game().ColCount, R = model_.Game().RowCount;
-    const TPixel next = image_->ToScreen(2 * editCol_ + 1 - C, 2 * editRow_ - 1 - R);
-    QCursor::setPos(image_->mapToGlobal(QPoint(next.X, next.Y)));
+    const TPixel next
+        = Image()->ToScreen(2 * col + 1 - model_.Game().ColCount, 2 * row - 1 - model_.Game().RowCount);
+    QCursor::setPos(Image()->mapToGlobal(QPoint(next.X, next.Y)));
     ui_.RadioGroupNumber->hide();
-    CheckAnswers();
+    answers_.CheckAnswers();
 }
 
 // A solve with a hint's help is congratulated, but sets no record. A folder that cannot
 // take the record or the answer file is named with the reason.
 void TFormMain::Solved(const TSolveOutcome& outcome)
 {
-    FollowHistory();
-    ShowCaption();
+    NameChanged();
     const QString congratulation = tr("　　お　め　で　と　う　　");
-    dialogs_->ShowMessage(this, outcome.HintUsed ? congratulation + "\n" + tr("ヒントを使ったので，記録には残しません．") : congratulation);
+    dialogs_->ShowMessage(this,
+        outcome.HintUsed ? congratulation + "\n" + tr("ヒントを使ったので，記録には残しません．")
+                         : congratulation);
     const QString folder = QString::fromStdString(model_.Records().Folder);
     if (outcome.RecordError)
         dialogs_->ShowMessage(this,
-            tr("記録と解答ファイルを書けませんでした．\nフォルダー：%1\n%2").arg(folder, TErrorText::Of(*outcome.RecordError)));
+            tr("記録と解答ファイルを書けませんでした．\nフォルダー：%1\n%2")
+                .arg(folder, TErrorText::Of(*outcome.RecordError)));
     if (outcome.AnswerError)
         dialogs_->ShowMessage(this,
             tr("記録は書きましたが，解答ファイルを書けませんでした．\nフォルダー：%1\n%2")
                 .arg(folder, TErrorText::Of(*outcome.AnswerError)));
-}
-
-// The user's short date, where the records file's code page can hold it; otherwise (digits
-// of other scripts, for one) plain digits, so that the record is written all the same.
-std::string RecordDate(const QLocale& locale, const QDate& date)
-{
-    const std::string shortDate = locale.toString(date, QLocale::ShortFormat).toStdString();
-    try {
-        Utf8ToCp932(shortDate);
-        return shortDate;
-    } catch (const ConvertError&) {
-        return date.toString(QStringLiteral("yyyy/MM/dd")).toStdString();
-    }
 }
 
 } // namespace quarvel

@@ -196,10 +196,6 @@ void BuildDisplayMenu(TMainControls& c, QRect geometry)
     c.ActionSides = choice(TMainControls::tr("内外を表示"));
     c.ActionClearColours = choice(TMainControls::tr("見やすい色"));
     c.MenuDisplay = menu;
-    // Opened by the click rather than as the button's own menu, whose arrow would crowd the
-    // caption.
-    QObject::connect(c.ButtonDisplay, &QPushButton::clicked, menu,
-        [button = c.ButtonDisplay, menu] { menu->popup(button->mapToGlobal(QPoint(0, button->height()))); });
 }
 
 void BuildPlayingPanel(TMainControls& c)

@@ -8,10 +8,12 @@
 
 namespace quarvel {
 
-TPlayModel::TPlayModel(TPlayListener& listener, const TTimeSource& time, std::function<std::string()> today)
+TPlayModel::TPlayModel(TPlayListener& listener, const TTimeSource& time, std::function<std::string()> today,
+    std::string hintedGames)
     : listener_(listener)
     , time_(time)
     , today_(std::move(today))
+    , hintedGames_(std::move(hintedGames))
     , game_(std::make_unique<TGame>(&listener))
 {
 }
@@ -19,6 +21,7 @@ TPlayModel::TPlayModel(TPlayListener& listener, const TTimeSource& time, std::fu
 void TPlayModel::SetButtons(int mask)
 {
     buttons_ = mask;
+    saveOffered_ = false;
     listener_.ButtonsChanged();
 }
 

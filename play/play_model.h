@@ -1,8 +1,12 @@
 #pragma once
 
+#include "board/clue_grid.h"
 #include "board/game.h"
+#include "files/line_list.h"
+#include "files/puzzle_text.h"
 #include "files/records.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,6 +44,18 @@ constexpr int kButtonsPuzzleRead = bbOpen | bbNew | bbStart | bbOpenAll;
 constexpr int kButtonsGameRead = kButtonsPuzzleRead | bbContinue;
 static_assert(kButtonsPuzzleRead == 267 && kButtonsGameRead == 331);
 
+// The sizes a new empty puzzle can have, as the size chooser lists them; the letter goes
+// into the name of a new puzzle of that size.
+struct TPuzzleSize {
+    int Rows, Cols;
+    const char* Letter;
+};
+constexpr std::array<TPuzzleSize, 4> SizeTable {{{10, 10, ""}, {15, 25, "G"}, {31, 45, "H"}, {50, 64, "S"}}};
+
+// Names of the program's own files, which no save may take.
+enum class TReservedName { None, Records, ClueReport, AnswerFile };
+TReservedName ReservedName(const std::string& fileName, bool puzzle);
+
 // A monotonic clock in milliseconds: the window's, or one a test moves by hand.
 class TTimeSource {
 public:
@@ -61,6 +77,8 @@ struct TSolveOutcome {
 class TPlayListener : public BoardListener {
 public:
     virtual void ButtonsChanged() { } // the mask, the mode or the history changed
+    virtual void NameChanged() { } // the puzzle's name or its best time
+    virtual void Opened() { } // a puzzle or game read onto the board, before it is named
     virtual void ClockRunning(bool running) = 0; // tick once a second while running
     virtual void Solved(const TSolveOutcome& outcome) = 0;
 };
@@ -71,8 +89,10 @@ public:
 // front end. The front end turns events into these calls and the news into widgets.
 class TPlayModel {
 public:
-    // `today` gives the date a record is written with, as the user writes dates.
-    TPlayModel(TPlayListener& listener, const TTimeSource& time, std::function<std::string()> today);
+    // `today` gives the date a record is written with, as the user writes dates;
+    // `hintedGames` names the list of saved games a hint helped.
+    TPlayModel(TPlayListener& listener, const TTimeSource& time, std::function<std::string()> today,
+        std::string hintedGames);
 
     TGame& Game() { return *game_; }
     const TGame& Game() const { return *game_; }
@@ -82,9 +102,30 @@ public:
     bool Modified() const { return modified_; }
     bool HintUsed() const { return hintUsed_; }
     int Buttons() const { return buttons_; }
+    bool SaveOffered() const { return saveOffered_; } // a clue is being entered
+    TLineList& MemoMondai() { return memoMondai_; } // the text last read onto the board
+    int SaveFilterIndex() const { return saveFilterIndex_; } // the save dialog's kind, from 1
 
     void SetButtons(int mask);
     void SetModified(bool modified) { modified_ = modified; }
+
+    // The puzzle files. Everything that can refuse a file runs before the board changes:
+    // its name, the file itself, the records of its folder and the text; a refusal leaves
+    // board, name and records as they were. A read lays the board out and then reports
+    // through `progress` as LoadFromMemo does. The records follow the files: the folder
+    // of the file last opened or saved is the folder of the records.
+    void OpenSample(const TReadProgress& progress); // the records of the starting folder
+    void OpenPuzzle(const std::string& path, bool withMoves, const TReadProgress& progress);
+    void OpenClues(const TClueGrid& clues, bool withMoves, const TReadProgress& progress); // from a code
+    TReadResult ReadOntoBoard(const TLineList& text, bool withMoves, const TReadProgress& progress);
+    void SavePuzzle(const std::string& path, bool withMoves);
+    // A new puzzle, empty or made by the program. A made puzzle is named after its clues,
+    // so that it never takes over the record or answer file of another.
+    void NewPuzzle(const TClueGrid& clues, bool generated);
+
+    // The clue chooser opened on a cell offers Save; the clue chosen changes the puzzle.
+    void OfferSave();
+    void SetClue(int row, int col, int clue);
 
     // The mode selector. A game left for the editing panel is paused and set aside, clock
     // and moves as they were; the playing panel offers it again with Continue, unless the
@@ -115,6 +156,9 @@ public:
     void CluesEdited();
 
 private:
+    void FollowRead(const TReadResult& read, bool withMoves);
+    void FollowOpened(TLineList&& text, const std::string& name);
+    bool WasHinted(const TLineList& gameText) const;
     void StartClock();
     void AfterMove(bool changed);
     void CheckSolved();
@@ -123,12 +167,16 @@ private:
     TPlayListener& listener_;
     const TTimeSource& time_;
     std::function<std::string()> today_;
+    std::string hintedGames_;
     std::unique_ptr<TGame> game_;
     TRecords records_;
+    TLineList memoMondai_;
     uint8_t mode_ = mdIdle;
     bool modified_ = false;
     bool hintUsed_ = false;
     int buttons_ = 0;
+    bool saveOffered_ = false; // Save enabled beside the mask, until the next mask
+    int saveFilterIndex_ = 1;
     int gameAside_ = 0; // the buttons of a game set aside for the editing panel, or 0
     int64_t startedMs_ = 0; // when the clock last started
 };

@@ -2,6 +2,99 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja_JP">
 <context>
+    <name>TCommandActions</name>
+    <message>
+        <location filename="../app/command_actions.cpp" line="+24"/>
+        <source>問題のファイルを開きます</source>
+        <translation>Opens a puzzle file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>クリップボードのパズルのコードかファイルを問題として開きます</source>
+        <translation>Opens the puzzle code or file on the clipboard as a puzzle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>大きさを選んで，空の盤を作ります</source>
+        <translation>Makes an empty board of the size you choose</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>大きさとレベルを選んで，問題を自動で作ります</source>
+        <translation>Makes a puzzle of the size and level you choose</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題をファイルに保存します</source>
+        <translation>Saves the puzzle to a file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題をコード（URL とゲームID）にして，URL をクリップボードに写します</source>
+        <translation>Gives the puzzle as codes (a URL and a game ID) and copies the URL to the clipboard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題か保存したゲームを開きます</source>
+        <translation>Opens a puzzle or a saved game</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>クリップボードのパズルのコードかファイルを開きます</source>
+        <translation>Opens the puzzle code or file on the clipboard</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>最初から解き始めます</source>
+        <translation>Starts solving from the beginning</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>中断したゲームを続けます</source>
+        <translation>Continues the paused game</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>一手戻します</source>
+        <translation>Takes back one move</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>戻した手をもう一度打ちます</source>
+        <translation>Makes again the move taken back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>次の一手か誤りの数を示します．もう一度押すと（Enter でも）その手を打ちます</source>
+        <translation>Shows the next move or how many mistakes there are; press again (or Enter) to make that move</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>誤りや内外の表示と，見やすい色を選びます</source>
+        <translation>Chooses the mistakes and inside/outside displays and the clear colours</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>時計を止めてゲームを中断します</source>
+        <translation>Stops the clock and pauses the game</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ゲームを手順ごとファイルに保存します</source>
+        <translation>Saves the game with its moves to a file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>押している間，遊び方を表示します</source>
+        <translation>Shows how to play while held down</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>プログラムを終了します</source>
+        <translation>Quits the program</translation>
+    </message>
+</context>
+<context>
     <name>TCommandLine</name>
     <message>
         <location filename="../app/command_line.cpp" line="+15"/>
@@ -667,24 +760,24 @@ The puzzle itself was saved to “%2”.</translation>
     </message>
     <message>
         <location line="+26"/>
-        <location line="+91"/>
+        <location line="+87"/>
         <source>問題編集</source>
         <translation>Editing</translation>
     </message>
     <message>
-        <location line="-87"/>
-        <location line="+45"/>
+        <location line="-83"/>
+        <location line="+41"/>
         <source>開く</source>
         <translation>Open...</translation>
     </message>
     <message>
-        <location line="-44"/>
-        <location line="+45"/>
+        <location line="-40"/>
+        <location line="+41"/>
         <source>貼り付け</source>
         <translation>Paste</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-40"/>
         <source>新規</source>
         <translation>New</translation>
     </message>
@@ -695,12 +788,12 @@ The puzzle itself was saved to “%2”.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+50"/>
+        <location line="+46"/>
         <source>保存</source>
         <translation>Save...</translation>
     </message>
     <message>
-        <location line="-49"/>
+        <location line="-45"/>
         <source>コード</source>
         <translation>Share code</translation>
     </message>
@@ -730,7 +823,7 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>High-contrast colours</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+8"/>
         <location line="+48"/>
         <source>パズル実行</source>
         <translation>Playing</translation>
@@ -807,6 +900,44 @@ The puzzle itself was saved to “%2”.</translation>
     </message>
 </context>
 <context>
+    <name>quarvel::TAnswerPanel</name>
+    <message>
+        <location filename="../app/answer_panel.cpp" line="+55"/>
+        <source>解：調査中…</source>
+        <translation>Counting...</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>解：なし</source>
+        <translation>No answer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>解：一意</source>
+        <translation>One answer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>解：複数</source>
+        <translation>Several answers</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>要探索</source>
+        <translation>search</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>解：一意（%1）</source>
+        <translation>One answer (%1)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>解：調査失敗</source>
+        <translation>Count failed</translation>
+    </message>
+</context>
+<context>
     <name>quarvel::TCodeDialog</name>
     <message>
         <location filename="../app/code_dialog.cpp" line="+27"/>
@@ -842,44 +973,9 @@ The URL opens in the web editor, the game ID in other puzzle collections.</trans
     </message>
 </context>
 <context>
-    <name>quarvel::TFormMain</name>
+    <name>quarvel::TFileCommands</name>
     <message>
-        <location filename="../app/form_answers.cpp" line="+36"/>
-        <source>解：調査中…</source>
-        <translation>Counting...</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>解：なし</source>
-        <translation>No answer</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>解：一意</source>
-        <translation>One answer</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>解：複数</source>
-        <translation>Several answers</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>要探索</source>
-        <translation>search</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>解：一意（%1）</source>
-        <translation>One answer (%1)</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>解：調査失敗</source>
-        <translation>Count failed</translation>
-    </message>
-    <message>
-        <location filename="../app/form_commands.cpp" line="+36"/>
+        <location filename="../app/file_commands.cpp" line="+37"/>
         <location line="+7"/>
         <source>クォーベルワ問題</source>
         <translation>Quarvel puzzles</translation>
@@ -930,17 +1026,7 @@ The URL opens in the web editor, the game ID in other puzzle collections.</trans
         <translation>There are unsaved changes. Open another puzzle anyway?</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>最初からやり直しますか ? </source>
-        <translation>Start again from the beginning?</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>保存してませんが，新しい問題を作りますか ? </source>
-        <translation>There are unsaved changes. Make a new puzzle anyway?</translation>
-    </message>
-    <message>
-        <location line="+114"/>
+        <location line="+96"/>
         <source>%1 は記録のファイルなので，この名前では保存できません．別の名前を付けてください．</source>
         <translation>%1 is the records file and cannot be saved over. Please choose another name.</translation>
     </message>
@@ -955,12 +1041,40 @@ The URL opens in the web editor, the game ID in other puzzle collections.</trans
         <translation>%1 is the name of an answer file; a puzzle cannot be saved under it. Please choose another name.</translation>
     </message>
     <message>
-        <location filename="../app/form_main.cpp" line="+29"/>
+        <location line="+20"/>
+        <source>クリップボードにパズルのコードがありません．
+URL（https://puzz.link/p?slither/…）かゲームID（10x10t0:…）をコピーしてから貼り付けてください．</source>
+        <translation>The clipboard holds no puzzle code.
+Copy a URL (https://puzz.link/p?slither/...) or a game ID (10x10t0:...), then paste.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>数字の伏せられたマスが %n 個あり，数字のないマスとして読み込みました．</source>
+        <translation>
+            <numerusform>The code hides the number of %n clue; that cell came in without a clue.</numerusform>
+            <numerusform>The code hides the numbers of %n clues; those cells came in without a clue.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quarvel::TFormMain</name>
+    <message>
+        <location filename="../app/form_commands.cpp" line="+14"/>
+        <source>最初からやり直しますか ? </source>
+        <translation>Start again from the beginning?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>保存してませんが，新しい問題を作りますか ? </source>
+        <translation>There are unsaved changes. Make a new puzzle anyway?</translation>
+    </message>
+    <message>
+        <location filename="../app/form_main.cpp" line="+30"/>
         <source>保存してませんが，終了しますか</source>
         <translation>There are unsaved changes. Quit anyway?</translation>
     </message>
     <message>
-        <location filename="../app/form_mouse.cpp" line="+52"/>
+        <location filename="../app/form_mouse.cpp" line="+46"/>
         <source>続行で再開します</source>
         <translation>Press Continue</translation>
     </message>
@@ -970,7 +1084,7 @@ The URL opens in the web editor, the game ID in other puzzle collections.</trans
         <translation>Press Start</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+71"/>
         <source>&#x3000;&#x3000;お&#x3000;め&#x3000;で&#x3000;と&#x3000;う&#x3000;&#x3000;</source>
         <translation>Congratulations!</translation>
     </message>
@@ -997,8 +1111,11 @@ Folder: %1
 Folder: %1
 %2</translation>
     </message>
+</context>
+<context>
+    <name>quarvel::TGenerateCommand</name>
     <message>
-        <location filename="../app/form_generate.cpp" line="+35"/>
+        <location filename="../app/generate_command.cpp" line="+47"/>
         <source>問題を作成しています…</source>
         <translation>Making a puzzle…</translation>
     </message>
@@ -1010,15 +1127,15 @@ Folder: %1
     <message>
         <location line="+1"/>
         <source>自動作成</source>
-        <translation>Generate</translation>
+        <translation>Generate...</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+20"/>
         <source>%1 × %2 の盤では，推論だけで解ける問題が作れません．</source>
         <translation>No puzzle on a board of %1 × %2 can be solved without guessing.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
         <source>この大きさでは「%1」の問題ができなかったので，「%2」の問題を作りました．</source>
         <translation>No %1 puzzle could be made at this size, so this one is %2.</translation>
     </message>
@@ -1026,66 +1143,6 @@ Folder: %1
         <location line="+8"/>
         <source>問題を作れませんでした：%1</source>
         <translation>The puzzle could not be made: %1</translation>
-    </message>
-    <message>
-        <location filename="../app/form_hint.cpp" line="+25"/>
-        <source>ヒントを探せませんでした：%1</source>
-        <translation>No hint could be found: %1</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>ヒントを探しています…</source>
-        <translation>Looking for a hint…</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>線</source>
-        <translation>a line</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>×</source>
-        <translation>crossed</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>推論では決まりません．答えでは，この辺は%1です．もう一度押すと打ちます．</source>
-        <translation>No rule decides the next edge. In the answer, this edge is %1. Press again to play it.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>%1 か所が答えと合いません（どこが正しいかは言いません）．</source>
-        <translation>%1 of your edges do not fit the answer (what is right is not said).</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>線はもう全部引けています．</source>
-        <translation>Every line is drawn already.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>この問題には答えがありません．</source>
-        <translation>This puzzle has no answer.</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>この問題は答えが一つではないので，ヒントは出せません．</source>
-        <translation>This puzzle has more than one answer, so there is no hint.</translation>
-    </message>
-    <message>
-        <location filename="../app/form_codes.cpp" line="+79"/>
-        <source>クリップボードにパズルのコードがありません．
-URL（https://puzz.link/p?slither/…）かゲームID（10x10t0:…）をコピーしてから貼り付けてください．</source>
-        <translation>The clipboard holds no puzzle code.
-Copy a URL (https://puzz.link/p?slither/...) or a game ID (10x10t0:...), then paste.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+21"/>
-        <source>数字の伏せられたマスが %n 個あり，数字のないマスとして読み込みました．</source>
-        <translation>
-            <numerusform>The code hides the number of %n clue; that cell came in without a clue.</numerusform>
-            <numerusform>The code hides the numbers of %n clues; those cells came in without a clue.</numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -1154,6 +1211,54 @@ Copy a URL (https://puzz.link/p?slither/...) or a game ID (10x10t0:...), then pa
         <location line="+1"/>
         <source>難しさ</source>
         <translation>Level</translation>
+    </message>
+</context>
+<context>
+    <name>quarvel::THintPanel</name>
+    <message>
+        <location filename="../app/hint_panel.cpp" line="+25"/>
+        <source>ヒントを探せませんでした：%1</source>
+        <translation>No hint could be found: %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>ヒントを探しています…</source>
+        <translation>Looking for a hint…</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>線</source>
+        <translation>a line</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>×</source>
+        <translation>crossed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>推論では決まりません．答えでは，この辺は%1です．もう一度押すと打ちます．</source>
+        <translation>No rule decides the next edge. In the answer, this edge is %1. Press again to play it.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 か所が答えと合いません（どこが正しいかは言いません）．</source>
+        <translation>%1 of your edges do not fit the answer (what is right is not said).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>線はもう全部引けています．</source>
+        <translation>Every line is drawn already.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>この問題には答えがありません．</source>
+        <translation>This puzzle has no answer.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>この問題は答えが一つではないので，ヒントは出せません．</source>
+        <translation>This puzzle has more than one answer, so there is no hint.</translation>
     </message>
 </context>
 </TS>

@@ -36,7 +36,8 @@ class PlayModel : public TempFolderTest {
 protected:
     Front front_;
     HandClock clock_;
-    TPlayModel model_ {front_, clock_, [] { return std::string("2026/12/18"); }};
+    // The hinted games' list in the test's folder, the current one while the test runs
+    TPlayModel model_ {front_, clock_, [] { return std::string("2026/12/18"); }, "hinted-games.txt"};
 
     // The puzzle of kLoop in this folder's records, in the playing panel, not started.
     void OpenOneAnswer()

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "solution_watch.h"
+
+#include <QObject>
+
+class QLabel;
+class QPushButton;
+
+namespace quarvel {
+
+class TBoardDisplay;
+class TPlayModel;
+
+// The answer count of the clues on the board, kept up to date while a puzzle is edited: a
+// worker thread counts on a copy of the clues, so the window never waits for it. With one
+// answer the level follows; with two, a button shows where they differ.
+class TAnswerPanel : public QObject {
+    Q_OBJECT
+
+public:
+    TAnswerPanel(TPlayModel& model, TBoardDisplay& board, QLabel* label, QPushButton* differences);
+
+    TSolutionWatch& SolutionWatch() { return solutionWatch_; }
+
+    void CheckAnswers();
+    void ButtonChigaiClick();
+    void HideDifference();
+
+private:
+    void AnswersFound(const TSolveResult& result);
+    void AnswersFailed(const QString& reason);
+    void AnswersGraded(int level);
+    void Show(const QString& text);
+
+    TPlayModel& model_;
+    TBoardDisplay& board_;
+    QLabel* labelKai_;
+    QPushButton* buttonChigai_;
+    TSolutionWatch solutionWatch_;
+    TSolveResult answers_;
+    bool showingDifference_ = false;
+};
+
+} // namespace quarvel

@@ -1,0 +1,121 @@
+#include "board_display.h"
+
+#include "play/play_model.h"
+#include "surface/myimageu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+namespace quarvel {
+
+namespace {
+constexpr TColor clOlive = RGBColor(128, 128, 0);
+}
+
+TBoardDisplay::TBoardDisplay(TPlayModel& model, TMainControls& ui)
+    : model_(model)
+    , ui_(ui)
+    , renderer_(model.Game())
+    , viewBars_(ui.TrackBarUnit, ui.ScrollBarYoko, ui.ScrollBarTate)
+    , view_(model.Game(), renderer_, viewBars_.Shown(), viewBars_)
+{
+}
+
+TMyImage* TBoardDisplay::CreateSurface()
+{
+    const QRect room = ui_.PanelImage->SurfaceRect();
+    image_ = new TMyImage(ui_.PanelImage, room.size());
+    image_->setGeometry(room);
+    image_->stackUnder(ui_.MemoSetsumei);
+    image_->show();
+    ui_.PanelImage->Surface = image_;
+    ui_.RadioGroupNumber->raise();
+    ui_.LabelHint->raise();
+    image_->Clear(clMaroon);
+    image_->SetUnit(view_.Bars().Unit); // the zoom the track bar starts at
+    image_->ScaleAxes(1, -1);
+    image_->SetFontColor(clOlive);
+    image_->SetFontSize(view_.Bars().Unit);
+    image_->SetFontPitch(fpFixed);
+    image_->SetFontStyle(fsBold);
+    renderer_.SetSurface(image_);
+    view_.SetSurface(image_);
+    return image_;
+}
+
+void TBoardDisplay::ResetView()
+{
+    if (image_) view_.ResetView();
+}
+
+void TBoardDisplay::DrawBoard()
+{
+    renderer_.SetMarks(TPlayMarks(model_.Game(), DisplayChoice()));
+    renderer_.DrawBoard();
+}
+
+// Only a game in play shows the displays: a puzzle being edited has no play to judge.
+TDisplayChoice TBoardDisplay::DisplayChoice() const
+{
+    if (model_.Mode() != mdPlay) return {};
+    return {ui_.ActionMistakes->isChecked(), ui_.ActionSides->isChecked()};
+}
+
+void TBoardDisplay::RefreshMarks()
+{
+    const TDisplayChoice choice = DisplayChoice();
+    if (!renderer_.Marks().Empty() && renderer_.Marks().Choice() == choice) {
+        renderer_.EndStep();
+        return;
+    }
+    renderer_.ShowMarks(TPlayMarks(model_.Game(), choice));
+    if (Overlay) Overlay(); // the board was drawn whole
+}
+
+void TBoardDisplay::ShowClearColours(bool clear)
+{
+    renderer_.SetPalette(clear ? kClearPalette : kPlainPalette);
+    DrawBoard();
+    if (Overlay) Overlay();
+}
+
+void TBoardDisplay::MarkEdges(const std::vector<TEdgePos>& edges, TColor color)
+{
+    for (const TEdgePos& edge : edges) {
+        if (edge.Row % 2 == 1)
+            renderer_.DrawHorzEdge(edge.Row, edge.Col, color, 3);
+        else
+            renderer_.DrawVertEdge(edge.Row, edge.Col, color, 3);
+    }
+}
+
+// A long replay stays visible and the window repaints, but clicks and keys wait until the
+// game is rebuilt. Messages run at most once per frame of the screen: the moves between
+// two frames are drawn into the canvas and reach the screen together, since a pass of the
+// event loop after each of tens of thousands of moves would cost far more than the moves.
+void TBoardDisplay::ProcessMessages(const QWidget* window)
+{
+    if (messagePace_.isValid() && messagePace_.nsecsElapsed() < framePeriodNs_) return;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const QScreen* shownOn = window->screen();
+    const qreal hertz = shownOn ? shownOn->refreshRate() : 0;
+    framePeriodNs_ = hertz >= 1 ? static_cast<qint64>(1e9 / hertz) : kDefaultFramePeriodNs;
+    messagePace_.start();
+}
+
+TReadProgress TBoardDisplay::ShowReading(const QWidget* window)
+{
+    return [this, window](int done, int) {
+        if (done == 0) {
+            ResetView();
+            DrawBoard();
+        }
+        ProcessMessages(window);
+    };
+}
+
+} // namespace quarvel

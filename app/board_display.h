@@ -1,0 +1,67 @@
+#pragma once
+
+#include "files/puzzle_text.h"
+#include "main_controls.h"
+#include "solver/solver.h"
+#include "view/board_renderer.h"
+#include "view/view_navigator.h"
+#include "view_bar_controls.h"
+
+#include <QElapsedTimer>
+
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace quarvel {
+
+class TMyImage;
+class TPlayModel;
+
+// The board on the screen: its surface, the drawing of the game with the displays chosen
+// in the window, and the view's zoom and scrolling. The surface is made once the board
+// panel has its size.
+class TBoardDisplay {
+public:
+    TBoardDisplay(TPlayModel& model, TMainControls& ui);
+
+    TMyImage* Image() const { return image_; }
+    TViewNavigator& View() { return view_; }
+    TBoardRenderer& Renderer() { return renderer_; }
+
+    // Called after a whole redraw, for what lies over the board (a hint's marks).
+    std::function<void()> Overlay;
+
+    TMyImage* CreateSurface();
+    void FormResize() { view_.FormResize(); }
+    void ResetView(); // fit the view to a board of a new size
+    void DrawBoard();
+    // After every step of play: the marks have followed its edges; a change of the
+    // displays redraws all.
+    void RefreshMarks();
+    void ShowClearColours(bool clear);
+    // Edges drawn over in a colour of their own until the board is next drawn whole.
+    void MarkEdges(const std::vector<TEdgePos>& edges, TColor color);
+    // Lets the window repaint between steps of a long read.
+    void ProcessMessages(const QWidget* window);
+    // A read's progress: the new board drawn as soon as it is laid out, and a long replay
+    // repainted as it goes.
+    TReadProgress ShowReading(const QWidget* window);
+
+private:
+    TDisplayChoice DisplayChoice() const;
+
+    TPlayModel& model_;
+    TMainControls& ui_;
+    TMyImage* image_ = nullptr;
+    TBoardRenderer renderer_;
+    TViewBarControls viewBars_;
+    TViewNavigator view_;
+    // Pacing of ProcessMessages: one pass of the event loop per screen frame
+    static constexpr qint64 kDefaultFramePeriodNs = 16'666'667; // 60 Hz, when the screen does not say
+    QElapsedTimer messagePace_; // since the last pass; invalid before the first
+    qint64 framePeriodNs_ = kDefaultFramePeriodNs;
+};
+
+} // namespace quarvel

@@ -1,0 +1,127 @@
+#include "command_actions.h"
+
+#include "error_dispatch.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPushButton>
+
+namespace quarvel {
+
+namespace {
+
+// What each command does, in the player's words, and its keys. Keys of commands in both
+// panels (Open, Paste, Save) go to the panel shown.
+struct TCommandDeclaration {
+    const char* Tip;
+    std::initializer_list<QKeyCombination> Keys;
+};
+
+const TCommandDeclaration& Declaration(TCommand command)
+{
+    static const std::array<TCommandDeclaration, kCommandCount> declarations {{
+        {QT_TRANSLATE_NOOP("TCommandActions", "問題のファイルを開きます"), {Qt::CTRL | Qt::Key_O}},
+        {QT_TRANSLATE_NOOP("TCommandActions", "クリップボードのパズルのコードかファイルを問題として開きます"),
+            {Qt::CTRL | Qt::Key_V}},
+        {QT_TRANSLATE_NOOP("TCommandActions", "大きさを選んで，空の盤を作ります"), {}},
+        {QT_TRANSLATE_NOOP("TCommandActions", "大きさとレベルを選んで，問題を自動で作ります"), {}},
+        {QT_TRANSLATE_NOOP("TCommandActions", "問題をファイルに保存します"), {Qt::CTRL | Qt::Key_S}},
+        {QT_TRANSLATE_NOOP(
+             "TCommandActions", "問題をコード（URL とゲームID）にして，URL をクリップボードに写します"),
+            {}},
+        {QT_TRANSLATE_NOOP("TCommandActions", "問題か保存したゲームを開きます"), {Qt::CTRL | Qt::Key_O}},
+        {QT_TRANSLATE_NOOP("TCommandActions", "クリップボードのパズルのコードかファイルを開きます"),
+            {Qt::CTRL | Qt::Key_V}},
+        {QT_TRANSLATE_NOOP("TCommandActions", "最初から解き始めます"), {}},
+        {QT_TRANSLATE_NOOP("TCommandActions", "中断したゲームを続けます"), {}},
+        {QT_TRANSLATE_NOOP("TCommandActions", "一手戻します"), {Qt::CTRL | Qt::Key_Z}},
+        {QT_TRANSLATE_NOOP("TCommandActions", "戻した手をもう一度打ちます"),
+            {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}},
+        {QT_TRANSLATE_NOOP(
+             "TCommandActions", "次の一手か誤りの数を示します．もう一度押すと（Enter でも）その手を打ちます"),
+            {Qt::Key_H}},
+        {QT_TRANSLATE_NOOP("TCommandActions", "誤りや内外の表示と，見やすい色を選びます"), {}},
+        {QT_TRANSLATE_NOOP("TCommandActions", "時計を止めてゲームを中断します"), {}},
+        {QT_TRANSLATE_NOOP("TCommandActions", "ゲームを手順ごとファイルに保存します"),
+            {Qt::CTRL | Qt::Key_S}},
+        {QT_TRANSLATE_NOOP("TCommandActions", "押している間，遊び方を表示します"), {Qt::Key_F1}},
+        {QT_TRANSLATE_NOOP("TCommandActions", "プログラムを終了します"), {}},
+    }};
+    return declarations.at(static_cast<size_t>(command));
+}
+
+QList<QKeySequence> KeysOf(const TCommandDeclaration& declaration)
+{
+    QList<QKeySequence> keys;
+    for (QKeyCombination key : declaration.Keys)
+        keys += QKeySequence(key);
+    return keys;
+}
+
+} // namespace
+
+// The actions belong to the window but are added to no widget: their keys reach them
+// through ForKey, so that a key of both panels goes to the panel shown.
+TCommandActions::TCommandActions(QWidget* form)
+{
+    for (int i = 0; i < kCommandCount; ++i) {
+        const TCommandDeclaration& declaration = Declaration(static_cast<TCommand>(i));
+        auto* action = new QAction(form);
+        action->setObjectName(QString::fromLatin1(CommandName(static_cast<TCommand>(i))));
+        action->setShortcuts(KeysOf(declaration));
+        action->setShortcutContext(Qt::WidgetShortcut);
+        QString tip = tr(declaration.Tip);
+        if (!action->shortcut().isEmpty())
+            tip += QStringLiteral(" (%1)").arg(action->shortcut().toString(QKeySequence::NativeText));
+        action->setToolTip(tip);
+        action->setEnabled(false);
+        actions_.at(static_cast<size_t>(i)) = action;
+    }
+}
+
+void TCommandActions::Show(TCommand command, QPushButton* button, bool clickTriggers)
+{
+    QAction* action = Action(command);
+    buttons_.at(Index(command)) = button;
+    action->setText(button->text());
+    button->setToolTip(action->toolTip());
+    button->setEnabled(action->isEnabled());
+    QObject::connect(
+        action, &QAction::changed, button, [action, button] { button->setEnabled(action->isEnabled()); });
+    if (clickTriggers) QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+}
+
+void TCommandActions::On(TCommand command, std::function<void()> handler)
+{
+    QObject::connect(Action(command), &QAction::triggered, Action(command),
+        [handler = std::move(handler)] { Guarded([&] { handler(); }); });
+}
+
+void TCommandActions::Apply(const TCommandSet& enabled)
+{
+    for (int i = 0; i < kCommandCount; ++i)
+        actions_.at(static_cast<size_t>(i))->setEnabled(enabled.test(static_cast<size_t>(i)));
+}
+
+std::optional<TCommand> TCommandActions::ForKey(const QKeyEvent& key) const
+{
+    const auto modifiers
+        = key.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(key.key())));
+    for (int i = 0; i < kCommandCount; ++i) {
+        const QPushButton* button = buttons_.at(static_cast<size_t>(i));
+        if (button && button->isVisible()
+            && actions_.at(static_cast<size_t>(i))->shortcuts().contains(pressed))
+            return static_cast<TCommand>(i);
+    }
+    return std::nullopt;
+}
+
+void TCommandActions::Trigger(TCommand command) const
+{
+    const QPushButton* button = Button(command);
+    if (Action(command)->isEnabled() && button && button->isVisible()) Action(command)->trigger();
+}
+
+} // namespace quarvel

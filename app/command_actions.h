@@ -1,0 +1,51 @@
+#pragma once
+
+#include "play/play_commands.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QAction;
+class QKeyEvent;
+class QPushButton;
+class QWidget;
+
+namespace quarvel {
+
+// Every command of the window as a QAction: its text (the caption of its button), its
+// shortcut and its tooltip. The buttons show their actions; which actions are enabled is
+// decided once, by EnabledCommands, and applied here.
+class TCommandActions {
+    Q_DECLARE_TR_FUNCTIONS(TCommandActions)
+
+public:
+    explicit TCommandActions(QWidget* form);
+
+    QAction* Action(TCommand command) const { return actions_.at(Index(command)); }
+    QPushButton* Button(TCommand command) const { return buttons_.at(Index(command)); }
+
+    // `button` shows the command: its caption becomes the action's text, and the action's
+    // tooltip and enabled state are the button's. A click triggers the action unless the
+    // button does its work itself (the help is shown while its button is held).
+    void Show(TCommand command, QPushButton* button, bool clickTriggers = true);
+    // `handler` runs, guarded, when the command is given.
+    void On(TCommand command, std::function<void()> handler);
+    void Apply(const TCommandSet& enabled);
+
+    // The command `key` gives in the panel shown: a key belongs to the command whose button
+    // is visible. Null for a key that is no command's shortcut.
+    std::optional<TCommand> ForKey(const QKeyEvent& key) const;
+    // Gives the command if it is enabled and its button shown.
+    void Trigger(TCommand command) const;
+
+private:
+    static size_t Index(TCommand command) { return static_cast<size_t>(command); }
+
+    std::array<QAction*, kCommandCount> actions_ {};
+    std::array<QPushButton*, kCommandCount> buttons_ {};
+};
+
+} // namespace quarvel

@@ -1,0 +1,132 @@
+#include "hint_panel.h"
+
+#include "board_display.h"
+#include "error_dispatch.h"
+#include "generate_dialog.h"
+#include "hint_text.h"
+#include "play/play_model.h"
+#include "solver/known_edges.h"
+
+#include <QLabel>
+
+namespace quarvel {
+
+THintPanel::THintPanel(TPlayModel& model, TBoardDisplay& board, QLabel* line)
+    : model_(model)
+    , board_(board)
+    , line_(line)
+{
+    qRegisterMetaType<THint>("quarvel::THint");
+    connect(&hintJob_, &TBackgroundJob::Finished, this,
+        [this](const QVariant& result) { Guarded([&] { HintFound(result.value<THint>()); }); });
+    connect(&hintJob_, &TBackgroundJob::Failed, this, [this](const QString& reason) {
+        Guarded([&] {
+            line_->setText(tr("ヒントを探せませんでした：%1").arg(reason));
+            line_->show();
+        });
+    });
+}
+
+void THintPanel::ButtonHintClick()
+{
+    if (model_.Mode() != mdPlay) return;
+    if (showingHint_ && hint_.Kind == hkMove && hintAt_ == model_.Game().HistoryCount) {
+        PlayHint();
+        return;
+    }
+    HideHint();
+    line_->setText(tr("ヒントを探しています…"));
+    line_->show();
+    hintAt_ = model_.Game().HistoryCount;
+    hintJob_.Restart(
+        [clues = CluesOf(model_.Game()), position = KnownEdgesOf(model_.Game())](std::stop_token stop,
+            const TProgressReport&) { return QVariant::fromValue(FindHint(clues, position, stop)); });
+}
+
+void THintPanel::HintFound(const THint& hint)
+{
+    if (model_.Mode() != mdPlay || hintAt_ != model_.Game().HistoryCount || hint.Kind == hkCancelled) return;
+    hint_ = hint;
+    showingHint_ = true;
+    // Seeing the move or the mistakes is help, whether or not the hint is then played.
+    if (hint.Kind == hkMove || hint.Kind == hkMistakes) model_.HintShown();
+    line_->setText(HintLine(hint));
+    line_->show();
+    ShowHintMarks();
+}
+
+QString THintPanel::HintLine(const THint& hint) const
+{
+    switch (hint.Kind) {
+    case hkMove: {
+        const QString state = hint.Move.State == esLine ? tr("線") : tr("×");
+        if (hint.FromAnswer)
+            return tr("推論では決まりません．答えでは，この辺は%1です．もう一度押すと打ちます．").arg(state);
+        const TMoveReason& reason = hint.Reason;
+        const int clue
+            = reason.Cells.empty() ? 0 : model_.Game().Board(reason.Cells[0].Row, reason.Cells[0].Col).Value;
+        return THintText::MoveLine(TGenerateDialog::LevelName(hint.Move.Family),
+            THintText::Reason(reason.Kind, clue), hint.Move.State == esLine);
+    }
+    case hkMistakes:
+        return tr("%1 か所が答えと合いません（どこが正しいかは言いません）．").arg(hint.Wrong.size());
+    case hkSolved:
+        return tr("線はもう全部引けています．");
+    case hkNoAnswer:
+        return tr("この問題には答えがありません．");
+    case hkSeveral:
+    case hkCancelled:
+        break;
+    }
+    return tr("この問題は答えが一つではないので，ヒントは出せません．");
+}
+
+void THintPanel::ShowHintMarks()
+{
+    if (!showingHint_) return;
+    const TBoardPalette& palette = board_.Renderer().Palette();
+    if (hint_.Kind == hkMove) {
+        if (!hint_.FromAnswer) MarkReason(hint_.Reason);
+        board_.MarkEdges({hint_.Move.Edge}, palette.HintMove);
+    } else if (hint_.Kind == hkMistakes) {
+        std::vector<TEdgePos> wrong;
+        for (const TKnownEdge& known : hint_.Wrong)
+            wrong.push_back(known.Edge);
+        board_.MarkEdges(wrong, palette.HintWrong);
+    }
+}
+
+// What the rule looks at: its clues outlined, its dots marked, in the hint's colour.
+void THintPanel::MarkReason(const TMoveReason& reason)
+{
+    TBoardRenderer& renderer = board_.Renderer();
+    for (const TLatticePos& cell : reason.Cells)
+        renderer.HighlightCell(cell.Row, cell.Col, renderer.Palette().HintMove);
+    for (const TLatticePos& dot : reason.Dots)
+        renderer.HighlightDot(dot.Row, dot.Col, renderer.Palette().HintMove);
+}
+
+// The hinted move, as a click would make it; it counts as the player's, and Undo takes it
+// back.
+void THintPanel::PlayHint()
+{
+    const TEdgePos edge = hint_.Move.Edge;
+    HideHint();
+    model_.Game().ClearTrace(); // as a click's release does: the solved test traces afresh
+    model_.HintShown();
+    if (hint_.Move.State == esLine)
+        model_.Raise(edge.Row, edge.Col);
+    else
+        model_.Lower(edge.Row, edge.Col);
+}
+
+void THintPanel::HideHint()
+{
+    hintJob_.Cancel();
+    line_->hide();
+    if (!showingHint_) return;
+    showingHint_ = false;
+    board_.DrawBoard();
+}
+
+} // namespace quarvel

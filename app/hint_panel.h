@@ -1,0 +1,45 @@
+#pragma once
+
+#include "background_job.h"
+#include "solver/hint.h"
+
+#include <QObject>
+
+class QLabel;
+
+namespace quarvel {
+
+class TBoardDisplay;
+class TPlayModel;
+
+// The hint: the player's mistakes against the one answer, or the next move the weakest
+// rules decide, found in the background and shown on the board with a line of text; a
+// second press plays that move through the ordinary move rules.
+class THintPanel : public QObject {
+    Q_OBJECT
+
+public:
+    THintPanel(TPlayModel& model, TBoardDisplay& board, QLabel* line);
+
+    void ButtonHintClick();
+    void HideHint();
+    void ShowHintMarks(); // the hint's marks over the board, after a whole redraw
+    bool Showing() const { return showingHint_; }
+    bool Finding() const { return hintJob_.Running(); }
+
+private:
+    void HintFound(const THint& hint);
+    QString HintLine(const THint& hint) const;
+    void MarkReason(const TMoveReason& reason);
+    void PlayHint();
+
+    TPlayModel& model_;
+    TBoardDisplay& board_;
+    QLabel* line_;
+    TBackgroundJob hintJob_;
+    THint hint_;
+    bool showingHint_ = false;
+    int hintAt_ = -1; // the history's length when the hint was found
+};
+
+} // namespace quarvel

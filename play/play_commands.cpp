@@ -1,0 +1,58 @@
+#include "play_commands.h"
+
+#include "play_model.h"
+
+#include <array>
+
+namespace quarvel {
+
+namespace {
+constexpr std::array<const char*, kCommandCount> kNames {"Open", "Paste", "New", "Generate", "Save", "Code",
+    "OpenAll", "PasteAll", "Start", "Continue", "Undo", "Redo", "Hint", "Display", "Pause", "SaveAll", "Help",
+    "Quit"};
+}
+
+const char* CommandName(TCommand command)
+{
+    return kNames.at(static_cast<size_t>(command));
+}
+
+TCommandSet EnabledCommands(const TPlayModel& model)
+{
+    const int mask = model.Buttons();
+    const bool playing = model.Mode() == mdPlay;
+    TCommandSet on;
+    const auto set = [&](TCommand command, bool enabled) { on.set(static_cast<size_t>(command), enabled); };
+    set(TCommand::Open, mask & bbOpen);
+    set(TCommand::Paste, mask & bbOpen);
+    set(TCommand::New, mask & bbNew);
+    set(TCommand::Generate, mask & bbNew);
+    set(TCommand::Save, (mask & bbSave) || model.SaveOffered());
+    set(TCommand::Code, model.Mode() == mdEdit);
+    set(TCommand::OpenAll, mask & bbOpenAll);
+    set(TCommand::PasteAll, mask & bbOpenAll);
+    set(TCommand::Start, mask & bbStart);
+    set(TCommand::Continue, mask & bbContinue);
+    set(TCommand::Undo, playing && model.Game().HistoryCount > 0);
+    set(TCommand::Redo, playing && model.Game().CanRedo());
+    set(TCommand::Hint, playing);
+    set(TCommand::Display, playing);
+    set(TCommand::Pause, mask & bbPause);
+    set(TCommand::SaveAll, mask & bbSaveAll);
+    set(TCommand::Help, true);
+    set(TCommand::Quit, true);
+    return on;
+}
+
+std::string CommandNames(const TCommandSet& set)
+{
+    std::string names;
+    for (int i = 0; i < kCommandCount; ++i) {
+        if (!set.test(static_cast<size_t>(i))) continue;
+        if (!names.empty()) names += ' ';
+        names += kNames.at(static_cast<size_t>(i));
+    }
+    return names;
+}
+
+} // namespace quarvel

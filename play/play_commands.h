@@ -1,0 +1,47 @@
+#pragma once
+
+#include <bitset>
+#include <string>
+
+namespace quarvel {
+
+class TPlayModel;
+
+// Every command of the window, in the order the window declares them. Those of the
+// playing panel that share a name with one of the editing panel end in All, as their
+// buttons do: they take the game with its moves.
+enum class TCommand {
+    Open,
+    Paste,
+    New,
+    Generate,
+    Save,
+    Code,
+    OpenAll,
+    PasteAll,
+    Start,
+    Continue,
+    Undo,
+    Redo,
+    Hint,
+    Display,
+    Pause,
+    SaveAll,
+    Help,
+    Quit,
+};
+constexpr int kCommandCount = static_cast<int>(TCommand::Quit) + 1;
+
+using TCommandSet = std::bitset<kCommandCount>;
+
+const char* CommandName(TCommand command);
+
+// The one place that decides which commands can be given: the button mask of the
+// situation, with the commands that follow it (Generate goes with New, Paste with Open),
+// and those that follow the play (Undo and Redo its history, Code the editing).
+TCommandSet EnabledCommands(const TPlayModel& model);
+
+// The names of the commands in `set`, in declaration order, separated by spaces.
+std::string CommandNames(const TCommandSet& set);
+
+} // namespace quarvel

@@ -1,0 +1,174 @@
+// The play model's puzzle files: reading, saving and new puzzles, with the records of the
+// folder each file is in.
+#include "play_model.h"
+
+#include "core/checked_math.h"
+#include "files/clue_report.h"
+#include "files/clues_name.h"
+#include "files/hinted_games.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace quarvel {
+
+namespace {
+
+// The folder of a file, named in full: the records file, the clue report and answer files
+// live beside the puzzles.
+std::string FolderOf(const std::string& path)
+{
+    return std::filesystem::absolute(std::filesystem::path(path)).lexically_normal().parent_path().string();
+}
+
+} // namespace
+
+// The program's own files keep their names: a save over the records or the clue report
+// would lose them, and a puzzle saved as an answer file would be overwritten by the next
+// solve of the puzzle of that name.
+TReservedName ReservedName(const std::string& fileName, bool puzzle)
+{
+    if (fileName == kRecordFileName) return TReservedName::Records;
+    if (fileName == kClueReportName) return TReservedName::ClueReport;
+    if (puzzle && fileName.ends_with(kAnswerFileSuffix)) return TReservedName::AnswerFile;
+    return TReservedName::None;
+}
+
+// The records of the starting folder matter only at a solve: a folder whose records cannot
+// be read still shows the sample, and then says why.
+void TPlayModel::OpenSample(const TReadProgress& progress)
+{
+    SetButtons(kButtonsPuzzleRead);
+    std::exception_ptr recordsError;
+    try {
+        records_.LoadRecords();
+    } catch (const QuarvelError&) {
+        recordsError = std::current_exception();
+    }
+    FollowRead(LoadSample(*game_, memoMondai_, records_, progress), true);
+    modified_ = false;
+    if (recordsError) std::rethrow_exception(recordsError);
+}
+
+void TPlayModel::OpenPuzzle(const std::string& path, bool withMoves, const TReadProgress& progress)
+{
+    TRecords::CheckedName(path);
+    TLineList text;
+    text.LoadFromFile(path);
+    TRecords records; // this folder's; naming the puzzle below fills in the rest
+    records.LoadRecords(FolderOf(path));
+    const bool hinted = withMoves && WasHinted(text);
+    const TReadResult read = ReadOntoBoard(text, withMoves, progress);
+    hintUsed_ = hinted && read.HasMoves;
+    records_ = std::move(records);
+    FollowOpened(std::move(text), path);
+}
+
+// Named after its clues, unless this folder already keeps other clues under that name.
+void TPlayModel::OpenClues(const TClueGrid& clues, bool withMoves, const TReadProgress& progress)
+{
+    TGame laidOut;
+    LayOutBoard(laidOut, clues);
+    const std::string name = FreeCluesName(records_.Folder, kPastedNamePrefix, clues);
+    TLineList text;
+    text.SetText(PuzzleFileText(laidOut, false), name);
+    ReadOntoBoard(text, withMoves, progress);
+    saveFilterIndex_ = 1;
+    FollowOpened(std::move(text), name);
+}
+
+TReadResult TPlayModel::ReadOntoBoard(const TLineList& text, bool withMoves, const TReadProgress& progress)
+{
+    const TReadResult read = LoadFromMemo(*game_, text, withMoves, progress);
+    PuzzleReplaced();
+    FollowRead(read, withMoves);
+    return read;
+}
+
+// Read without moves (the editing panel's Open) the puzzle waits for Start; a saved game
+// waits for Continue. A puzzle read with moves leaves the buttons as they were.
+void TPlayModel::FollowRead(const TReadResult& read, bool withMoves)
+{
+    if (!withMoves) {
+        SetButtons(kButtonsPuzzleRead);
+    } else if (read.HasMoves) {
+        SetButtons(kButtonsGameRead);
+        listener_.ShowTime(read.Seconds);
+    }
+}
+
+// A damaged records line of this puzzle stops the lookup with an error; the caption then
+// shows the new name without a best time rather than the previous puzzle's.
+void TPlayModel::FollowOpened(TLineList&& text, const std::string& name)
+{
+    memoMondai_ = std::move(text);
+    modified_ = false;
+    listener_.Opened();
+    try {
+        records_.SetPuzzleName(*game_, name);
+    } catch (const QuarvelError&) {
+        listener_.NameChanged();
+        throw;
+    }
+    listener_.NameChanged();
+}
+
+// The puzzle takes the name of its file: a name that cannot be taken refuses the save
+// before anything is written. A game saved after a hint is remembered as helped.
+void TPlayModel::SavePuzzle(const std::string& path, bool withMoves)
+{
+    if (!withMoves) TRecords::CheckedName(path);
+    SaveToFile(*game_, path, withMoves);
+    records_.Folder = FolderOf(path);
+    modified_ = false;
+    if (withMoves) {
+        if (hintUsed_) THintedGames(hintedGames_).Add(PuzzleFileText(*game_, true));
+        return;
+    }
+    records_.SetPuzzleName(*game_, path);
+    listener_.NameChanged();
+}
+
+// A list that cannot be read keeps no game from opening: the list only adds to what the
+// game itself says.
+bool TPlayModel::WasHinted(const TLineList& gameText) const
+{
+    try {
+        return THintedGames(hintedGames_).Contains(gameText.Text());
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+// A new board starts with every edge blank and nothing in its history, whatever the board
+// before it held; it is named and saved as the size chooser's size it has, or as a plain
+// puzzle.
+void TPlayModel::NewPuzzle(const TClueGrid& clues, bool generated)
+{
+    const auto size = std::find_if(SizeTable.begin(), SizeTable.end(),
+        [&](const TPuzzleSize& s) { return s.Rows == clues.Rows() && s.Cols == clues.Cols(); });
+    LayOutBoard(*game_, clues);
+    PuzzleReplaced();
+    const std::string sizeName = std::string("Quarvel") + (size != SizeTable.end() ? size->Letter : "");
+    records_.SetPuzzleName(*game_,
+        generated ? FreeCluesName(records_.Folder, GeneratedNamePrefix(clues.Rows(), clues.Cols()), clues)
+                  : sizeName);
+    saveFilterIndex_ = size != SizeTable.end() ? static_cast<int>(size - SizeTable.begin()) + 1 : 1;
+    if (generated) modified_ = true; // made but not saved: closing or opening another asks first
+    listener_.NameChanged();
+}
+
+void TPlayModel::OfferSave()
+{
+    modified_ = true;
+    saveOffered_ = true;
+    listener_.ButtonsChanged();
+}
+
+void TPlayModel::SetClue(int row, int col, int clue)
+{
+    game_->Board(2 * row, 2 * col).Value = static_cast<uint8_t>(CheckRange(clue, 0, 4, "Clue"));
+    CluesEdited();
+}
+
+} // namespace quarvel
