@@ -88,17 +88,17 @@ private slots:
     {
         QTest::addColumn<int>("panel");
         QTest::addColumn<bool>("byKey");
-        QTest::addColumn<int>("mask");
-        QTest::newRow("editing, button") << 0 << false << int(kButtonsPuzzleRead);
-        QTest::newRow("editing, Ctrl+V") << 0 << true << int(kButtonsPuzzleRead);
-        QTest::newRow("playing, button") << 1 << false << int(kMaskPlayPanel);
-        QTest::newRow("playing, Ctrl+V") << 1 << true << int(kMaskPlayPanel);
+        QTest::addColumn<QString>("enabled");
+        QTest::newRow("editing, button") << 0 << false << kPuzzleReadEditing;
+        QTest::newRow("editing, Ctrl+V") << 0 << true << kPuzzleReadEditing;
+        QTest::newRow("playing, button") << 1 << false << kPlayPanel;
+        QTest::newRow("playing, Ctrl+V") << 1 << true << kPlayPanel;
     }
     void pasteOpensTheCodeAsThePanelsOpen()
     {
         QFETCH(int, panel);
         QFETCH(bool, byKey);
-        QFETCH(int, mask);
+        QFETCH(QString, enabled);
         ChooseMode(panel);
         QApplication::clipboard()->setText(kHiddenCode + "\n");
         if (byKey)
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(Clues(), HiddenCodeClues());
         QCOMPARE(PuzzleName(), QString::fromStdString(PuzzleCodeName(HiddenCodeClues())));
         QVERIFY(Form().windowTitle().contains(PuzzleName()));
-        QCOMPARE(EnabledMask(), mask);
+        QCOMPARE(EnabledCommandNames(), enabled);
         QVERIFY(!Form().Modified());
         QVERIFY(dialogs_->questions.isEmpty());
         QCOMPARE(dialogs_->messages.size(), 1); // the hidden clue, said

@@ -1,6 +1,7 @@
 #include "files/sample_puzzle.h"
 #include "window_fixture.h"
 
+#include <QAction>
 #include <QDate>
 #include <QLabel>
 #include <QLocale>
@@ -43,7 +44,7 @@ private slots:
         QCOMPARE(Form().Game().ColCount, 25);
         QCOMPARE(Form().Game().ClueCount, 117);
         QCOMPARE(QString::fromStdString(Form().Records().PuzzleName), QStringLiteral("Quarvel000"));
-        QCOMPARE(EnabledMask(), 331);
+        QCOMPARE(EnabledCommandNames(), kGameRead);
         QCOMPARE(Form().Mode(), mdIdle);
         QVERIFY(!Form().Timer().isActive());
         QVERIFY(!Form().Modified());
@@ -70,7 +71,7 @@ private slots:
     {
         Ui().MenuItems->button(0)->click();
         QVERIFY(Ui().PanelMondai->isVisible() && !Ui().PanelPuzzle->isVisible());
-        QCOMPARE(EnabledMask(), 7);
+        QCOMPARE(EnabledCommandNames(), kEditing);
         QCOMPARE(Form().Mode(), mdEdit);
         Ui().ButtonNew->click();
         QVERIFY(Ui().RadioGroupSize->isVisible());
@@ -120,7 +121,7 @@ private slots:
     void playingMovesRefusalsTracesAndUndo()
     {
         StartPlay901();
-        QCOMPARE(EnabledMask(), 32);
+        QCOMPARE(EnabledCommandNames(), kPlaying);
         QVERIFY(Form().Timer().isActive());
         TGame& g = Form().Game();
 
@@ -162,13 +163,13 @@ private slots:
         QCOMPARE(g.HistoryCount, 3);
 
         Ui().ButtonPause->click();
-        QCOMPARE(EnabledMask(), 459);
+        QCOMPARE(EnabledCommandNames(), kPaused);
         QCOMPARE(Form().Mode(), mdIdle);
         QVERIFY(!Ui().ButtonRedo->isEnabled()); // only while playing
         Click(Qt::LeftButton, ElemPixel(5, 4)); // paused: no move
         QCOMPARE(g.HistoryCount, 3);
         Ui().ButtonContinue->click();
-        QCOMPARE(EnabledMask(), 32 | 16);
+        QCOMPARE(EnabledCommandNames(), QStringLiteral("Undo Redo Hint Display Pause Help Quit"));
         QCOMPARE(Form().Mode(), mdPlay);
         QVERIFY(Ui().ButtonRedo->isEnabled());
 
@@ -204,6 +205,32 @@ private slots:
         ChooseMode(0);
         QTest::keyClick(&Form(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(dialogs_->requests.size(), asked + 3);
+    }
+
+    // Each button shows its command: the caption is the action's text, the tooltip says what
+    // it does and its keys, and the button is enabled exactly when the action is.
+    void everyButtonShowsItsCommand()
+    {
+        ChooseMode(0);
+        for (int i = 0; i < kCommandCount; ++i) {
+            const TCommand command = TCommand(i);
+            const QAction* action = Form().Commands().Action(command);
+            const QPushButton* button = Form().Commands().Button(command);
+            QVERIFY2(button, CommandName(command));
+            QCOMPARE(action->text(), button->text());
+            QCOMPARE(button->toolTip(), action->toolTip());
+            QVERIFY(!action->toolTip().isEmpty());
+            for (const QKeySequence& key : action->shortcuts().mid(0, 1))
+                QVERIFY(action->toolTip().contains(key.toString(QKeySequence::NativeText)));
+            QCOMPARE(button->isEnabled(), action->isEnabled());
+        }
+        QCOMPARE(Form().Commands().Action(TCommand::Redo)->shortcuts().size(), 2); // Ctrl+Y and Ctrl+Shift+Z
+        // A command given while it cannot be does nothing, by key or by its action.
+        const size_t asked = dialogs_->requests.size();
+        Form().Commands().Trigger(TCommand::OpenAll); // the playing panel is hidden
+        QCOMPARE(dialogs_->requests.size(), asked);
+        Form().Commands().Trigger(TCommand::Open);
+        QCOMPARE(dialogs_->requests.size(), asked + 1);
     }
 
     void theClockRunsPausesAndGoesOnFromItsBase()
@@ -242,7 +269,7 @@ private slots:
         SolveLoop901();
         QCOMPARE(dialogs_->messages, QStringList {QStringLiteral("　　お　め　で　と　う　　")});
         QCOMPARE(Form().Mode(), mdIdle);
-        QCOMPARE(EnabledMask(), 395);
+        QCOMPARE(EnabledCommandNames(), kSolved);
         QVERIFY(!Form().Timer().isActive());
         QVERIFY(!Form().Modified());
         QCOMPARE(Form().Game().LineColor, clRed); // the solved loop stays traced
@@ -284,7 +311,7 @@ private slots:
         QVERIFY(dialogs_->questions.isEmpty());
         QVERIFY(SamePuzzle(Form().Game().Board, board, 2, 2));
         QCOMPARE(Form().Game().HistoryCount, 3);
-        QCOMPARE(EnabledMask(), 331);
+        QCOMPARE(EnabledCommandNames(), kGameRead);
         QCOMPARE(Form().Game().BaseSeconds, seconds);
         Ui().ButtonContinue->click();
         QVERIFY(Ui().ButtonUndo->isEnabled());
@@ -300,17 +327,17 @@ private slots:
         WriteAll(InDir("Quarvel901.txt"), kPuzzle901);
         WriteAll(InDir("Quarvel901_.txt"), kPuzzle901 + QByteArray("   1 75\r\n   1   2   0\r\n"));
         ChooseMode(1);
-        const int playPanel = EnabledMask();
+        const QString playPanel = EnabledCommandNames();
         OpenInPlay(InDir("Quarvel901.txt"));
-        QCOMPARE(EnabledMask(), playPanel);
+        QCOMPARE(EnabledCommandNames(), playPanel);
         OpenInPlay(InDir("Quarvel901_.txt"));
-        QCOMPARE(EnabledMask(), 331);
+        QCOMPARE(EnabledCommandNames(), kGameRead);
         QCOMPARE(Ui().PanelTime->text(), QStringLiteral("   1分15秒"));
         QCOMPARE(Form().Game().HistoryCount, 1);
         ChooseMode(0);
         dialogs_->paths.push_back(InDir("Quarvel901_.txt"));
         Ui().ButtonOpen->click();
-        QCOMPARE(EnabledMask(), 267);
+        QCOMPARE(EnabledCommandNames(), kPuzzleReadEditing);
         QCOMPARE(Form().Game().HistoryCount, 0);
     }
 
@@ -420,7 +447,11 @@ private slots:
         Ui().NumberItems->button(0)->click(); // a 0 beside both 2s leaves no loop
         QCOMPARE(Ui().LabelKai->text(), QStringLiteral("解：調査中…"));
         QTRY_COMPARE(Ui().LabelKai->text(), QStringLiteral("解：なし"));
-        QCOMPARE(EnabledMask(), 267 | 4); // Open's mask and Save from the cell click: nothing more
+        QCOMPARE(EnabledCommandNames(),
+            QStringLiteral(
+                "Open Paste New Generate Save Code OpenAll PasteAll Start Help Quit")); // Open's and Save
+                                                                                        // from the cell
+                                                                                        // click: nothing more
 
         Ui().ButtonNew->click();
         dialogs_->answers = {true}; // the clue is not saved

@@ -5,8 +5,8 @@
 #include "window_fixture.h"
 
 #include "board/clue_grid.h"
-#include "files/puzzle_text.h"
 #include "files/clues_name.h"
+#include "files/puzzle_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -73,8 +73,8 @@ class HostileFilesTest : public WindowFixture {
         if (ranLater) *ranLater = errors_.size() + dialogs_->messages.size() > before;
         return drop.isAccepted() ? std::optional(drop.dropAction()) : std::nullopt;
     }
-    std::optional<Qt::DropAction> DropFile(const QString& path, Qt::DropActions actions = Qt::CopyAction,
-        bool* ranLater = nullptr)
+    std::optional<Qt::DropAction> DropFile(
+        const QString& path, Qt::DropActions actions = Qt::CopyAction, bool* ranLater = nullptr)
     {
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(path)});
@@ -153,7 +153,7 @@ private slots:
         QVERIFY(!Form().Timer().isActive());
         const int32_t seconds = Form().Game().ElapsedSeconds;
         ChooseMode(1);
-        QCOMPARE(EnabledMask(), kMaskPaused);
+        QCOMPARE(EnabledCommandNames(), kPaused);
         QCOMPARE(Form().Game().HistoryCount, 2);
         QCOMPARE(Form().Game().ElapsedSeconds, seconds);
         Ui().ButtonContinue->click();
@@ -166,14 +166,14 @@ private slots:
         Ui().ButtonPause->click();
         ChooseMode(0);
         ChooseMode(1);
-        QCOMPARE(EnabledMask(), kMaskPaused);
+        QCOMPARE(EnabledCommandNames(), kPaused);
 
         // A clue changed in the editing panel ends the game set aside.
         ChooseMode(0);
         Click(Qt::LeftButton, CellPixel(1, 2));
         Ui().NumberItems->button(1)->click();
         ChooseMode(1);
-        QCOMPARE(EnabledMask(), kMaskPlayPanel);
+        QCOMPARE(EnabledCommandNames(), kPlayPanel);
     }
 
     // The records, the clue report and (for a puzzle) an answer file keep their names: the
@@ -264,7 +264,8 @@ private slots:
     {
         WriteAll(InDir("Quarvel901.txt"), kPuzzle901);
         ChooseMode(1);
-        QCOMPARE(DropFile(InDir("Quarvel901.txt"), Qt::CopyAction | Qt::MoveAction), std::optional(Qt::CopyAction));
+        QCOMPARE(DropFile(InDir("Quarvel901.txt"), Qt::CopyAction | Qt::MoveAction),
+            std::optional(Qt::CopyAction));
         QCOMPARE(PuzzleName(), QStringLiteral("Quarvel901"));
         QVERIFY(QFile::exists(InDir("Quarvel901.txt")));
         QCOMPARE(DropFile(InDir("Quarvel901.txt"), Qt::MoveAction), std::nullopt);
@@ -351,7 +352,8 @@ private slots:
         }
         QCOMPARE(errors_, QStringList());
         QCOMPARE(dialogs_->messages.size(), 2);
-        QVERIFY2(dialogs_->messages[1].contains(QDir(folder).absolutePath()), qPrintable(dialogs_->messages[1]));
+        QVERIFY2(
+            dialogs_->messages[1].contains(QDir(folder).absolutePath()), qPrintable(dialogs_->messages[1]));
         QVERIFY(Form().Modified()); // the solved game can still be saved elsewhere
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList {"Quarvel901.txt"});
     }

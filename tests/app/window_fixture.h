@@ -21,6 +21,20 @@
 
 namespace quarvel::test {
 
+// The commands that can be given in the situations of the window, by name.
+inline const QString kEditing = QStringLiteral("Open Paste New Generate Save Code Help Quit");
+inline const QString kPlaying = QStringLiteral("Hint Display Pause Help Quit"); // before the first move
+inline const QString kPlayPanel = QStringLiteral("OpenAll PasteAll Start SaveAll Help Quit");
+inline const QString kSolved
+    = QStringLiteral("Open Paste New Generate OpenAll PasteAll Start SaveAll Help Quit");
+inline const QString kPaused
+    = QStringLiteral("Open Paste New Generate OpenAll PasteAll Start Continue SaveAll Help Quit");
+// After a read: a puzzle in the editing panel, and a saved game ready to Continue.
+inline const QString kPuzzleReadEditing
+    = QStringLiteral("Open Paste New Generate Code OpenAll PasteAll Start Help Quit");
+inline const QString kGameRead
+    = QStringLiteral("Open Paste New Generate OpenAll PasteAll Start Continue Help Quit");
+
 inline const QByteArray kPuzzle901 = "   2   2\r\n2.\r\n.2\r\n";
 inline const QString kCaptionPrefix = QStringLiteral("ゾルテパズル　クォーベルワ　");
 
@@ -97,15 +111,13 @@ protected:
     {
         QTest::mouseClick(form_->Image(), button, mods, at);
     }
-    int EnabledMask()
+    // The commands whose buttons can be pressed, by name in the order the window declares them.
+    QString EnabledCommandNames()
     {
-        const std::array<QPushButton*, 9> table {Ui().ButtonOpen, Ui().ButtonNew, Ui().ButtonSave,
-            Ui().ButtonStart, Ui().ButtonUndo, Ui().ButtonPause, Ui().ButtonContinue, Ui().ButtonSaveAll,
-            Ui().ButtonOpenAll};
-        int mask = 0;
-        for (size_t bit = 0; bit < table.size(); ++bit)
-            mask |= table[bit]->isEnabled() << bit;
-        return mask;
+        QStringList names;
+        for (int i = 0; i < kCommandCount; ++i)
+            if (Form().Commands().Button(TCommand(i))->isEnabled()) names << CommandName(TCommand(i));
+        return names.join(QLatin1Char(' '));
     }
     void ChooseMode(int item)
     {
