@@ -36,6 +36,11 @@ std::string HintedGamesPath()
         + QStringLiteral("/hinted-games.txt"))
         .toStdString();
 }
+// The file buttons' Tag: the puzzle alone or the game with its moves.
+int TagOf(const QPushButton* button)
+{
+    return button->property("Tag").toInt();
+}
 } // namespace
 
 TFormMain::TFormMain(std::unique_ptr<TDialogs> dialogs)
@@ -74,21 +79,24 @@ TFormMain::~TFormMain()
 void TFormMain::ConnectCommands()
 {
     using C = TCommand;
-    const auto tag = [](const QPushButton* button) { return button->property("Tag").toInt(); };
     const struct {
         TCommand Command;
         QPushButton* Button;
         std::function<void()> Handler;
     } bindings[] = {
-        {C::Open, ui_.ButtonOpen, [&, b = ui_.ButtonOpen] { files_.ButtonOpenClick(tag(b)); }},
-        {C::Paste, ui_.ButtonPaste, [&, b = ui_.ButtonPaste] { files_.ButtonPasteClick(tag(b)); }},
+        {C::Open, ui_.ButtonOpen, [this, b = ui_.ButtonOpen] { files_.ButtonOpenClick(TagOf(b)); }},
+        {C::Paste, ui_.ButtonPaste, [this, b = ui_.ButtonPaste] { files_.ButtonPasteClick(TagOf(b)); }},
         {C::New, ui_.ButtonNew, [this] { ButtonNewClick(); }},
         {C::Generate, ui_.ButtonGenerate,
-            [this] { ui_.RadioGroupSize->hide(), generator_.ButtonGenerateClick(); }},
-        {C::Save, ui_.ButtonSave, [&, b = ui_.ButtonSave] { files_.ButtonSaveClick(tag(b)); }},
+            [this] {
+                ui_.RadioGroupSize->hide();
+                generator_.ButtonGenerateClick();
+            }},
+        {C::Save, ui_.ButtonSave, [this, b = ui_.ButtonSave] { files_.ButtonSaveClick(TagOf(b)); }},
         {C::Code, ui_.ButtonCode, [this] { files_.ButtonCodeClick(); }},
-        {C::OpenAll, ui_.ButtonOpenAll, [&, b = ui_.ButtonOpenAll] { files_.ButtonOpenClick(tag(b)); }},
-        {C::PasteAll, ui_.ButtonPasteAll, [&, b = ui_.ButtonPasteAll] { files_.ButtonPasteClick(tag(b)); }},
+        {C::OpenAll, ui_.ButtonOpenAll, [this, b = ui_.ButtonOpenAll] { files_.ButtonOpenClick(TagOf(b)); }},
+        {C::PasteAll, ui_.ButtonPasteAll,
+            [this, b = ui_.ButtonPasteAll] { files_.ButtonPasteClick(TagOf(b)); }},
         {C::Start, ui_.ButtonStart, [this] { ButtonStartClick(); }},
         {C::Continue, ui_.ButtonContinue, [this] { ButtonContinueClick(); }},
         {C::Undo, ui_.ButtonUndo, [this] { ButtonUndoClick(); }},
@@ -96,7 +104,7 @@ void TFormMain::ConnectCommands()
         {C::Hint, ui_.ButtonHint, [this] { hints_.ButtonHintClick(); }},
         {C::Display, ui_.ButtonDisplay, [this] { ButtonDisplayClick(); }},
         {C::Pause, ui_.ButtonPause, [this] { ButtonPauseClick(); }},
-        {C::SaveAll, ui_.ButtonSaveAll, [&, b = ui_.ButtonSaveAll] { files_.ButtonSaveClick(tag(b)); }},
+        {C::SaveAll, ui_.ButtonSaveAll, [this, b = ui_.ButtonSaveAll] { files_.ButtonSaveClick(TagOf(b)); }},
         {C::Help, ui_.ButtonSetsumei, nullptr}, // shown while held
         {C::Quit, ui_.ButtonClose, [this] { ButtonCloseClick(); }},
     };
