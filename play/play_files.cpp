@@ -114,18 +114,26 @@ void TPlayModel::FollowOpened(TLineList&& text, const std::string& name)
 }
 
 // The puzzle takes the name of its file: a name that cannot be taken refuses the save
-// before anything is written. A game saved after a hint is remembered as helped.
+// before anything is written, as do records of the folder that cannot be read. The best
+// time is then that folder's, where the solve will be recorded. A game saved after a hint
+// is remembered as helped.
 void TPlayModel::SavePuzzle(const std::string& path, bool withMoves)
 {
-    if (!withMoves) TRecords::CheckedName(path);
+    const std::string name = withMoves ? records_.PuzzleName : TRecords::CheckedName(path);
+    TRecords records;
+    records.LoadRecords(FolderOf(path));
     SaveToFile(*game_, path, withMoves);
-    records_.Folder = FolderOf(path);
+    records.PuzzleName = name;
+    records_ = std::move(records);
     modified_ = false;
-    if (withMoves) {
-        if (hintUsed_) THintedGames(hintedGames_).Add(PuzzleFileText(*game_, true));
-        return;
+    if (withMoves && hintUsed_) THintedGames(hintedGames_).Add(PuzzleFileText(*game_, true));
+    game_->BestSeconds = kNoRecordSeconds;
+    try {
+        records_.LookupRecord(*game_);
+    } catch (const QuarvelError&) {
+        listener_.NameChanged();
+        throw;
     }
-    records_.SetPuzzleName(*game_, path);
     listener_.NameChanged();
 }
 
@@ -147,6 +155,7 @@ void TPlayModel::NewPuzzle(const TClueGrid& clues, bool generated)
 {
     const auto size = std::find_if(SizeTable.begin(), SizeTable.end(),
         [&](const TPuzzleSize& s) { return s.Rows == clues.Rows() && s.Cols == clues.Cols(); });
+    game_->BaseSeconds = game_->ElapsedSeconds = 0; // as a read starts its puzzle
     LayOutBoard(*game_, clues);
     PuzzleReplaced();
     const std::string sizeName = std::string("Quarvel") + (size != SizeTable.end() ? size->Letter : "");
@@ -165,9 +174,12 @@ void TPlayModel::OfferSave()
     listener_.ButtonsChanged();
 }
 
+// The clue the cell already has changes no puzzle: a game set aside stays.
 void TPlayModel::SetClue(int row, int col, int clue)
 {
-    game_->Board(2 * row, 2 * col).Value = static_cast<uint8_t>(CheckRange(clue, 0, 4, "Clue"));
+    uint8_t& value = game_->Board(2 * row, 2 * col).Value;
+    if (value == CheckRange(clue, 0, 4, "Clue")) return;
+    value = static_cast<uint8_t>(clue);
     CluesEdited();
 }
 

@@ -53,8 +53,14 @@ void TPlayModel::Start()
     SetButtons(kMaskPlaying);
 }
 
+// The time since the last tick counts too, to the millisecond: a pause just before every
+// tick would otherwise stop the clock. What the seconds leave over is carried to Continue.
 void TPlayModel::Pause()
 {
+    if (mode_ == mdPlay) {
+        Tick();
+        carriedMs_ = time_.NowMs() - startedMs_ - 1000LL * (game_->ElapsedSeconds - game_->BaseSeconds);
+    }
     mode_ = mdIdle;
     listener_.ClockRunning(false);
     game_->BaseSeconds = game_->ElapsedSeconds;
@@ -73,7 +79,7 @@ void TPlayModel::StartClock()
 {
     mode_ = mdPlay;
     game_->ElapsedSeconds = game_->BaseSeconds;
-    startedMs_ = time_.NowMs();
+    startedMs_ = time_.NowMs() - carriedMs_;
     listener_.ClockRunning(true);
 }
 
@@ -137,6 +143,7 @@ void TPlayModel::PuzzleReplaced()
 {
     hintUsed_ = false;
     gameAside_ = 0;
+    carriedMs_ = 0;
 }
 
 void TPlayModel::CluesEdited()

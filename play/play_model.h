@@ -178,7 +178,8 @@ private:
     bool saveOffered_ = false; // Save enabled beside the mask, until the next mask
     int saveFilterIndex_ = 1;
     int gameAside_ = 0; // the buttons of a game set aside for the editing panel, or 0
-    int64_t startedMs_ = 0; // when the clock last started
+    int64_t startedMs_ = 0; // when the clock last started, less the time carried
+    int64_t carriedMs_ = 0; // played before the last pause beyond its whole seconds; may be negative
 };
 
 } // namespace quarvel
