@@ -4,7 +4,6 @@
 #include "surface/myimageu.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -14,15 +13,13 @@
 
 namespace quarvel::bench {
 
-// The window makes its records file in the current folder as it starts: that happens in
-// a folder of its own, which lasts as long as the program.
+// The window reads the records of the current folder as it starts and writes none; what it
+// would write later goes to a folder of its own, which lasts as long as the program.
 std::unique_ptr<TFormMain> ShowMainWindow(QSize size)
 {
     static QTemporaryDir scratch;
-    const QString previous = QDir::currentPath();
-    if (!scratch.isValid() || !QDir::setCurrent(scratch.path()))
-        throw std::runtime_error(
-            "no temporary folder for the window: " + scratch.errorString().toStdString());
+    if (!scratch.isValid())
+        throw std::runtime_error("no temporary folder for the window: " + scratch.errorString().toStdString());
     auto form = std::make_unique<TFormMain>(std::make_unique<TRefusingDialogs>());
     form->show();
     form->setWindowState(Qt::WindowNoState);
@@ -32,8 +29,8 @@ std::unique_ptr<TFormMain> ShowMainWindow(QSize size)
     while (!form->Image() && waited.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     QCoreApplication::processEvents();
-    QDir::setCurrent(previous);
     if (!form->Image()) throw std::runtime_error("the window made no board surface");
+    form->Records().Folder = scratch.path().toStdString();
     return form;
 }
 
