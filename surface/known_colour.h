@@ -84,7 +84,7 @@ private:
     int FirstUnknown(const std::vector<TWord>& set, int tileRow, int left, int right) const;
     int FirstKnown(const std::vector<TWord>& set, int tileRow, int left, int right) const;
     const std::vector<TWord>* KnownOf(QRgb colour) const; // null when not kept
-    void ForgetOthers(const TTiles& tiles);
+    void ForgetOthers(const TTiles& tiles); // out of line: only a board with tinted cells needs it
 
     QSize canvas_;
     int cols_ = 0;
@@ -162,12 +162,6 @@ template <typename Change> inline void TKnownColour::ForEachWord(const TTiles& t
         for (size_t at = top + w; at < end; at += words_)
             change(at, bits);
     }
-}
-
-inline void TKnownColour::ForgetOthers(const TTiles& tiles)
-{
-    for (TOther& other : others_)
-        if (other.Any) ForEachWord(tiles, [&other](size_t at, TWord bits) { other.Known[at] &= ~bits; });
 }
 
 // Called for every stroke: a word or two per row of tiles.

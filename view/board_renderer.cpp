@@ -172,7 +172,7 @@ void TBoardRenderer::DrawEdge(int row, int col, const TGridElem& edge)
 TColor TBoardRenderer::LineInk(int row, int col) const
 {
     if (marks_.At(row, col) & mkWrongLoop) return palette_.Mistake;
-    if (palette_ == kPlainPalette) return game_.LineColor;
+    if (gameLineColours_) return game_.LineColor;
     return game_.LineColor == clRed ? palette_.Traced : palette_.Line;
 }
 
