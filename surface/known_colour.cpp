@@ -34,7 +34,7 @@ void TKnownColour::ForgetAll(QSize canvas)
 // tiles may be cut short by its edge, and then count as whole where the canvas ends.
 void TKnownColour::Learn(const QRect& filled, QRgb colour)
 {
-    const QRect clipped = filled & QRect(QPoint(0, 0), canvas_);
+    const QRect clipped = CanvasPart(filled, canvas_);
     if (clipped.isEmpty()) return;
     TTiles whole;
     whole.Left = (clipped.left() + kTile - 1) >> kTileShift;
@@ -82,13 +82,6 @@ void TKnownColour::MarkUntouched()
 {
     std::fill(untouched_.begin(), untouched_.end(), ~TWord(0));
     anyUntouched_ = !untouched_.empty();
-}
-
-bool TKnownColour::AllSet(const std::vector<TWord>& set, size_t rowStart, const TWordSpan& span)
-{
-    for (int w = span.First; w <= span.Last; ++w)
-        if (~set[rowStart + w] & span.Bits(w)) return false;
-    return true;
 }
 
 // Over the whole of `area`, which must lie on the canvas.

@@ -11,6 +11,16 @@
 
 namespace quarvel {
 
+// The part of a normalised `area` on a canvas of `size`: QRect's operator & worked out
+// inline, as the board's redraw asks it for every label and stroke.
+inline QRect CanvasPart(const QRect& area, QSize size)
+{
+    const int left = std::max(area.left(), 0), top = std::max(area.top(), 0);
+    const int right = std::min(area.right(), size.width() - 1), bottom = std::min(area.bottom(), size.height() - 1);
+    if (left > right || top > bottom) return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // What is known about the canvas, in square tiles, so that drawing can leave out work
 // that cannot change a pixel. Knowledge is never guessed: every drawing reports the pixels
 // it touched, and a tile is known only when every drawing that reached it is accounted for.
@@ -109,7 +119,7 @@ void TKnownColour::ForEachUnknownPart(const QRect& area, QRgb colour, Visit visi
         if (!area.isEmpty()) visit(area);
         return;
     }
-    const QRect clipped = area & QRect(QPoint(0, 0), canvas_);
+    const QRect clipped = CanvasPart(area, canvas_);
     const TWordSpan span(tiles);
     for (int ty = tiles.Top; ty <= tiles.Bottom; ++ty) {
         if (AllSet(*known, static_cast<size_t>(ty) * words_, span)) continue;
@@ -123,6 +133,14 @@ void TKnownColour::ForEachUnknownPart(const QRect& area, QRgb colour, Visit visi
             tx = end > tiles.Right ? end : FirstUnknown(*known, ty, end, tiles.Right);
         }
     }
+}
+
+// Every row of tiles of every label box a redraw wipes asks this.
+inline bool TKnownColour::AllSet(const std::vector<TWord>& set, size_t rowStart, const TWordSpan& span)
+{
+    for (int w = span.First; w <= span.Last; ++w)
+        if (~set[rowStart + w] & span.Bits(w)) return false;
+    return true;
 }
 
 // Inline: every stroke and fill of a redraw goes through these.
