@@ -33,13 +33,6 @@ TBoardGeometry::TBoardGeometry(const TGame& game)
 {
 }
 
-TWorldPoint TBoardGeometry::ElemPoint(int row, int col) const
-{
-    // In 64 bits: nothing an int can hold overflows here.
-    return {static_cast<double>(static_cast<long long>(col) - colCount_ - 1),
-        static_cast<double>(static_cast<long long>(row) - rowCount_ - 1)};
-}
-
 TLatticePos TBoardGeometry::NearestElem(double x, double y) const
 {
     return {

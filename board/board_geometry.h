@@ -23,7 +23,13 @@ public:
     TBoardGeometry(int rowCount, int colCount);
     explicit TBoardGeometry(const TGame& game);
 
-    TWorldPoint ElemPoint(int row, int col) const;
+    // Inline: the board's redraw asks it for every element.
+    TWorldPoint ElemPoint(int row, int col) const
+    {
+        // In 64 bits: nothing an int can hold overflows here.
+        return {static_cast<double>(static_cast<long long>(col) - colCount_ - 1),
+            static_cast<double>(static_cast<long long>(row) - rowCount_ - 1)};
+    }
     // The lattice position nearest to a world point, halves to even; not range checked.
     TLatticePos NearestElem(double x, double y) const;
 

@@ -16,10 +16,10 @@ void TKnownColour::Reset(QSize canvas, QRgb colour)
     untouched_.assign(known_.size(), TWord(0));
     anyKnown_ = !known_.empty();
     anyUntouched_ = false;
-    for (TOther& other : others_) {
-        other.Known.assign(known_.size(), TWord(0));
+    // Every redraw of the board comes through here: the other colours' tiles are cleared
+    // when a colour takes their place, not on every reset.
+    for (TOther& other : others_)
         other.Any = false;
-    }
     anyOther_ = false;
 }
 
@@ -34,7 +34,7 @@ void TKnownColour::ForgetAll(QSize canvas)
 // tiles may be cut short by its edge, and then count as whole where the canvas ends.
 void TKnownColour::Learn(const QRect& filled, QRgb colour)
 {
-    const QRect clipped = filled & QRect(QPoint(0, 0), canvas_);
+    const QRect clipped = CanvasPart(filled, canvas_);
     if (clipped.isEmpty()) return;
     TTiles whole;
     whole.Left = (clipped.left() + kTile - 1) >> kTileShift;
@@ -57,11 +57,17 @@ void TKnownColour::Learn(const QRect& filled, QRgb colour)
     if (!other) { // the colour kept longest makes room
         other = &others_[nextOther_];
         nextOther_ = (nextOther_ + 1) % others_.size();
-        std::fill(other->Known.begin(), other->Known.end(), TWord(0));
+        other->Known.assign(known_.size(), TWord(0));
         other->Colour = colour;
     }
     ForEachWord(whole, [other](size_t at, TWord bits) { other->Known[at] |= bits; });
     other->Any = anyOther_ = true;
+}
+
+void TKnownColour::ForgetOthers(const TTiles& tiles)
+{
+    for (TOther& other : others_)
+        if (other.Any) ForEachWord(tiles, [&other](size_t at, TWord bits) { other.Known[at] &= ~bits; });
 }
 
 const std::vector<TKnownColour::TWord>* TKnownColour::KnownOf(QRgb colour) const
@@ -76,13 +82,6 @@ void TKnownColour::MarkUntouched()
 {
     std::fill(untouched_.begin(), untouched_.end(), ~TWord(0));
     anyUntouched_ = !untouched_.empty();
-}
-
-bool TKnownColour::AllSet(const std::vector<TWord>& set, size_t rowStart, const TWordSpan& span)
-{
-    for (int w = span.First; w <= span.Last; ++w)
-        if (~set[rowStart + w] & span.Bits(w)) return false;
-    return true;
 }
 
 // Over the whole of `area`, which must lie on the canvas.

@@ -11,6 +11,16 @@
 
 namespace quarvel {
 
+// The part of a normalised `area` on a canvas of `size`: QRect's operator & worked out
+// inline, as the board's redraw asks it for every label and stroke.
+inline QRect CanvasPart(const QRect& area, QSize size)
+{
+    const int left = std::max(area.left(), 0), top = std::max(area.top(), 0);
+    const int right = std::min(area.right(), size.width() - 1), bottom = std::min(area.bottom(), size.height() - 1);
+    if (left > right || top > bottom) return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 // What is known about the canvas, in square tiles, so that drawing can leave out work
 // that cannot change a pixel. Knowledge is never guessed: every drawing reports the pixels
 // it touched, and a tile is known only when every drawing that reached it is accounted for.
@@ -84,7 +94,7 @@ private:
     int FirstUnknown(const std::vector<TWord>& set, int tileRow, int left, int right) const;
     int FirstKnown(const std::vector<TWord>& set, int tileRow, int left, int right) const;
     const std::vector<TWord>* KnownOf(QRgb colour) const; // null when not kept
-    void ForgetOthers(const TTiles& tiles);
+    void ForgetOthers(const TTiles& tiles); // out of line: only a board with tinted cells needs it
 
     QSize canvas_;
     int cols_ = 0;
@@ -109,7 +119,7 @@ void TKnownColour::ForEachUnknownPart(const QRect& area, QRgb colour, Visit visi
         if (!area.isEmpty()) visit(area);
         return;
     }
-    const QRect clipped = area & QRect(QPoint(0, 0), canvas_);
+    const QRect clipped = CanvasPart(area, canvas_);
     const TWordSpan span(tiles);
     for (int ty = tiles.Top; ty <= tiles.Bottom; ++ty) {
         if (AllSet(*known, static_cast<size_t>(ty) * words_, span)) continue;
@@ -123,6 +133,14 @@ void TKnownColour::ForEachUnknownPart(const QRect& area, QRgb colour, Visit visi
             tx = end > tiles.Right ? end : FirstUnknown(*known, ty, end, tiles.Right);
         }
     }
+}
+
+// Every row of tiles of every label box a redraw wipes asks this.
+inline bool TKnownColour::AllSet(const std::vector<TWord>& set, size_t rowStart, const TWordSpan& span)
+{
+    for (int w = span.First; w <= span.Last; ++w)
+        if (~set[rowStart + w] & span.Bits(w)) return false;
+    return true;
 }
 
 // Inline: every stroke and fill of a redraw goes through these.
@@ -162,12 +180,6 @@ template <typename Change> inline void TKnownColour::ForEachWord(const TTiles& t
         for (size_t at = top + w; at < end; at += words_)
             change(at, bits);
     }
-}
-
-inline void TKnownColour::ForgetOthers(const TTiles& tiles)
-{
-    for (TOther& other : others_)
-        if (other.Any) ForEachWord(tiles, [&other](size_t at, TWord bits) { other.Known[at] &= ~bits; });
 }
 
 // Called for every stroke: a word or two per row of tiles.

@@ -364,7 +364,7 @@ void TMyImage2::DrawSprite(QPoint at, TTextCache::Sprite& sprite)
         Changed(QRect(at, sprite.Image.size()) & image_.rect());
         return;
     }
-    const QRect inked = sprite.Inked.translated(at) & QRect(QPoint(0, 0), canvasSize_);
+    const QRect inked = CanvasPart(sprite.Inked.translated(at), canvasSize_);
     if (inked.isEmpty()) return;
     Reveal(inked);
     const bool onWiped = wipedBox_.contains(inked);

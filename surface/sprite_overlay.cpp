@@ -7,7 +7,48 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define QUARVEL_AVX2_SPANS 1
+#endif
+
 namespace quarvel {
+
+namespace {
+
+#ifdef QUARVEL_AVX2_SPANS
+// A label's spans are mostly 8 to 40 pixels: in 32-byte moves they take half the moves of
+// the 16-byte ones, a run that is not a whole number of moves ending with one that
+// overlaps the move before it.
+__attribute__((target("avx2"))) void CopySpansAvx2(
+    uchar* bits, qsizetype stride, QPoint at, const auto& spans, const QRgb* pixels)
+{
+    for (const auto& span : spans) {
+        QRgb* const to = reinterpret_cast<QRgb*>(bits + (at.y() + span.Y) * stride) + at.x() + span.X;
+        const QRgb* const from = pixels + span.First;
+        const size_t count = static_cast<size_t>(span.Length);
+        if (count < 8) {
+            CopyPixels(to, from, count);
+            continue;
+        }
+        size_t k = 0;
+        for (; k + 8 <= count; k += 8)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + k),
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + k)));
+        if (k < count)
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + count - 8),
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + count - 8)));
+    }
+}
+
+bool HasAvx2()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+#endif
+
+} // namespace
 
 TSpriteOverlay::TSpriteOverlay(const QImage& sprite, QRgb background)
     : background_(background)
@@ -42,6 +83,12 @@ QRect TSpriteOverlay::CopyTo(QImage& canvas, QPoint at) const
     uchar* const bits = canvas.bits();
     const qsizetype stride = canvas.bytesPerLine();
     const bool whole = onCanvas == placed; // the usual case: no span needs cutting
+#ifdef QUARVEL_AVX2_SPANS
+    if (whole && HasAvx2()) {
+        CopySpansAvx2(bits, stride, at, spans_, pixels_.data());
+        return onCanvas;
+    }
+#endif
     for (const TSpan& span : spans_) {
         const int y = at.y() + span.Y;
         int left = at.x() + span.X, right = left + span.Length - 1;

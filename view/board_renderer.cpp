@@ -23,6 +23,20 @@ constexpr TMatrix23 kBoardMatrix {{{1, 0, 0}, {0, -1, 0}}};
 
 } // namespace
 
+// ToScreen for the whole-numbered points of the lattice under the board's matrix, where
+// nothing needs rounding; false beyond 2^30 pixels, so that a few pixels more or less
+// stay in range. Inline: every edge of a redraw asks it twice.
+inline bool TBoardRenderer::PixelOf(double x, double y, QPoint& pixel) const
+{
+    constexpr long long kFar = 1LL << 30;
+    const TMyImage2& s = *surface_;
+    const long long px = s.Origin.X + static_cast<long long>(s.Unit) * static_cast<long long>(x);
+    const long long py = s.Origin.Y + static_cast<long long>(s.Unit) * static_cast<long long>(y);
+    if (px < -kFar || px > kFar || py < -kFar || py > kFar) return false;
+    pixel = QPoint(static_cast<int>(px), static_cast<int>(py));
+    return true;
+}
+
 TBoardRenderer::TBoardRenderer(const TGame& game, TMyImage2* surface)
     : game_(game)
     , surface_(surface)
@@ -172,7 +186,7 @@ void TBoardRenderer::DrawEdge(int row, int col, const TGridElem& edge)
 TColor TBoardRenderer::LineInk(int row, int col) const
 {
     if (marks_.At(row, col) & mkWrongLoop) return palette_.Mistake;
-    if (palette_ == kPlainPalette) return game_.LineColor;
+    if (gameLineColours_) return game_.LineColor;
     return game_.LineColor == clRed ? palette_.Traced : palette_.Line;
 }
 
@@ -287,20 +301,6 @@ bool TBoardRenderer::GridStillShown() const
     const TMyImage2& s = *surface_;
     return grid_.Marked && !s.PlainDrawing() && s.Unit == grid_.Unit && s.Origin == grid_.Origin
         && s.Matrix == kBoardMatrix && game_.RowCount == grid_.Rows && game_.ColCount == grid_.Cols;
-}
-
-// ToScreen for the whole-numbered points of the lattice under the board's matrix, where
-// nothing needs rounding; false beyond 2^30 pixels, so that a few pixels more or less
-// stay in range.
-bool TBoardRenderer::PixelOf(double x, double y, QPoint& pixel) const
-{
-    constexpr long long kFar = 1LL << 30;
-    const TMyImage2& s = *surface_;
-    const long long px = s.Origin.X + static_cast<long long>(s.Unit) * static_cast<long long>(x);
-    const long long py = s.Origin.Y + static_cast<long long>(s.Unit) * static_cast<long long>(y);
-    if (px < -kFar || px > kFar || py < -kFar || py > kFar) return false;
-    pixel = QPoint(static_cast<int>(px), static_cast<int>(py));
-    return true;
 }
 
 size_t TBoardRenderer::FrameLikeIndex(int row, int col) const

@@ -41,7 +41,11 @@ public:
     }
 
     // The colours to draw in from now on; DrawBoard shows them.
-    void SetPalette(const TBoardPalette& palette) { palette_ = palette; }
+    void SetPalette(const TBoardPalette& palette)
+    {
+        palette_ = palette;
+        gameLineColours_ = palette == kPlainPalette;
+    }
     const TBoardPalette& Palette() const { return palette_; }
     // What the player's displays add, for the drawings from now on.
     void SetMarks(TPlayMarks marks)
@@ -118,6 +122,7 @@ private:
     const TGame& game_;
     TMyImage2* surface_;
     TBoardPalette palette_ = kPlainPalette;
+    bool gameLineColours_ = true; // the palette is the plain one: asked for every line drawn
     TPlayMarks marks_;
     std::vector<TLatticePos> touched_; // kept so that following a move does not allocate
     static constexpr int kFollowAtOnce = 64;
