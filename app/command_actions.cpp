@@ -118,10 +118,15 @@ std::optional<TCommand> TCommandActions::ForKey(const QKeyEvent& key) const
     return std::nullopt;
 }
 
-void TCommandActions::Trigger(TCommand command) const
+bool TCommandActions::Available(TCommand command) const
 {
     const QPushButton* button = Button(command);
-    if (Action(command)->isEnabled() && button && button->isVisible()) Action(command)->trigger();
+    return Action(command)->isEnabled() && button && button->isVisible();
+}
+
+void TCommandActions::Trigger(TCommand command) const
+{
+    if (Available(command)) Action(command)->trigger();
 }
 
 } // namespace quarvel

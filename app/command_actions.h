@@ -38,7 +38,9 @@ public:
     // The command `key` gives in the panel shown: a key belongs to the command whose button
     // is visible. Null for a key that is no command's shortcut.
     std::optional<TCommand> ForKey(const QKeyEvent& key) const;
-    // Gives the command if it is enabled and its button shown.
+    // Whether the command can be given now: enabled, and its button shown.
+    bool Available(TCommand command) const;
+    // Gives the command if it is available.
     void Trigger(TCommand command) const;
 
 private:

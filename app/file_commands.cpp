@@ -10,14 +10,12 @@
 #include "main_controls.h"
 #include "play/play_model.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QPushButton>
 #include <QStringList>
 #include <QUrl>
 
@@ -221,10 +219,8 @@ void TFileCommands::ButtonCodeClick()
 std::optional<bool> TFileCommands::ShownOpen() const
 {
     if (QApplication::activeModalWidget()) return std::nullopt;
-    for (const TCommand open : {TCommand::Open, TCommand::OpenAll}) {
-        const QPushButton* button = commands_.Button(open);
-        if (button->isVisible() && commands_.Action(open)->isEnabled()) return open == TCommand::OpenAll;
-    }
+    for (const TCommand open : {TCommand::Open, TCommand::OpenAll})
+        if (commands_.Available(open)) return open == TCommand::OpenAll;
     return std::nullopt;
 }
 

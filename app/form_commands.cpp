@@ -1,8 +1,6 @@
 // The mode selector, new puzzles, the clock's commands and the history.
 #include "form_main.h"
 
-#include "surface/myimageu.h"
-
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QMenu>

@@ -97,15 +97,20 @@ void TPlayModel::FollowRead(const TReadResult& read, bool withMoves)
     }
 }
 
-// A damaged records line of this puzzle stops the lookup with an error; the caption then
-// shows the new name without a best time rather than the previous puzzle's.
 void TPlayModel::FollowOpened(TLineList&& text, const std::string& name)
 {
     memoMondai_ = std::move(text);
     modified_ = false;
     listener_.Opened();
+    NameAfter([&] { records_.SetPuzzleName(*game_, name); });
+}
+
+// A damaged records line of this puzzle stops the lookup with an error; the caption then
+// shows the new name without a best time rather than the previous puzzle's.
+void TPlayModel::NameAfter(const std::function<void()>& lookUp)
+{
     try {
-        records_.SetPuzzleName(*game_, name);
+        lookUp();
     } catch (const QuarvelError&) {
         listener_.NameChanged();
         throw;
@@ -128,13 +133,7 @@ void TPlayModel::SavePuzzle(const std::string& path, bool withMoves)
     modified_ = false;
     if (withMoves && hintUsed_) THintedGames(hintedGames_).Add(PuzzleFileText(*game_, true));
     game_->BestSeconds = kNoRecordSeconds;
-    try {
-        records_.LookupRecord(*game_);
-    } catch (const QuarvelError&) {
-        listener_.NameChanged();
-        throw;
-    }
-    listener_.NameChanged();
+    NameAfter([this] { records_.LookupRecord(*game_); });
 }
 
 // A list that cannot be read keeps no game from opening: the list only adds to what the

@@ -158,6 +158,7 @@ public:
 private:
     void FollowRead(const TReadResult& read, bool withMoves);
     void FollowOpened(TLineList&& text, const std::string& name);
+    void NameAfter(const std::function<void()>& lookUp); // tells the name however the lookup ends
     bool WasHinted(const TLineList& gameText) const;
     void StartClock();
     void AfterMove(bool changed);
