@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace quarvel {
 
@@ -257,6 +258,38 @@ void TMyImage2::TextNearPixel(TPixel at, int32_t dx, int32_t dy, QStringView tex
     const TAnchors anchors = NearAnchors(dx, dy);
     TTextCache::Entry& entry = texts_.Get(text);
     DrawTextBox(PlaceText(anchors.Horz, anchors.Vert, at, entry.Width, entry.Height, dx, dy), entry);
+}
+
+QRect TMyImage2::TextReach(QStringView text)
+{
+    const TTextCache::Entry& entry = texts_.Get(text);
+    const TPixel topLeft = PlaceText('C', 'C', {0, 0}, entry.Width, entry.Height, 0, 0);
+    return entry.Ink.translated(topLeft.X, topLeft.Y);
+}
+
+void TMyImage2::TextOnColourPixel(TPixel at, QStringView text, TColor under)
+{
+    TTextCache::Entry& entry = texts_.Get(text);
+    const TPixel topLeft = PlaceText('C', 'C', at, entry.Width, entry.Height, 0, 0);
+    const bool lined = fontStyles_ & (fsUnderline | fsStrikeOut);
+    if (plain_ || lined) {
+        const TBrushStyle style = std::exchange(brushStyle_, bsClear);
+        DrawTextBox(topLeft, entry);
+        brushStyle_ = style;
+        return;
+    }
+    SyncCanvas();
+    if (image_.isNull() || entry.Blank) return;
+    const long long inkLeft = topLeft.X + entry.Ink.left(), inkTop = topLeft.Y + entry.Ink.top();
+    if (inkLeft + entry.Ink.width() <= 0 || inkTop + entry.Ink.height() <= 0 || inkLeft >= canvasSize_.width()
+        || inkTop >= canvasSize_.height())
+        return;
+    const QPoint ink(static_cast<int>(inkLeft), static_cast<int>(inkTop));
+    TTextCache::Sprite& sprite = texts_.SpriteOf(entry, ToRgb(fontColor_));
+    const QRect inked = CanvasPart(sprite.Inked.translated(ink), canvasSize_);
+    if (inked.isEmpty()) return;
+    Reveal(inked);
+    Changed(texts_.OverlayOf(sprite, ToRgb(under)).CopyTo(image_, ink));
 }
 
 void TMyImage2::DrawTextBox(TPixel topLeft, TTextCache::Entry& text)

@@ -87,6 +87,12 @@ public:
     void TextNear(double x, double y, int32_t dx, int32_t dy, QStringView text);
     // TextNear for a caller that has the pixel of (x, y), as SetPenPos
     void TextNearPixel(TPixel at, int32_t dx, int32_t dy, QStringView text);
+    // For a caller that knows what lies under a text: where TextNearPixel(at, 0, 0, text)
+    // can change pixels (its box and ink), relative to `at`; and the text drawn so with a
+    // clear brush where every one of those pixels holds `under`, which makes the blend a copy
+    // without any look at what the canvas is known to hold.
+    QRect TextReach(QStringView text);
+    void TextOnColourPixel(TPixel at, QStringView text, TColor under);
     int32_t TextWidth(QStringView text);
     int32_t TextHeight(QStringView text);
 

@@ -150,6 +150,17 @@ void TBoardRenderer::DrawCell(const TGridElem& cell, int row, int col)
     // matrix, where PixelOf is ToScreen without its floating point.
     QPoint pixel;
     const bool exact = pass_.Deferring && PixelOf(at.X, at.Y, pixel);
+    const TColor ink = marks & mkWrongClue ? palette_.Mistake : cell.Rest > 0 ? palette_.ClueOpen : palette_.ClueMet;
+    // A deferring pass has no clue out of range (CanDefer), so no error can come between
+    // the erase the plain order starts with and the label.
+    if (exact && pass_.LabelsInCells && !(marks & (mkInside | mkOutside))) {
+        // The label's place still holds the background the frame drew: no wipe, and the
+        // label is copied onto it.
+        s.SetFontColor(ink);
+        s.SetBrushStyle(bsClear);
+        if (cell.Value < kNoClue) s.TextOnColourPixel({pixel.x(), pixel.y()}, ClueLabel[cell.Value], palette_.Background);
+        return;
+    }
     const auto text = [&](QStringView label) {
         if (exact)
             s.TextNearPixel({pixel.x(), pixel.y()}, 0, 0, label);
@@ -157,7 +168,7 @@ void TBoardRenderer::DrawCell(const TGridElem& cell, int row, int col)
             s.TextNear(at.X, at.Y, 0, 0, label);
     };
     text(EraseText);
-    s.SetFontColor(marks & mkWrongClue ? palette_.Mistake : cell.Rest > 0 ? palette_.ClueOpen : palette_.ClueMet);
+    s.SetFontColor(ink);
     s.SetBrushStyle(bsClear);
     const uint8_t value
         = cell.Value <= 9 ? cell.Value : static_cast<uint8_t>(CheckRange(cell.Value, 0, 9, "Clue label"));
@@ -271,6 +282,21 @@ bool TBoardRenderer::LeftForLater(int dotRow, int dotCol) const
 {
     return pass_.Deferring && dotRow + 1 <= pass_.Rows.Last && dotCol >= pass_.Cols.First
         && dotCol <= pass_.Cols.Last && game_.Board.Unchecked(dotRow + 1, dotCol).Kind == gkTate;
+}
+
+// Whether every label, and the box that wipes one, keeps inside its cell clear of the
+// strokes of the cell's edges, which reach a pixel either side of the grid line, as do the
+// marks of wrong dots. Then in a deferring pass nothing but the cell itself draws where its
+// label goes, which still holds the background that the frame drew there.
+bool TBoardRenderer::LabelsInCells()
+{
+    TMyImage2& s = *surface_;
+    if (s.FontStyle() & (fsUnderline | fsStrikeOut)) return false;
+    const int inner = s.Unit - 2; // from the cell's middle pixel
+    const QRect cell(QPoint(-inner, -inner), QPoint(inner, inner));
+    return std::all_of(ClueLabel.begin(), ClueLabel.end(), [&](QStringView label) {
+        return cell.contains(s.TextReach(label));
+    }) && cell.contains(s.TextReach(EraseText));
 }
 
 // Whether DrawBoard may leave dot blocks for later: the grid still shows, so that every edge
@@ -469,7 +495,8 @@ void TBoardRenderer::DrawBoard()
             TPass& Pass;
             ~TPassEnd() { Pass = {}; }
         } end {pass_};
-        pass_ = {CanDefer(rows, cols), rows, cols};
+        const bool deferring = CanDefer(rows, cols);
+        pass_ = {deferring, rows, cols, deferring && LabelsInCells()};
         for (int r = rows.First; r <= rows.Last; ++r)
             for (int c = cols.First; c <= cols.Last; ++c)
                 DrawElemOf(game_.Board.Unchecked(r, c), r, c);

@@ -95,6 +95,8 @@ private:
         bool Deferring = false;
         TSpan Rows;
         TSpan Cols;
+        // Every label keeps inside its cell, clear of the edges' strokes: see LabelsInCells.
+        bool LabelsInCells = false;
     };
 
     void DrawElemOf(const TGridElem& elem, int row, int col);
@@ -108,6 +110,7 @@ private:
     bool GridStillShown() const;
     bool CanDefer(const TSpan& rows, const TSpan& cols) const;
     bool LeftForLater(int dotRow, int dotCol) const;
+    bool LabelsInCells();
     size_t FrameLikeIndex(int row, int col) const;
     bool PixelOf(double x, double y, QPoint& pixel) const;
     void DrawFrameLeavingRows();

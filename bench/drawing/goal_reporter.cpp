@@ -45,7 +45,7 @@ void TGoalReporter::Finalize()
 {
     ConsoleReporter::Finalize();
     std::printf("\nGoals (wall-clock time; medians when the benchmarks were repeated):\n");
-    PrintRatio("DrawBoard 50x64 zoom 40 / Clear 1920x1080", "DrawBoard/50x64_zoom40", "Clear/1920x1080", 3);
+    PrintRatio("DrawBoard 50x64 zoom 40 / Clear 1920x1080", "DrawBoard/50x64_zoom40", "Clear/1920x1080", 2.5);
     PrintTime("Saved game of 65,535 moves, window", "LoadSavedGame/50x64_window", 1);
     PrintRatio("  window / engine alone", "LoadSavedGame/50x64_window", "LoadSavedGame/50x64_engine", 20);
     PrintRatio("Move on 125x125 / move on 10x10 (constant time)", "RaiseLower/125x125_zoom40",

@@ -142,6 +142,23 @@ TEST(FastPaths, AWholeDrawGivesThePlainPixelsAtEveryZoomAndPosition)
     }
 }
 
+// A whole draw leaves out the wipe of a label whose box and ink keep clear of its cell's
+// edges; at the font sizes around the last one that does, for zooms small and large, a
+// pixel too many must send the label back to its wipe. Lined fonts always wipe.
+TEST(FastPaths, LabelsAtTheEdgeOfTheirCellsGiveThePlainPixels)
+{
+    for (const int unit : {8, 11, 16, 25})
+        for (int points = unit - 2; points <= unit + 6; ++points)
+            for (const TFontStyles style : {TFontStyles(0), TFontStyles(fsItalic), TFontStyles(fsUnderline)}) {
+                const TView view {unit, points, {163, 117}};
+                TwinBoards twins(view);
+                twins.Do([&](BoardScene& s) { s.surface.SetFontStyle(style); });
+                twins.Do(PlayAFewMoves);
+                twins.Do([](BoardScene& s) { s.renderer.DrawBoard(); });
+                EXPECT_TRUE(twins.Same()) << Describe(view) << ", style " << int(style);
+            }
+}
+
 // One random step of play, the same for both games: raise, lower, trace and clear, undo,
 // or a clue changed in editing. Only moves the rules allow as preconditions are tried.
 void RandomStep(TGame& g, std::mt19937& random, BoardScene& scene)
