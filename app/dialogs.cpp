@@ -6,7 +6,10 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace quarvel {
 
@@ -47,16 +50,31 @@ QStringList QtNameFilters(const QString& filter)
     return filters;
 }
 
+// A box as narrow as a short message leaves its title bar too short for the title, which
+// the desktop then cuts down to a letter or two: the box is kept wide enough for it, with
+// room for the title bar's buttons.
+std::unique_ptr<QMessageBox> WithWholeTitle(std::unique_ptr<QMessageBox> box)
+{
+    constexpr int kTitleBarButtons = 160;
+    QFont titleFont = box->font();
+    titleFont.setBold(true);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box->windowTitle()) + kTitleBarButtons;
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+            grid->columnCount());
+    return box;
+}
+
 std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget* parent, const QString& question)
 {
-    return std::make_unique<QMessageBox>(QMessageBox::Warning, TDisplayText::ProgramName(), question,
-        QMessageBox::Yes | QMessageBox::Cancel, parent);
+    return WithWholeTitle(std::make_unique<QMessageBox>(QMessageBox::Warning, TDisplayText::ProgramName(),
+        question, QMessageBox::Yes | QMessageBox::Cancel, parent));
 }
 
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text)
 {
-    return std::make_unique<QMessageBox>(
-        QMessageBox::NoIcon, TDisplayText::ProgramName(), text, QMessageBox::Ok, parent);
+    return WithWholeTitle(std::make_unique<QMessageBox>(
+        QMessageBox::NoIcon, TDisplayText::ProgramName(), text, QMessageBox::Ok, parent));
 }
 
 bool TQtDialogs::AskYesCancel(QWidget* parent, const QString& question)

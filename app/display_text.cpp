@@ -1,5 +1,7 @@
 #include "display_text.h"
 
+#include "board/game.h"
+
 namespace quarvel {
 
 namespace {
@@ -22,10 +24,12 @@ QString TDisplayText::TimeText(int32_t seconds)
     return MinutesSeconds(seconds, 4);
 }
 
+// The records keep 1000 hours for a puzzle not yet solved; the caption says so in words
+// rather than as a time nobody took.
 QString TDisplayText::CaptionText(const std::string& puzzleName, int32_t bestSeconds)
 {
-    return tr("ゾルテパズル　クォーベルワ　%1%2")
-        .arg(QString::fromStdString(puzzleName), MinutesSeconds(bestSeconds, 10));
+    const QString best = bestSeconds >= kNoRecordSeconds ? tr("　（記録なし）") : MinutesSeconds(bestSeconds, 10);
+    return tr("ゾルテパズル　クォーベルワ　%1%2").arg(QString::fromStdString(puzzleName), best);
 }
 
 QString TDisplayText::CountFailedTip(const QString& reason)

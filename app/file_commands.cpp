@@ -36,6 +36,8 @@ constexpr TFileKind kOpenKinds[] = {
     {QT_TRANSLATE_NOOP("quarvel::TFileCommands", "クォーベルワ問題（中）"), "QuarvelG*.txt"},
     {QT_TRANSLATE_NOOP("quarvel::TFileCommands", "クォーベルワ問題（大）"), "QuarvelH*.txt"},
     {QT_TRANSLATE_NOOP("quarvel::TFileCommands", "クォーベルワ問題（特大）"), "QuarvelS*.txt"},
+    // Saved games and puzzles named by hand need not start with Quarvel.
+    {QT_TRANSLATE_NOOP("quarvel::TFileCommands", "すべての問題ファイル"), "*.txt"},
     {QT_TRANSLATE_NOOP("quarvel::TFileCommands", "すべてのファイル"), "*.*"},
 };
 constexpr TFileKind kSaveKinds[] = {

@@ -47,6 +47,7 @@ bool TFormMain::MayStartNew()
 void TFormMain::PlaceNewPuzzle(const TClueGrid& clues, bool generated)
 {
     model_.NewPuzzle(clues, generated);
+    ClearCellPanel();
     ResetView();
     if (clues != TClueGrid(clues.Rows(), clues.Cols()))
         DrawBoard();

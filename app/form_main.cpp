@@ -220,6 +220,7 @@ void TFormMain::NameChanged()
 void TFormMain::Opened()
 {
     ui_.RadioGroupNumber->hide();
+    ClearCellPanel();
     answers_.CheckAnswers();
 }
 
@@ -242,6 +243,7 @@ void TFormMain::ShowTime(int32_t seconds)
 void TFormMain::ClockRunning(bool running)
 {
     running ? clock_.Ticks.start() : clock_.Ticks.stop();
+    if (running) ClearCellPanel(); // what it said about starting is done with
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event)

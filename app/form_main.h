@@ -125,6 +125,7 @@ private:
     void ImageMouseUp(int x, int y);
     void PlayMove(Qt::MouseButton button, int row, int col);
     void TellHowToPlay();
+    void ClearCellPanel();
     void OpenClueChooser(int row, int col);
     void RadioGroupNumberClick(int item);
 

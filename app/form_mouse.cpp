@@ -46,6 +46,13 @@ void TFormMain::TellHowToPlay()
     ui_.PanelMasu->setText(model_.Buttons() & bbContinue ? tr("続行で再開します") : tr("開始で始めます"));
 }
 
+// The cell shown belongs to the board the pointer last crossed; a new board, or a game
+// just started, shows none until the pointer crosses one of its cells.
+void TFormMain::ClearCellPanel()
+{
+    ui_.PanelMasu->clear();
+}
+
 void TFormMain::PlayMove(Qt::MouseButton button, int row, int col)
 {
     const int8_t state = model_.Game().Board(row, col).EdgeState();

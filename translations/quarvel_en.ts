@@ -14,7 +14,7 @@
         <translation>Opens the puzzle code or file on the clipboard as a puzzle</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>大きさを選んで，空の盤を作ります</source>
         <translation>Makes an empty board of the size you choose</translation>
     </message>
@@ -34,7 +34,7 @@
         <translation>Gives the puzzle as codes (a URL and a game ID) and copies the URL to the clipboard</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>問題か保存したゲームを開きます</source>
         <translation>Opens a puzzle or a saved game</translation>
     </message>
@@ -44,7 +44,7 @@
         <translation>Opens the puzzle code or file on the clipboard</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>最初から解き始めます</source>
         <translation>Starts solving from the beginning</translation>
     </message>
@@ -64,12 +64,12 @@
         <translation>Makes again the move taken back</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>次の一手か誤りの数を示します．もう一度押すと（Enter でも）その手を打ちます</source>
         <translation>Shows the next move or how many mistakes there are; press again (or Enter) to make that move</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>誤りや内外の表示と，見やすい色を選びます</source>
         <translation>Chooses the mistakes and inside/outside displays and the clear colours</translation>
     </message>
@@ -84,7 +84,7 @@
         <translation>Saves the game with its moves to a file</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>押している間，遊び方を表示します</source>
         <translation>Shows how to play while held down</translation>
     </message>
@@ -115,7 +115,7 @@
 <context>
     <name>TDisplayText</name>
     <message>
-        <location filename="../app/display_text.cpp" line="+17"/>
+        <location filename="../app/display_text.cpp" line="+19"/>
         <source>ゾルテパズル&#x3000;クォーベルワ</source>
         <translation>Quarvel</translation>
     </message>
@@ -125,12 +125,17 @@
         <translation>%1 min %2 s</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
+        <source>&#x3000;（記録なし）</source>
+        <translation> (no record yet)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>ゾルテパズル&#x3000;クォーベルワ&#x3000;%1%2</source>
         <translation>Quarvel — %1%2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>解の数を数えられませんでした</source>
         <translation>The answers could not be counted</translation>
     </message>
@@ -922,7 +927,7 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>Several answers</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>要探索</source>
         <translation>search</translation>
     </message>
@@ -975,13 +980,13 @@ The URL opens in the web editor, the game ID in other puzzle collections.</trans
 <context>
     <name>quarvel::TFileCommands</name>
     <message>
-        <location filename="../app/file_commands.cpp" line="+37"/>
-        <location line="+7"/>
+        <location filename="../app/file_commands.cpp" line="+35"/>
+        <location line="+9"/>
         <source>クォーベルワ問題</source>
         <translation>Quarvel puzzles</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-8"/>
         <source>クォーベルワ問題（中）</source>
         <translation>Quarvel puzzles, medium</translation>
     </message>
@@ -994,6 +999,11 @@ The URL opens in the web editor, the game ID in other puzzle collections.</trans
         <location line="+1"/>
         <source>クォーベルワ問題（特大）</source>
         <translation>Quarvel puzzles, huge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>すべての問題ファイル</source>
+        <translation>All puzzle files</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1026,29 +1036,29 @@ The URL opens in the web editor, the game ID in other puzzle collections.</trans
         <translation>There are unsaved changes. Open another puzzle anyway?</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+98"/>
         <source>%1 は記録のファイルなので，この名前では保存できません．別の名前を付けてください．</source>
         <translation>%1 is the records file and cannot be saved over. Please choose another name.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 は数字の集計のファイルなので，この名前では保存できません．別の名前を付けてください．</source>
         <translation>%1 is the clue report and cannot be saved over. Please choose another name.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 は解答のファイルの名前なので，問題はこの名前では保存できません．別の名前を付けてください．</source>
         <translation>%1 is the name of an answer file; a puzzle cannot be saved under it. Please choose another name.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>クリップボードにパズルのコードがありません．
 URL（https://puzz.link/p?slither/…）かゲームID（10x10t0:…）をコピーしてから貼り付けてください．</source>
         <translation>The clipboard holds no puzzle code.
 Copy a URL (https://puzz.link/p?slither/...) or a game ID (10x10t0:...), then paste.</translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
+        <location line="+14"/>
         <source>数字の伏せられたマスが %n 個あり，数字のないマスとして読み込みました．</source>
         <translation>
             <numerusform>The code hides the number of %n clue; that cell came in without a clue.</numerusform>
@@ -1059,7 +1069,7 @@ Copy a URL (https://puzz.link/p?slither/...) or a game ID (10x10t0:...), then pa
 <context>
     <name>quarvel::TFormMain</name>
     <message>
-        <location filename="../app/form_commands.cpp" line="+14"/>
+        <location filename="../app/form_commands.cpp" line="+12"/>
         <source>最初からやり直しますか ? </source>
         <translation>Start again from the beginning?</translation>
     </message>
@@ -1069,7 +1079,7 @@ Copy a URL (https://puzz.link/p?slither/...) or a game ID (10x10t0:...), then pa
         <translation>There are unsaved changes. Make a new puzzle anyway?</translation>
     </message>
     <message>
-        <location filename="../app/form_main.cpp" line="+30"/>
+        <location filename="../app/form_main.cpp" line="+29"/>
         <source>保存してませんが，終了しますか</source>
         <translation>There are unsaved changes. Quit anyway?</translation>
     </message>
@@ -1084,17 +1094,17 @@ Copy a URL (https://puzz.link/p?slither/...) or a game ID (10x10t0:...), then pa
         <translation>Press Start</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+81"/>
         <source>&#x3000;&#x3000;お&#x3000;め&#x3000;で&#x3000;と&#x3000;う&#x3000;&#x3000;</source>
         <translation>Congratulations!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>ヒントを使ったので，記録には残しません．</source>
         <translation>A hint was used, so no record is kept.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>記録と解答ファイルを書けませんでした．
 フォルダー：%1
 %2</source>
@@ -1103,7 +1113,7 @@ Folder: %1
 %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>記録は書きましたが，解答ファイルを書けませんでした．
 フォルダー：%1
 %2</source>
@@ -1130,12 +1140,12 @@ Folder: %1
         <translation>Generate...</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+22"/>
         <source>%1 × %2 の盤では，推論だけで解ける問題が作れません．</source>
         <translation>No puzzle on a board of %1 × %2 can be solved without guessing.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>この大きさでは「%1」の問題ができなかったので，「%2」の問題を作りました．</source>
         <translation>No %1 puzzle could be made at this size, so this one is %2.</translation>
     </message>
@@ -1216,7 +1226,7 @@ Folder: %1
 <context>
     <name>quarvel::THintPanel</name>
     <message>
-        <location filename="../app/hint_panel.cpp" line="+25"/>
+        <location filename="../app/hint_panel.cpp" line="+24"/>
         <source>ヒントを探せませんでした：%1</source>
         <translation>No hint could be found: %1</translation>
     </message>
@@ -1226,7 +1236,7 @@ Folder: %1
         <translation>Looking for a hint…</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+24"/>
         <source>線</source>
         <translation>a line</translation>
     </message>
@@ -1236,12 +1246,12 @@ Folder: %1
         <translation>crossed</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>推論では決まりません．答えでは，この辺は%1です．もう一度押すと打ちます．</source>
         <translation>No rule decides the next edge. In the answer, this edge is %1. Press again to play it.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%1 か所が答えと合いません（どこが正しいかは言いません）．</source>
         <translation>%1 of your edges do not fit the answer (what is right is not said).</translation>
     </message>

@@ -290,6 +290,7 @@ private slots:
         Click(Qt::LeftButton, ElemPixel(1, 2));
         QCOMPARE(Ui().PanelMasu->text(), QStringLiteral("開始で始めます"));
         Ui().ButtonStart->click();
+        QCOMPARE(Ui().PanelMasu->text(), QString()); // started: the advice is gone
         Ui().ButtonPause->click();
         Click(Qt::LeftButton, ElemPixel(1, 2));
         QCOMPARE(Ui().PanelMasu->text(), QStringLiteral("続行で再開します"));

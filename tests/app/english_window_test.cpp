@@ -88,7 +88,7 @@ private slots:
         dialogs_->answers = {true};
         Ui().SizeItems->button(0)->click();
         QCOMPARE(Form().Game().RowCount, 10);
-        QCOMPARE(Form().windowTitle(), QStringLiteral("Quarvel — Quarvel     60000 min  0 s"));
+        QCOMPARE(Form().windowTitle(), QStringLiteral("Quarvel — Quarvel (no record yet)"));
         QCOMPARE(Ui().LabelKai->text(), QStringLiteral("Counting..."));
         QTRY_COMPARE(Ui().LabelKai->text(), QStringLiteral("Several answers"));
 

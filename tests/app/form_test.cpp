@@ -78,7 +78,7 @@ private slots:
         Ui().SizeItems->button(0)->click();
         QVERIFY(!Ui().RadioGroupSize->isVisible());
         QCOMPARE(Form().Game().RowCount, 10);
-        QCOMPARE(Form().windowTitle(), kCaptionPrefix + QStringLiteral("Quarvel     60000分 0秒"));
+        QCOMPARE(Form().windowTitle(), kCaptionPrefix + QStringLiteral("Quarvel　（記録なし）"));
 
         struct Entry {
             int i, j, clue;
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(ReadAll(InDir("QuarvelZ.txt")), expected);
         QCOMPARE(ReadAll(InDir("CrossCheck.txt")).count("\r\n"), 22);
         QVERIFY(!Form().Modified());
-        QVERIFY(Form().windowTitle().startsWith(kCaptionPrefix + QStringLiteral("QuarvelZ ")));
+        QCOMPARE(Form().windowTitle(), kCaptionPrefix + QStringLiteral("QuarvelZ　（記録なし）"));
     }
 
     void theClueChooserStaysInsideTheSurface()
@@ -265,7 +265,12 @@ private slots:
     void solvingTheExampleByMouseWritesRecordAndAnswer()
     {
         StartPlay901();
-        QCOMPARE(Form().windowTitle(), kCaptionPrefix + QStringLiteral("Quarvel901     60000分 0秒"));
+        // The specified kinds, then every puzzle file whatever its name, then every file.
+        QCOMPARE(dialogs_->requests.back().filter,
+            QStringLiteral("クォーベルワ問題|Quarvel*.txt|クォーベルワ問題（中）|QuarvelG*.txt|"
+                           "クォーベルワ問題（大）|QuarvelH*.txt|クォーベルワ問題（特大）|QuarvelS*.txt|"
+                           "すべての問題ファイル|*.txt|すべてのファイル|*.*"));
+        QCOMPARE(Form().windowTitle(), kCaptionPrefix + QStringLiteral("Quarvel901　（記録なし）"));
         SolveLoop901();
         QCOMPARE(dialogs_->messages, QStringList {QStringLiteral("　　お　め　で　と　う　　")});
         QCOMPARE(Form().Mode(), mdIdle);

@@ -396,7 +396,7 @@ private slots:
         Ui().ButtonPaste->click();
         QVERIFY(PuzzleName().startsWith("QuarvelP"));
         QVERIFY(PuzzleName() != QString::fromStdString(own));
-        QVERIFY(Form().windowTitle().endsWith(QStringLiteral("60000分 0秒")));
+        QVERIFY(Form().windowTitle().endsWith(QStringLiteral("　（記録なし）")));
 
         Form().SetGenerateSeed(5);
         dialogs_->generate = {{5, 5, rfEasy}, {5, 5, rfEasy}};

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTest>
@@ -164,6 +165,22 @@ private slots:
             = MakeFileDialog(nullptr, {QStringLiteral("a|*.txt"), 1, QString(), QString(), QString()}, false);
         QCOMPARE(dialog->labelText(QFileDialog::Reject), cancel);
         QCOMPARE(QLocale().language(), locale);
+    }
+
+    // The congratulation is a short text; its box must still be wide enough for the title
+    // bar to show the program's name whole, in either language.
+    void aShortMessageKeepsItsTitleWhole()
+    {
+        for (const TLanguage language : {ja, en}) {
+            UseLanguage(language);
+            const auto box = MakeMessageBox(nullptr, QStringLiteral("　　お　め　で　と　う　　"));
+            QFont bold = box->font();
+            bold.setBold(true);
+            const int title = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+            box->show();
+            QVERIFY2(box->width() >= title + 120, qPrintable(box->windowTitle()));
+            box->hide();
+        }
     }
 };
 

@@ -53,6 +53,33 @@ private slots:
         }
     }
 
+    // The cell panel names the cell under the pointer on the board shown, never one of a
+    // board read before.
+    void theCellPanelNamesOnlyCellsOfTheBoardShown()
+    {
+        StartPlay901();
+        QTest::mouseMove(Form().Image(), CellPixel(2, 2));
+        QCOMPARE(Ui().PanelMasu->text(), QStringLiteral("( 2, 2)"));
+        QTest::mouseMove(Form().Image(), QPoint(1, 1)); // off the board: the panel keeps its text
+        QCOMPARE(Ui().PanelMasu->text(), QStringLiteral("( 2, 2)"));
+        Ui().ButtonPause->click();
+        OpenInPlay(InDir("Quarvel901.txt"));
+        QCOMPARE(Ui().PanelMasu->text(), QString());
+        ChooseMode(0);
+        Ui().ButtonNew->click();
+        Ui().SizeItems->button(3)->click();
+        ChooseMode(1);
+        Ui().ButtonStart->click();
+        QTest::mouseMove(Form().Image(), CellPixel(35, 51));
+        QCOMPARE(Ui().PanelMasu->text(), QStringLiteral("(35,51)"));
+        QTest::mouseMove(Form().Image(), QPoint(1, 1));
+        ChooseMode(0);
+        Ui().ButtonNew->click();
+        Ui().SizeItems->button(0)->click();
+        QCOMPARE(Form().Game().RowCount, 10);
+        QCOMPARE(Ui().PanelMasu->text(), QString());
+    }
+
     void theClueChooserShowsItsCaptionAndClosesLikeAPopup()
     {
         ChooseMode(0);
