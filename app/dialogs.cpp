@@ -60,8 +60,8 @@ std::unique_ptr<QMessageBox> WithWholeTitle(std::unique_ptr<QMessageBox> box)
     titleFont.setBold(true);
     const int width = QFontMetrics(titleFont).horizontalAdvance(box->windowTitle()) + kTitleBarButtons;
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
-        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
-            grid->columnCount());
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(),
+            0, 1, grid->columnCount());
     return box;
 }
 

@@ -28,7 +28,8 @@ QString TDisplayText::TimeText(int32_t seconds)
 // rather than as a time nobody took.
 QString TDisplayText::CaptionText(const std::string& puzzleName, int32_t bestSeconds)
 {
-    const QString best = bestSeconds >= kNoRecordSeconds ? tr("　（記録なし）") : MinutesSeconds(bestSeconds, 10);
+    const QString best
+        = bestSeconds >= kNoRecordSeconds ? tr("　（記録なし）") : MinutesSeconds(bestSeconds, 10);
     return tr("ゾルテパズル　クォーベルワ　%1%2").arg(QString::fromStdString(puzzleName), best);
 }
 

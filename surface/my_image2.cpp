@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace quarvel {
@@ -271,28 +272,12 @@ void TMyImage2::TextOnColourPixel(TPixel at, QStringView text, TColor under)
 {
     TTextCache::Entry& entry = texts_.Get(text);
     const TPixel topLeft = PlaceText('C', 'C', at, entry.Width, entry.Height, 0, 0);
-    const bool lined = fontStyles_ & (fsUnderline | fsStrikeOut);
-    if (plain_ || lined) {
-        const TBrushStyle style = std::exchange(brushStyle_, bsClear);
-        DrawTextBox(topLeft, entry);
-        brushStyle_ = style;
-        return;
-    }
-    SyncCanvas();
-    if (image_.isNull() || entry.Blank) return;
-    const long long inkLeft = topLeft.X + entry.Ink.left(), inkTop = topLeft.Y + entry.Ink.top();
-    if (inkLeft + entry.Ink.width() <= 0 || inkTop + entry.Ink.height() <= 0 || inkLeft >= canvasSize_.width()
-        || inkTop >= canvasSize_.height())
-        return;
-    const QPoint ink(static_cast<int>(inkLeft), static_cast<int>(inkTop));
-    TTextCache::Sprite& sprite = texts_.SpriteOf(entry, ToRgb(fontColor_));
-    const QRect inked = CanvasPart(sprite.Inked.translated(ink), canvasSize_);
-    if (inked.isEmpty()) return;
-    Reveal(inked);
-    Changed(texts_.OverlayOf(sprite, ToRgb(under)).CopyTo(image_, ink));
+    const TBrushStyle style = std::exchange(brushStyle_, bsClear);
+    DrawTextBox(topLeft, entry, ToRgb(under));
+    brushStyle_ = style;
 }
 
-void TMyImage2::DrawTextBox(TPixel topLeft, TTextCache::Entry& text)
+void TMyImage2::DrawTextBox(TPixel topLeft, TTextCache::Entry& text, std::optional<QRgb> under)
 {
     SyncCanvas();
     if (image_.isNull()) return;
@@ -304,7 +289,7 @@ void TMyImage2::DrawTextBox(TPixel topLeft, TTextCache::Entry& text)
         && inkLeft < canvasSize_.width() && inkTop < canvasSize_.height();
     if (!blank && onCanvas)
         DrawSprite(QPoint(static_cast<int>(inkLeft), static_cast<int>(inkTop)),
-            texts_.SpriteOf(text, ToRgb(fontColor_)));
+            texts_.SpriteOf(text, ToRgb(fontColor_)), under);
 }
 
 void TMyImage2::MarkUntouched()
@@ -389,8 +374,9 @@ void TMyImage2::WipeTextBox(long long left, long long top, const TTextCache::Ent
 }
 
 // Blending a transparent pixel leaves the canvas as it was, so only the inked part of the
-// sprite is blended; onto one known colour the blend is a copy of the overlay's runs.
-void TMyImage2::DrawSprite(QPoint at, TTextCache::Sprite& sprite)
+// sprite is blended; onto one known colour the blend is a copy of the overlay's runs. The
+// colour is the caller's `under` when it knows it, else what the surface knows.
+void TMyImage2::DrawSprite(QPoint at, TTextCache::Sprite& sprite, std::optional<QRgb> under)
 {
     if (plain_) {
         Painter()->drawImage(at, sprite.Image);
@@ -400,10 +386,12 @@ void TMyImage2::DrawSprite(QPoint at, TTextCache::Sprite& sprite)
     const QRect inked = CanvasPart(sprite.Inked.translated(at), canvasSize_);
     if (inked.isEmpty()) return;
     Reveal(inked);
-    const bool onWiped = wipedBox_.contains(inked);
-    if (onWiped || known_.Holds(inked, ToRgb(background_))) {
-        const QRgb under = onWiped ? wipedColour_ : ToRgb(background_);
-        Changed(texts_.OverlayOf(sprite, under).CopyTo(image_, at));
+    if (!under && wipedBox_.contains(inked))
+        under = wipedColour_;
+    else if (!under && known_.Holds(inked, ToRgb(background_)))
+        under = ToRgb(background_);
+    if (under) {
+        Changed(texts_.OverlayOf(sprite, *under).CopyTo(image_, at));
         return;
     }
     Painter()->drawImage(inked.topLeft(), sprite.Image, inked.translated(-at));

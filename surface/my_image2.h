@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -155,9 +156,10 @@ private:
     QRect Stroke(TPixel from, TPixel to, int width, QRgb colour); // returns what it touched
     bool ThinLinesInPixels(std::span<const TWorldSegment> segments);
     QRect StrokeWithQt(TPixel from, TPixel to, int width, QRgb colour);
-    void DrawTextBox(TPixel topLeft, TTextCache::Entry& text);
+    // `under`: the colour the caller knows every pixel of the text's box and ink to hold.
+    void DrawTextBox(TPixel topLeft, TTextCache::Entry& text, std::optional<QRgb> under = std::nullopt);
     void WipeTextBox(long long left, long long top, const TTextCache::Entry& text);
-    void DrawSprite(QPoint at, TTextCache::Sprite& sprite);
+    void DrawSprite(QPoint at, TTextCache::Sprite& sprite, std::optional<QRgb> under);
     void FontChanged();
     // Before pixels are written or read: the rows of them that ClearAndLines still owes.
     void Reveal(long long left, long long top, long long right, long long bottom);

@@ -150,7 +150,9 @@ void TBoardRenderer::DrawCell(const TGridElem& cell, int row, int col)
     // matrix, where PixelOf is ToScreen without its floating point.
     QPoint pixel;
     const bool exact = pass_.Deferring && PixelOf(at.X, at.Y, pixel);
-    const TColor ink = marks & mkWrongClue ? palette_.Mistake : cell.Rest > 0 ? palette_.ClueOpen : palette_.ClueMet;
+    const TColor ink = marks & mkWrongClue ? palette_.Mistake
+        : cell.Rest > 0                    ? palette_.ClueOpen
+                                           : palette_.ClueMet;
     // A deferring pass has no clue out of range (CanDefer), so no error can come between
     // the erase the plain order starts with and the label.
     if (exact && pass_.LabelsInCells && !(marks & (mkInside | mkOutside))) {
@@ -158,7 +160,8 @@ void TBoardRenderer::DrawCell(const TGridElem& cell, int row, int col)
         // label is copied onto it.
         s.SetFontColor(ink);
         s.SetBrushStyle(bsClear);
-        if (cell.Value < kNoClue) s.TextOnColourPixel({pixel.x(), pixel.y()}, ClueLabel[cell.Value], palette_.Background);
+        if (cell.Value < kNoClue)
+            s.TextOnColourPixel({pixel.x(), pixel.y()}, ClueLabel[cell.Value], palette_.Background);
         return;
     }
     const auto text = [&](QStringView label) {

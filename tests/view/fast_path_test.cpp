@@ -149,7 +149,8 @@ TEST(FastPaths, LabelsAtTheEdgeOfTheirCellsGiveThePlainPixels)
 {
     for (const int unit : {8, 11, 16, 25})
         for (int points = unit - 2; points <= unit + 6; ++points)
-            for (const TFontStyles style : {TFontStyles(0), TFontStyles(fsItalic), TFontStyles(fsUnderline)}) {
+            for (const TFontStyles style :
+                {TFontStyles(0), TFontStyles(fsItalic), TFontStyles(fsUnderline)}) {
                 const TView view {unit, points, {163, 117}};
                 TwinBoards twins(view);
                 twins.Do([&](BoardScene& s) { s.surface.SetFontStyle(style); });
