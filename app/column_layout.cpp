@@ -25,8 +25,9 @@ void TColumnLayout::AddTop(QWidget* widget, bool passing)
 }
 
 // Below the panels in the stacking order too, so that a passing panel shows over it.
-void TColumnLayout::SetBottom(QWidget* widget)
+void TColumnLayout::SetBottom(QWidget* widget, int blankTop)
 {
+    blankTop_ = blankTop;
     addChildWidget(widget);
     widget->lower();
     entries_.append({new QWidgetItem(widget), false, true});
@@ -63,7 +64,7 @@ QSize TColumnLayout::sizeHint() const
 // a passing panel may cover the bottom panel, never cut off another.
 QSize TColumnLayout::minimumSize() const
 {
-    int width = 0, lasting = 0, stacked = 0;
+    int width = 0, lasting = -blankTop_, stacked = 0;
     for (const TEntry& entry : entries_) {
         if (entry.Item->isEmpty()) continue;
         const QSize size = entry.Item->sizeHint();

@@ -12,10 +12,12 @@ namespace quarvel {
 namespace {
 
 // What each command does, in the player's words, and its keys. Keys of commands in both
-// panels (Open, Paste, Save) go to the panel shown.
+// panels (Open, Paste, Save) go to the panel shown. A command without a button of its own
+// names itself in the menu.
 struct TCommandDeclaration {
     const char* Tip;
     std::initializer_list<QKeyCombination> Keys;
+    const char* Text = nullptr;
 };
 
 const TCommandDeclaration& Declaration(TCommand command)
@@ -25,28 +27,31 @@ const TCommandDeclaration& Declaration(TCommand command)
         {QT_TRANSLATE_NOOP("TCommandActions", "クリップボードのパズルのコードかファイルを問題として開きます"),
             {Qt::CTRL | Qt::Key_V}},
         {QT_TRANSLATE_NOOP("TCommandActions", "大きさを選んで，空の盤を作ります"), {}},
-        {QT_TRANSLATE_NOOP("TCommandActions", "大きさとレベルを選んで，問題を自動で作ります"), {}},
+        {QT_TRANSLATE_NOOP("TCommandActions", "大きさとレベルを選んで，問題を自動で作ります"),
+            {Qt::SHIFT | Qt::Key_N}},
         {QT_TRANSLATE_NOOP("TCommandActions", "問題をファイルに保存します"), {Qt::CTRL | Qt::Key_S}},
         {QT_TRANSLATE_NOOP(
              "TCommandActions", "問題をコード（URL とゲームID）にして，URL をクリップボードに写します"),
             {}},
         {QT_TRANSLATE_NOOP("TCommandActions", "問題か保存したゲームを開きます"), {Qt::CTRL | Qt::Key_O}},
         {QT_TRANSLATE_NOOP("TCommandActions", "クリップボードのパズルのコードかファイルを開きます"),
-            {Qt::CTRL | Qt::Key_V}},
+            {Qt::CTRL | Qt::Key_V}, QT_TRANSLATE_NOOP("TCommandActions", "貼り付け")},
+        {QT_TRANSLATE_NOOP("TCommandActions", "前回と同じ大きさとレベルの問題を作り，開始を待ちます"),
+            {Qt::Key_N}, QT_TRANSLATE_NOOP("TCommandActions", "新しいゲーム")},
         {QT_TRANSLATE_NOOP("TCommandActions", "最初から解き始めます"), {}},
         {QT_TRANSLATE_NOOP("TCommandActions", "中断したゲームを続けます"), {}},
         {QT_TRANSLATE_NOOP("TCommandActions", "一手戻します"), {Qt::CTRL | Qt::Key_Z}},
         {QT_TRANSLATE_NOOP("TCommandActions", "戻した手をもう一度打ちます"),
-            {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}},
+            {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
+            QT_TRANSLATE_NOOP("TCommandActions", "一手進む")},
         {QT_TRANSLATE_NOOP(
              "TCommandActions", "次の一手か誤りの数を示します．もう一度押すと（Enter でも）その手を打ちます"),
-            {Qt::Key_H}},
-        {QT_TRANSLATE_NOOP("TCommandActions", "誤りや内外の表示と，見やすい色を選びます"), {}},
+            {Qt::Key_H}, QT_TRANSLATE_NOOP("TCommandActions", "ヒント")},
         {QT_TRANSLATE_NOOP("TCommandActions", "時計を止めてゲームを中断します"), {}},
         {QT_TRANSLATE_NOOP("TCommandActions", "ゲームを手順ごとファイルに保存します"),
             {Qt::CTRL | Qt::Key_S}},
         {QT_TRANSLATE_NOOP("TCommandActions", "押している間，遊び方を表示します"), {Qt::Key_F1}},
-        {QT_TRANSLATE_NOOP("TCommandActions", "プログラムを終了します"), {}},
+        {QT_TRANSLATE_NOOP("TCommandActions", "プログラムを終了します"), {Qt::CTRL | Qt::Key_Q}},
     }};
     return declarations.at(static_cast<size_t>(command));
 }
@@ -75,6 +80,7 @@ TCommandActions::TCommandActions(QWidget* form)
         if (!action->shortcut().isEmpty())
             tip += QStringLiteral(" (%1)").arg(action->shortcut().toString(QKeySequence::NativeText));
         action->setToolTip(tip);
+        if (declaration.Text) action->setText(tr(declaration.Text));
         action->setEnabled(false);
         actions_.at(static_cast<size_t>(i)) = action;
     }
@@ -84,12 +90,18 @@ void TCommandActions::Show(TCommand command, QPushButton* button, bool clickTrig
 {
     QAction* action = Action(command);
     buttons_.at(Index(command)) = button;
-    action->setText(button->text());
+    places_.at(Index(command)) = button;
+    if (!Declaration(command).Text) action->setText(button->text());
     button->setToolTip(action->toolTip());
     button->setEnabled(action->isEnabled());
     QObject::connect(
         action, &QAction::changed, button, [action, button] { button->setEnabled(action->isEnabled()); });
     if (clickTriggers) QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+}
+
+void TCommandActions::Place(TCommand command, QWidget* place)
+{
+    places_.at(Index(command)) = place;
 }
 
 void TCommandActions::On(TCommand command, std::function<void()> handler)
@@ -110,18 +122,22 @@ std::optional<TCommand> TCommandActions::ForKey(const QKeyEvent& key) const
         = key.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
     const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(key.key())));
     for (int i = 0; i < kCommandCount; ++i) {
-        const QPushButton* button = buttons_.at(static_cast<size_t>(i));
-        if (button && button->isVisible()
-            && actions_.at(static_cast<size_t>(i))->shortcuts().contains(pressed))
+        const QWidget* place = places_.at(static_cast<size_t>(i));
+        if (place && place->isVisible() && actions_.at(static_cast<size_t>(i))->shortcuts().contains(pressed))
             return static_cast<TCommand>(i);
     }
     return std::nullopt;
 }
 
+bool TCommandActions::Placed(TCommand command) const
+{
+    const QWidget* place = places_.at(Index(command));
+    return place && (place->isWindow() || place->isVisibleTo(place->window()));
+}
+
 bool TCommandActions::Available(TCommand command) const
 {
-    const QPushButton* button = Button(command);
-    return Action(command)->isEnabled() && button && button->isVisible();
+    return Action(command)->isEnabled() && Placed(command);
 }
 
 void TCommandActions::Trigger(TCommand command) const

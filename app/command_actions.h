@@ -25,20 +25,25 @@ public:
     explicit TCommandActions(QWidget* form);
 
     QAction* Action(TCommand command) const { return actions_.at(Index(command)); }
-    QPushButton* Button(TCommand command) const { return buttons_.at(Index(command)); }
+    QPushButton* Button(TCommand command) const { return buttons_.at(Index(command)); } // or null
 
-    // `button` shows the command: its caption becomes the action's text, and the action's
-    // tooltip and enabled state are the button's. A click triggers the action unless the
-    // button does its work itself (the help is shown while its button is held).
+    // `button` shows the command: its caption becomes the action's text, unless the menus
+    // name it otherwise, and the action's tooltip and enabled state are the button's. A
+    // click triggers the action unless the button does its work itself (the help is shown
+    // while its button is held). The command belongs where its button is shown.
     void Show(TCommand command, QPushButton* button, bool clickTriggers = true);
+    // The command can be given while `place` is shown: its panel, or the window for a
+    // command of every panel.
+    void Place(TCommand command, QWidget* place);
+    bool Placed(TCommand command) const; // whether its place is shown
     // `handler` runs, guarded, when the command is given.
     void On(TCommand command, std::function<void()> handler);
     void Apply(const TCommandSet& enabled);
 
-    // The command `key` gives in the panel shown: a key belongs to the command whose button
+    // The command `key` gives in the panel shown: a key belongs to the command whose place
     // is visible. Null for a key that is no command's shortcut.
     std::optional<TCommand> ForKey(const QKeyEvent& key) const;
-    // Whether the command can be given now: enabled, and its button shown.
+    // Whether the command can be given now: enabled, and its place shown.
     bool Available(TCommand command) const;
     // Gives the command if it is available.
     void Trigger(TCommand command) const;
@@ -48,6 +53,7 @@ private:
 
     std::array<QAction*, kCommandCount> actions_ {};
     std::array<QPushButton*, kCommandCount> buttons_ {};
+    std::array<QWidget*, kCommandCount> places_ {};
 };
 
 } // namespace quarvel

@@ -18,8 +18,11 @@ void TFormMain::RadioGroupMenuClick()
 {
     const int item = SelectedIndex(ui_.MenuItems);
     const bool leavingPlay = ui_.PanelPuzzle->isVisible();
-    ui_.PanelMondai->setVisible(item == 0);
-    ui_.PanelPuzzle->setVisible(item == 1);
+    // The panel left goes first, so that the column never holds both and grows for it.
+    (item == 0 ? ui_.PanelPuzzle : ui_.PanelMondai)->hide();
+    FollowColumn();
+    (item == 0 ? ui_.PanelMondai : ui_.PanelPuzzle)->show();
+    FollowColumn();
     if (item == 0) model_.ChooseEditing(leavingPlay);
     if (item == 1) model_.ChoosePlaying();
 }
@@ -27,6 +30,7 @@ void TFormMain::RadioGroupMenuClick()
 void TFormMain::ButtonNewClick()
 {
     SetSelectedIndex(ui_.SizeItems, -1);
+    ui_.PanelMondaiMore->hide(); // first, or the column would grow for a moment
     ui_.RadioGroupSize->show();
 }
 
@@ -36,6 +40,36 @@ void TFormMain::RadioGroupSizeClick(int item)
     ui_.RadioGroupSize->hide();
     if (!MayStartNew()) return;
     PlaceNewPuzzle(TClueGrid(size.Rows, size.Cols), false);
+}
+
+// From the editing panel a made puzzle stays there to be edited; from anywhere else it is
+// a new game, ready for Start.
+void TFormMain::GenerateClick()
+{
+    ui_.RadioGroupSize->hide();
+    newGameForPlay_ = !ui_.PanelMondai->isVisible();
+    generator_.ButtonGenerateClick();
+}
+
+void TFormMain::NewGameClick()
+{
+    ui_.RadioGroupSize->hide();
+    newGameForPlay_ = true;
+    generator_.GenerateAgain();
+}
+
+void TFormMain::PlaceGenerated(const TClueGrid& clues)
+{
+    if (newGameForPlay_ && model_.Mode() == mdPlay) model_.Pause(); // the game given up stops its clock
+    PlaceNewPuzzle(clues, true);
+    if (!newGameForPlay_) return;
+    if (SelectedIndex(ui_.MenuItems) == 1) {
+        model_.ChoosePlaying();
+        return;
+    }
+    SetSelectedIndex(ui_.MenuItems, 1);
+    menuIndex_ = 1;
+    RadioGroupMenuClick();
 }
 
 bool TFormMain::MayStartNew()
@@ -79,17 +113,10 @@ void TFormMain::ButtonUndoClick()
     model_.Undo();
 }
 
-void TFormMain::ButtonRedoClick()
+void TFormMain::RedoClick()
 {
     hints_.HideHint();
     model_.Redo();
-}
-
-// Opened by the click rather than as the button's own menu, whose arrow would crowd the
-// caption.
-void TFormMain::ButtonDisplayClick()
-{
-    ui_.MenuDisplay->popup(ui_.ButtonDisplay->mapToGlobal(QPoint(0, ui_.ButtonDisplay->height())));
 }
 
 // A hint belongs to the play it was found for; the marks follow the play.

@@ -15,6 +15,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -54,7 +56,7 @@ TFormMain::TFormMain(std::unique_ptr<TDialogs> dialogs)
     , hints_(model_, board_, ui_.LabelHint)
     , generator_(
           this, *dialogs_, [this] { return MayStartNew(); },
-          [this](const TClueGrid& clues) { PlaceNewPuzzle(clues, true); })
+          [this](const TClueGrid& clues) { PlaceGenerated(clues); })
     , files_(this, *dialogs_, model_, board_, commands_)
 {
     setWindowTitle(TDisplayText::ProgramName());
@@ -74,7 +76,8 @@ TFormMain::~TFormMain()
     qApp->removeEventFilter(this);
 }
 
-// Each command: the button that shows it, and what it does.
+// Each command: the button that shows it, or the panel it belongs to when the menu alone
+// shows it, and what it does.
 void TFormMain::ConnectCommands()
 {
     using C = TCommand;
@@ -82,34 +85,48 @@ void TFormMain::ConnectCommands()
         TCommand Command;
         QPushButton* Button;
         std::function<void()> Handler;
+        QWidget* Place = nullptr; // where the button is, unless given
     } bindings[] = {
         {C::Open, ui_.ButtonOpen, [this, b = ui_.ButtonOpen] { files_.ButtonOpenClick(TagOf(b)); }},
         {C::Paste, ui_.ButtonPaste, [this, b = ui_.ButtonPaste] { files_.ButtonPasteClick(TagOf(b)); }},
         {C::New, ui_.ButtonNew, [this] { ButtonNewClick(); }},
-        {C::Generate, ui_.ButtonGenerate,
-            [this] {
-                ui_.RadioGroupSize->hide();
-                generator_.ButtonGenerateClick();
-            }},
+        {C::Generate, ui_.ButtonGenerate, [this] { GenerateClick(); }, this},
         {C::Save, ui_.ButtonSave, [this, b = ui_.ButtonSave] { files_.ButtonSaveClick(TagOf(b)); }},
         {C::Code, ui_.ButtonCode, [this] { files_.ButtonCodeClick(); }},
         {C::OpenAll, ui_.ButtonOpenAll, [this, b = ui_.ButtonOpenAll] { files_.ButtonOpenClick(TagOf(b)); }},
-        {C::PasteAll, ui_.ButtonPasteAll,
-            [this, b = ui_.ButtonPasteAll] { files_.ButtonPasteClick(TagOf(b)); }},
+        {C::PasteAll, nullptr, [this] { files_.ButtonPasteClick(kTagGame); }, ui_.PanelPuzzle},
+        {C::NewGame, nullptr, [this] { NewGameClick(); }, this},
         {C::Start, ui_.ButtonStart, [this] { ButtonStartClick(); }},
         {C::Continue, ui_.ButtonContinue, [this] { ButtonContinueClick(); }},
         {C::Undo, ui_.ButtonUndo, [this] { ButtonUndoClick(); }},
-        {C::Redo, ui_.ButtonRedo, [this] { ButtonRedoClick(); }},
-        {C::Hint, ui_.ButtonHint, [this] { hints_.ButtonHintClick(); }},
-        {C::Display, ui_.ButtonDisplay, [this] { ButtonDisplayClick(); }},
+        {C::Redo, nullptr, [this] { RedoClick(); }, ui_.PanelPuzzle},
+        {C::Hint, nullptr, [this] { hints_.HintClick(); }, ui_.PanelPuzzle},
         {C::Pause, ui_.ButtonPause, [this] { ButtonPauseClick(); }},
         {C::SaveAll, ui_.ButtonSaveAll, [this, b = ui_.ButtonSaveAll] { files_.ButtonSaveClick(TagOf(b)); }},
         {C::Help, ui_.ButtonSetsumei, nullptr}, // shown while held
         {C::Quit, ui_.ButtonClose, [this] { ButtonCloseClick(); }},
     };
     for (const auto& binding : bindings) {
-        commands_.Show(binding.Command, binding.Button, binding.Handler != nullptr);
+        if (binding.Button) commands_.Show(binding.Command, binding.Button, binding.Handler != nullptr);
+        if (binding.Place) commands_.Place(binding.Command, binding.Place);
         if (binding.Handler) commands_.On(binding.Command, binding.Handler);
+    }
+    connect(ui_.MenuGame, &QMenu::aboutToShow, this, [this] { FillGameMenu(); });
+    FillGameMenu();
+}
+
+// The game menu lists, each time it opens, the commands of the panel shown and those of
+// every panel, so that a command of both panels is listed once.
+void TFormMain::FillGameMenu()
+{
+    using C = TCommand;
+    QMenu* menu = ui_.MenuGame;
+    menu->clear();
+    for (const auto& group : {std::initializer_list<TCommand> {C::NewGame, C::Generate},
+             {C::Paste, C::PasteAll, C::Code}, {C::Undo, C::Redo, C::Hint}, {C::Quit}}) {
+        menu->addSeparator(); // the menu shows none at its top, nor two in a row
+        for (TCommand command : group)
+            if (commands_.Placed(command)) menu->addAction(commands_.Action(command));
     }
 }
 
@@ -143,18 +160,23 @@ void TFormMain::ConnectControls()
     qApp->installEventFilter(this);
 }
 
-// The design size is the window's outer size, centred on its screen: where the window
+// The design's client area under the menu bar, centred on its screen: where the window
 // returns to from maximised. The frame's size is known only once the window is shown, so
 // the first show places it again.
 void TFormMain::PlaceAtDesignSize()
 {
-    const QSize frame = frameGeometry().size() - geometry().size();
-    resize(kDesignSize - frame);
+    resize(DesignClientSize());
     if (const QScreen* shownOn = screen()) {
-        QRect outer(QPoint(), kDesignSize);
+        const QSize frame = frameGeometry().size() - geometry().size();
+        QRect outer(QPoint(), DesignClientSize() + frame);
         outer.moveCenter(shownOn->availableGeometry().center());
         move(pos() + outer.topLeft() - frameGeometry().topLeft()); // platforms differ on what pos() is
     }
+}
+
+QSize TFormMain::DesignClientSize() const
+{
+    return kDesignClient + QSize(0, ui_.MenuBar->sizeHint().height());
 }
 
 void TFormMain::showEvent(QShowEvent* event)
@@ -211,6 +233,13 @@ void TFormMain::ButtonsChanged()
     FollowHistory();
 }
 
+// The editing panel's added commands give way to the size chooser, which then stands
+// where it stands under the three commands of the panel.
+void TFormMain::FollowColumn()
+{
+    ui_.PanelMondaiMore->setVisible(ui_.PanelMondai->isVisibleTo(this) && !ui_.RadioGroupSize->isVisibleTo(this));
+}
+
 void TFormMain::NameChanged()
 {
     setWindowTitle(TDisplayText::CaptionText(model_.Records().PuzzleName, model_.Game().BestSeconds));
@@ -255,6 +284,8 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
         Guarded([this] { ButtonSetsumeiMouseDown(); });
     if (watched == ui_.ButtonSetsumei && type == QEvent::MouseButtonRelease)
         Guarded([this] { ButtonSetsumeiMouseUp(); });
+    if (watched == ui_.RadioGroupSize && (type == QEvent::ShowToParent || type == QEvent::HideToParent))
+        FollowColumn();
     if (type == QEvent::MouseButtonPress) CloseClueChooserOutside(watched, static_cast<QMouseEvent*>(event));
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
     auto* widget = qobject_cast<QWidget*>(watched);

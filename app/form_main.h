@@ -36,7 +36,10 @@ class TFormMain : public QWidget, public TPlayListener {
     Q_OBJECT
 
 public:
-    static constexpr QSize kDesignSize {926, 496}; // the window's outer size when not maximised
+    // The board panel and the command column when the window is not maximised; the menu
+    // bar comes on top.
+    static constexpr QSize kDesignClient {910, 458};
+    QSize DesignClientSize() const;
 
     explicit TFormMain(std::unique_ptr<TDialogs> dialogs = nullptr);
     ~TFormMain() override;
@@ -92,6 +95,8 @@ protected:
 private:
     void ConnectControls();
     void ConnectCommands();
+    void FillGameMenu();
+    void FollowColumn();
     void ConnectSurface(TMyImage* image);
 
     // Start-up and the window's own commands
@@ -108,15 +113,17 @@ private:
     // Modes, new puzzles and the clock
     void RadioGroupMenuClick();
     void ButtonNewClick();
+    void GenerateClick();
+    void NewGameClick();
     void RadioGroupSizeClick(int item);
     bool MayStartNew();
     void PlaceNewPuzzle(const TClueGrid& clues, bool generated);
+    void PlaceGenerated(const TClueGrid& clues);
     void ButtonStartClick();
     void ButtonPauseClick();
     void ButtonContinueClick();
     void ButtonUndoClick();
-    void ButtonRedoClick();
-    void ButtonDisplayClick();
+    void RedoClick();
     void FollowHistory();
 
     // The board under the mouse
@@ -150,6 +157,7 @@ private:
     bool closeConfirmed_ = false;
     bool placed_ = false; // at the design size, now that the frame is known
     int menuIndex_ = -1;
+    bool newGameForPlay_ = false; // the puzzle being made is a new game, not the editor's
     TLatticePos editCell_ {}; // the cell the clue chooser is open on
 };
 

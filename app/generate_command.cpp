@@ -31,8 +31,15 @@ void TGenerateCommand::ButtonGenerateClick()
     const std::optional<TGenerateChoice> choice = dialogs_.AskGenerate(window_, generateChoice_);
     if (!choice) return;
     generateChoice_ = *choice;
-    if (!mayStartNew_()) return;
-    const TGenerateRequest request {choice->Rows, choice->Cols, choice->Level, generateSeed_++};
+    if (ChoiceChanged) ChoiceChanged(generateChoice_);
+    GenerateAgain();
+}
+
+void TGenerateCommand::GenerateAgain()
+{
+    if (Generating() || !mayStartNew_()) return;
+    const TGenerateRequest request {
+        generateChoice_.Rows, generateChoice_.Cols, generateChoice_.Level, generateSeed_++};
     ShowProgress();
     generateJob_.Restart([request](std::stop_token stop, const TProgressReport& report) {
         const TGeneratedPuzzle made = GeneratePuzzle(

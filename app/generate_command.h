@@ -26,6 +26,11 @@ public:
         std::function<void(const TClueGrid&)> place);
 
     void ButtonGenerateClick();
+    // A puzzle of the last size and level chosen, without asking them.
+    void GenerateAgain();
+    const TGenerateChoice& Choice() const { return generateChoice_; }
+    void SetChoice(const TGenerateChoice& choice) { generateChoice_ = choice; }
+    std::function<void(const TGenerateChoice&)> ChoiceChanged; // the dialog's answer, to keep
     bool Generating() const { return generateJob_.Running(); }
     QProgressDialog* GenerateProgress() const { return generateProgress_; }
     // The seed of the next puzzle; a random one at start-up.

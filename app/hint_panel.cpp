@@ -27,7 +27,7 @@ THintPanel::THintPanel(TPlayModel& model, TBoardDisplay& board, QLabel* line)
     });
 }
 
-void THintPanel::ButtonHintClick()
+void THintPanel::HintClick()
 {
     if (model_.Mode() != mdPlay) return;
     if (showingHint_ && hint_.Kind == hkMove && hintAt_ == model_.Game().HistoryCount) {

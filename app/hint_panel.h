@@ -21,7 +21,7 @@ class THintPanel : public QObject {
 public:
     THintPanel(TPlayModel& model, TBoardDisplay& board, QLabel* line);
 
-    void ButtonHintClick();
+    void HintClick();
     void HideHint();
     void ShowHintMarks(); // the hint's marks over the board, after a whole redraw
     bool Showing() const { return showingHint_; }

@@ -2,13 +2,16 @@
 
 #include "column_layout.h"
 #include "help_text.h"
+#include "language.h"
 
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -163,65 +166,75 @@ QFrame* MakeModePanel(QWidget* parent, int height, const QString& title, QLabel*
 
 void BuildEditingPanel(TMainControls& c)
 {
-    c.PanelMondai = MakeModePanel(c.PanelMain, 268, TMainControls::tr("問題編集"), &c.LabelMondai);
-    // A row every 30 pixels: six buttons, then the answer count of the clues and their level,
-    // checked while the author types, and the button that shows where two answers differ.
-    const auto row = [](int k) { return 26 + 30 * k; };
-    c.ButtonOpen = MakeButton(c.PanelMondai, TMainControls::tr("開く"), {8, row(0), 120, 28}, kTagPuzzle);
-    c.ButtonPaste = MakeButton(c.PanelMondai, TMainControls::tr("貼り付け"), {8, row(1), 120, 28}, kTagPuzzle);
-    c.ButtonNew = MakeButton(c.PanelMondai, TMainControls::tr("新規"), {8, row(2), 120, 28});
-    c.ButtonGenerate = MakeButton(c.PanelMondai, TMainControls::tr("自動作成"), {8, row(3), 120, 28});
-    c.ButtonSave = MakeButton(c.PanelMondai, TMainControls::tr("保存"), {8, row(4), 120, 28}, kTagPuzzle);
-    c.ButtonCode = MakeButton(c.PanelMondai, TMainControls::tr("コード"), {8, row(5), 120, 28});
-    c.LabelKai = MakePanelLabel(c.PanelMondai, QString(), {8, row(6), 120, 26});
+    c.PanelMondai = MakeModePanel(c.PanelMain, 143, TMainControls::tr("問題編集"), &c.LabelMondai);
+    c.ButtonOpen = MakeButton(c.PanelMondai, TMainControls::tr("開く"), {8, 26, 120, 29}, kTagPuzzle);
+    c.ButtonNew = MakeButton(c.PanelMondai, TMainControls::tr("新規"), {8, 60, 120, 29});
+    c.ButtonSave = MakeButton(c.PanelMondai, TMainControls::tr("保存"), {8, 94, 120, 29}, kTagPuzzle);
+
+    // A row every 30 pixels: three buttons, then the answer count of the clues and their
+    // level, checked while the author types, and the button that shows where two answers
+    // differ.
+    c.PanelMondaiMore = MakePanel(c.PanelMain, 156, &kInactiveCaption);
+    c.PanelMondaiMore->hide();
+    const auto row = [](int k) { return 4 + 30 * k; };
+    QWidget* more = c.PanelMondaiMore;
+    c.ButtonPaste = MakeButton(more, TMainControls::tr("貼り付け"), {8, row(0), 120, 28}, kTagPuzzle);
+    c.ButtonGenerate = MakeButton(more, TMainControls::tr("自動作成"), {8, row(1), 120, 28});
+    c.ButtonCode = MakeButton(more, TMainControls::tr("コード"), {8, row(2), 120, 28});
+    c.LabelKai = MakePanelLabel(more, QString(), {8, row(3), 120, 26});
     SetFont(c.LabelKai, kFixed, 14, kWindowText, true);
-    c.ButtonChigai = MakeButton(c.PanelMondai, TMainControls::tr("違いを表示"), {8, row(7), 120, 28});
+    c.ButtonChigai = MakeButton(more, TMainControls::tr("違いを表示"), {8, row(4), 120, 28});
     QFont chigaiFont(kFixed);
     chigaiFont.setPixelSize(14);
     chigaiFont.setBold(true);
     c.ButtonChigai->setFont(chigaiFont);
 }
 
-// What the board shows besides the play: three choices in a menu under one button.
-void BuildDisplayMenu(TMainControls& c, QRect geometry)
+void BuildPlayingPanel(TMainControls& c)
 {
-    c.ButtonDisplay = MakeButton(c.PanelPuzzle, TMainControls::tr("表示"), geometry);
-    auto* menu = new QMenu(c.ButtonDisplay);
-    const auto choice = [menu](const QString& text) {
-        QAction* action = menu->addAction(text);
+    c.PanelPuzzle = MakeModePanel(c.PanelMain, 315, TMainControls::tr("パズル実行"), &c.LabelPuzzle);
+    const auto button = [&](const QString& text, int top, int tag = 0) {
+        return MakeButton(c.PanelPuzzle, text, {8, top, 120, 28}, tag);
+    };
+    c.ButtonOpenAll = button(TMainControls::tr("開く"), 31, kTagGame);
+    c.ButtonStart = button(TMainControls::tr("開始"), 64);
+    c.ButtonContinue = button(TMainControls::tr("続行"), 98);
+    c.ButtonUndo = button(TMainControls::tr("一手戻る"), 131);
+    c.ButtonPause = button(TMainControls::tr("中断"), 165);
+    c.ButtonSaveAll = button(TMainControls::tr("保存"), 198, kTagGame);
+    c.PanelMasu = MakePanelLabel(c.PanelPuzzle, QStringLiteral("( 1, 1)"), {8, 232, 120, 28});
+    SetFont(c.PanelMasu, kFixed, 13, kPurple, true);
+    c.PanelTime = MakePanelLabel(c.PanelPuzzle, TMainControls::tr("  00分00秒"), {7, 265, 120, 28});
+    SetFont(c.PanelTime, kFixed, 16, kRed, true);
+}
+
+// The game menu is the window's to fill; the view menu holds what the board shows besides
+// the play, and the language.
+void BuildMenuBar(TMainControls& c, QWidget* form)
+{
+    c.MenuBar = new QMenuBar(form);
+    c.MenuGame = c.MenuBar->addMenu(TMainControls::tr("ゲーム(&G)"));
+    c.MenuGame->setSeparatorsCollapsible(true);
+    c.MenuView = c.MenuBar->addMenu(TMainControls::tr("表示(&V)"));
+    const auto choice = [&c](const QString& text) {
+        QAction* action = c.MenuView->addAction(text);
         action->setCheckable(true);
         return action;
     };
     c.ActionMistakes = choice(TMainControls::tr("誤りを表示"));
     c.ActionSides = choice(TMainControls::tr("内外を表示"));
     c.ActionClearColours = choice(TMainControls::tr("見やすい色"));
-    c.MenuDisplay = menu;
-}
-
-void BuildPlayingPanel(TMainControls& c)
-{
-    // The panel's height leaves the column room for the help and quit buttons at the
-    // window's design size.
-    c.PanelPuzzle = MakeModePanel(c.PanelMain, 343, TMainControls::tr("パズル実行"), &c.LabelPuzzle);
-    // A row every 26 pixels: ten buttons and the two panels below them.
-    const auto row = [](int k) { return 29 + 26 * k; };
-    const auto button = [&](const QString& text, int k, int tag = 0) {
-        return MakeButton(c.PanelPuzzle, text, {8, row(k), 120, 25}, tag);
-    };
-    c.ButtonOpenAll = button(TMainControls::tr("開く"), 0, kTagGame);
-    c.ButtonPasteAll = button(TMainControls::tr("貼り付け"), 1, kTagGame);
-    c.ButtonStart = button(TMainControls::tr("開始"), 2);
-    c.ButtonContinue = button(TMainControls::tr("続行"), 3);
-    c.ButtonUndo = button(TMainControls::tr("一手戻る"), 4);
-    c.ButtonRedo = button(TMainControls::tr("一手進む"), 5);
-    c.ButtonHint = button(TMainControls::tr("ヒント"), 6);
-    BuildDisplayMenu(c, {8, row(7), 120, 25});
-    c.ButtonPause = button(TMainControls::tr("中断"), 8);
-    c.ButtonSaveAll = button(TMainControls::tr("保存"), 9, kTagGame);
-    c.PanelMasu = MakePanelLabel(c.PanelPuzzle, QStringLiteral("( 1, 1)"), {8, row(10), 120, 26});
-    SetFont(c.PanelMasu, kFixed, 13, kPurple, true);
-    c.PanelTime = MakePanelLabel(c.PanelPuzzle, TMainControls::tr("  00分00秒"), {7, row(11), 120, 26});
-    SetFont(c.PanelTime, kFixed, 16, kRed, true);
+    c.MenuView->addSeparator();
+    c.MenuLanguage = c.MenuView->addMenu(TMainControls::tr("言語(&L)"));
+    c.Languages = new QActionGroup(c.MenuLanguage);
+    // Each language by its own name, so that a reader of either finds it.
+    for (const auto& [name, language] : {std::pair {QStringLiteral("日本語"), TLanguage::Japanese},
+             std::pair {QStringLiteral("English"), TLanguage::English}}) {
+        QAction* action = c.MenuLanguage->addAction(name);
+        action->setCheckable(true);
+        action->setData(static_cast<int>(language));
+        c.Languages->addAction(action);
+    }
 }
 
 void BuildClosePanel(TMainControls& c)
@@ -265,13 +278,14 @@ void BuildCommandColumn(TMainControls& c, QWidget* form)
     BuildClosePanel(c);
 
     // Top-aligned panels stack under the mode selector; a hidden one takes no room.
-    auto* column = new TColumnLayout(c.PanelMain);
-    column->setContentsMargins(1, 1, 1, 1);
+    auto* column = new TColumnLayout(c.PanelMain); // inside the column's 1-pixel bevel
+    column->setContentsMargins(0, 0, 0, 0);
     column->AddTop(c.RadioGroupMenu);
     column->AddTop(c.PanelMondai);
+    column->AddTop(c.PanelMondaiMore);
     column->AddTop(c.RadioGroupSize, true);
     column->AddTop(c.PanelPuzzle);
-    column->SetBottom(c.PanelClose);
+    column->SetBottom(c.PanelClose, c.ButtonSetsumei->y());
 }
 
 } // namespace
@@ -318,9 +332,11 @@ TMainControls BuildMainControls(QWidget* form)
     form->setPalette(palette);
     BuildBoardPanel(c, form);
     BuildCommandColumn(c, form);
+    BuildMenuBar(c, form);
     auto* layout = new QHBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->setMenuBar(c.MenuBar);
     layout->addWidget(c.PanelImage, 1);
     layout->addWidget(c.PanelMain);
     return c;

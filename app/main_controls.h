@@ -10,8 +10,10 @@ class QAction;
 class QButtonGroup;
 class QFrame;
 class QGroupBox;
+class QActionGroup;
 class QLabel;
 class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
@@ -61,10 +63,12 @@ public:
     QFrame* PanelMondai = nullptr;
     QLabel* LabelMondai = nullptr;
     QPushButton* ButtonOpen = nullptr;
-    QPushButton* ButtonPaste = nullptr; // a puzzle code from the clipboard
     QPushButton* ButtonNew = nullptr;
-    QPushButton* ButtonGenerate = nullptr; // a new puzzle made by the program
     QPushButton* ButtonSave = nullptr;
+    // The editing panel's own commands, under the three above; the size chooser covers them.
+    QFrame* PanelMondaiMore = nullptr;
+    QPushButton* ButtonPaste = nullptr; // a puzzle code from the clipboard
+    QPushButton* ButtonGenerate = nullptr; // a new puzzle made by the program
     QPushButton* ButtonCode = nullptr; // the puzzle as a code to share
     QLabel* LabelKai = nullptr; // how many answers the clues have
     QPushButton* ButtonChigai = nullptr; // shows where two answers differ
@@ -73,18 +77,10 @@ public:
     QFrame* PanelPuzzle = nullptr;
     QLabel* LabelPuzzle = nullptr;
     QPushButton* ButtonOpenAll = nullptr;
-    QPushButton* ButtonPasteAll = nullptr;
     QPushButton* ButtonStart = nullptr;
     QPushButton* ButtonContinue = nullptr;
     QPushButton* ButtonUndo = nullptr;
-    QPushButton* ButtonRedo = nullptr; // makes again what Undo took back
-    QPushButton* ButtonHint = nullptr; // the next move, or the player's mistakes
     QLabel* LabelHint = nullptr; // the hint's line, along the foot of the board
-    QPushButton* ButtonDisplay = nullptr; // its menu holds the three display choices
-    QMenu* MenuDisplay = nullptr;
-    QAction* ActionMistakes = nullptr;
-    QAction* ActionSides = nullptr;
-    QAction* ActionClearColours = nullptr;
     QPushButton* ButtonPause = nullptr;
     QPushButton* ButtonSaveAll = nullptr;
     QLabel* PanelMasu = nullptr;
@@ -92,6 +88,16 @@ public:
     QFrame* PanelClose = nullptr;
     QPushButton* ButtonSetsumei = nullptr;
     QPushButton* ButtonClose = nullptr;
+    // The menus hold the commands the column has no room for, the display choices and the
+    // language; the window fills the game menu with its command actions.
+    QMenuBar* MenuBar = nullptr;
+    QMenu* MenuGame = nullptr;
+    QMenu* MenuView = nullptr;
+    QAction* ActionMistakes = nullptr;
+    QAction* ActionSides = nullptr;
+    QAction* ActionClearColours = nullptr;
+    QMenu* MenuLanguage = nullptr;
+    QActionGroup* Languages = nullptr; // one checkable action a language, its data the TLanguage
 };
 
 TMainControls BuildMainControls(QWidget* form);

@@ -8,7 +8,7 @@ namespace quarvel {
 
 namespace {
 constexpr std::array<const char*, kCommandCount> kNames {"Open", "Paste", "New", "Generate", "Save", "Code",
-    "OpenAll", "PasteAll", "Start", "Continue", "Undo", "Redo", "Hint", "Display", "Pause", "SaveAll", "Help",
+    "OpenAll", "PasteAll", "NewGame", "Start", "Continue", "Undo", "Redo", "Hint", "Pause", "SaveAll", "Help",
     "Quit"};
 }
 
@@ -26,17 +26,17 @@ TCommandSet EnabledCommands(const TPlayModel& model)
     set(TCommand::Open, mask & bbOpen);
     set(TCommand::Paste, mask & bbOpen);
     set(TCommand::New, mask & bbNew);
-    set(TCommand::Generate, mask & bbNew);
+    set(TCommand::Generate, model.Mode() != mdEdit || (mask & bbNew));
     set(TCommand::Save, (mask & bbSave) || model.SaveOffered());
     set(TCommand::Code, model.Mode() == mdEdit);
     set(TCommand::OpenAll, mask & bbOpenAll);
     set(TCommand::PasteAll, mask & bbOpenAll);
+    set(TCommand::NewGame, true);
     set(TCommand::Start, mask & bbStart);
     set(TCommand::Continue, mask & bbContinue);
     set(TCommand::Undo, playing && model.Game().HistoryCount > 0);
     set(TCommand::Redo, playing && model.Game().CanRedo());
     set(TCommand::Hint, playing);
-    set(TCommand::Display, playing);
     set(TCommand::Pause, mask & bbPause);
     set(TCommand::SaveAll, mask & bbSaveAll);
     set(TCommand::Help, true);

@@ -19,12 +19,12 @@ enum class TCommand {
     Code,
     OpenAll,
     PasteAll,
+    NewGame,
     Start,
     Continue,
     Undo,
     Redo,
     Hint,
-    Display,
     Pause,
     SaveAll,
     Help,
@@ -37,8 +37,9 @@ using TCommandSet = std::bitset<kCommandCount>;
 const char* CommandName(TCommand command);
 
 // The one place that decides which commands can be given: the button mask of the
-// situation, with the commands that follow it (Generate goes with New, Paste with Open),
-// and those that follow the play (Undo and Redo its history, Code the editing).
+// situation, with the commands that follow it (Generate goes with New while editing, Paste
+// with Open), and those that follow the play (Undo and Redo its history, Code the editing).
+// A new game can be asked for at any time: it asks before unsaved work is given up.
 TCommandSet EnabledCommands(const TPlayModel& model);
 
 // The names of the commands in `set`, in declaration order, separated by spaces.

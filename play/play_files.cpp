@@ -162,7 +162,7 @@ void TPlayModel::NewPuzzle(const TClueGrid& clues, bool generated)
         generated ? FreeCluesName(records_.Folder, GeneratedNamePrefix(clues.Rows(), clues.Cols()), clues)
                   : sizeName);
     saveFilterIndex_ = size != SizeTable.end() ? static_cast<int>(size - SizeTable.begin()) + 1 : 1;
-    if (generated) modified_ = true; // made but not saved: closing or opening another asks first
+    if (generated) modified_ = false; // made again as easily: nothing to lose yet
     listener_.NameChanged();
 }
 

@@ -53,7 +53,7 @@ int main(int argc, char* argv[])
     TFormMain form;
     form.showNormal();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;
-    form.resize(TFormMain::kDesignSize);
+    form.resize(form.DesignClientSize());
     QTest::qWait(50);
     PlaySomeMoves(form);
     if (!form.grab().save(QString::fromLocal8Bit(argv[2]))) {

@@ -4,7 +4,7 @@
 <context>
     <name>TCommandActions</name>
     <message>
-        <location filename="../app/command_actions.cpp" line="+24"/>
+        <location filename="../app/command_actions.cpp" line="+26"/>
         <source>問題のファイルを開きます</source>
         <translation>Opens a puzzle file</translation>
     </message>
@@ -24,7 +24,7 @@
         <translation>Makes a puzzle of the size and level you choose</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>問題をファイルに保存します</source>
         <translation>Saves the puzzle to a file</translation>
     </message>
@@ -44,7 +44,22 @@
         <translation>Opens the puzzle code or file on the clipboard</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>貼り付け</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>前回と同じ大きさとレベルの問題を作り，開始を待ちます</source>
+        <translation>Makes a puzzle of the last size and level chosen, ready for Start</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新しいゲーム</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>最初から解き始めます</source>
         <translation>Starts solving from the beginning</translation>
     </message>
@@ -65,13 +80,18 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>一手進む</source>
+        <translation>Redo move</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>次の一手か誤りの数を示します．もう一度押すと（Enter でも）その手を打ちます</source>
         <translation>Shows the next move or how many mistakes there are; press again (or Enter) to make that move</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>誤りや内外の表示と，見やすい色を選びます</source>
-        <translation>Chooses the mistakes and inside/outside displays and the clear colours</translation>
+        <location line="+2"/>
+        <source>ヒント</source>
+        <translation>Hint</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -125,7 +145,7 @@
         <translation>%1 min %2 s</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+20"/>
         <source>&#x3000;（記録なし）</source>
         <translation> (no record yet)</translation>
     </message>
@@ -748,7 +768,7 @@ The puzzle itself was saved to “%2”.</translation>
 <context>
     <name>TMainControls</name>
     <message>
-        <location filename="../app/main_controls.cpp" line="+118"/>
+        <location filename="../app/main_controls.cpp" line="+121"/>
         <source>爪を移動すると拡大・縮小します</source>
         <translation>Move the slider to zoom in and out</translation>
     </message>
@@ -765,40 +785,39 @@ The puzzle itself was saved to “%2”.</translation>
     </message>
     <message>
         <location line="+26"/>
-        <location line="+87"/>
+        <location line="+97"/>
         <source>問題編集</source>
         <translation>Editing</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+41"/>
+        <location line="-96"/>
+        <location line="+29"/>
         <source>開く</source>
         <translation>Open...</translation>
     </message>
     <message>
-        <location line="-40"/>
-        <location line="+41"/>
+        <location line="-18"/>
         <source>貼り付け</source>
         <translation>Paste</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-10"/>
         <source>新規</source>
         <translation>New</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+11"/>
         <source>自動作成</source>
         <translation>Generate...</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+46"/>
+        <location line="-10"/>
+        <location line="+32"/>
         <source>保存</source>
         <translation>Save...</translation>
     </message>
     <message>
-        <location line="-45"/>
+        <location line="-21"/>
         <source>コード</source>
         <translation>Share code</translation>
     </message>
@@ -808,12 +827,7 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>Show differences</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>表示</source>
-        <translation>View</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location line="+38"/>
         <source>誤りを表示</source>
         <translation>Show mistakes</translation>
     </message>
@@ -828,13 +842,13 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>High-contrast colours</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+48"/>
+        <location line="-31"/>
+        <location line="+71"/>
         <source>パズル実行</source>
         <translation>Playing</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-66"/>
         <source>開始</source>
         <translation>Start</translation>
     </message>
@@ -850,16 +864,6 @@ The puzzle itself was saved to “%2”.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>一手進む</source>
-        <translation>Redo move</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>ヒント</source>
-        <translation>Hint</translation>
-    </message>
-    <message>
-        <location line="+2"/>
         <source>中断</source>
         <translation>Pause</translation>
     </message>
@@ -870,6 +874,21 @@ The puzzle itself was saved to “%2”.</translation>
     </message>
     <message>
         <location line="+9"/>
+        <source>ゲーム(&amp;G)</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>表示(&amp;V)</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>言語(&amp;L)</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>説明表示</source>
         <translation>Help</translation>
     </message>
@@ -1079,7 +1098,7 @@ Copy a URL (https://puzz.link/p?slither/...) or a game ID (10x10t0:...), then pa
         <translation>There are unsaved changes. Make a new puzzle anyway?</translation>
     </message>
     <message>
-        <location filename="../app/form_main.cpp" line="+29"/>
+        <location filename="../app/form_main.cpp" line="+31"/>
         <source>保存してませんが，終了しますか</source>
         <translation>There are unsaved changes. Quit anyway?</translation>
     </message>
@@ -1125,7 +1144,7 @@ Folder: %1
 <context>
     <name>quarvel::TGenerateCommand</name>
     <message>
-        <location filename="../app/generate_command.cpp" line="+47"/>
+        <location filename="../app/generate_command.cpp" line="+54"/>
         <source>問題を作成しています…</source>
         <translation>Making a puzzle…</translation>
     </message>

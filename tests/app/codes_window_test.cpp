@@ -104,7 +104,7 @@ private slots:
         if (byKey)
             QTest::keyClick(&Form(), Qt::Key_V, Qt::ControlModifier);
         else
-            (panel == 0 ? Ui().ButtonPaste : Ui().ButtonPasteAll)->click();
+            Give(panel == 0 ? TCommand::Paste : TCommand::PasteAll);
         QCOMPARE(Clues(), HiddenCodeClues());
         QCOMPARE(PuzzleName(), QString::fromStdString(PuzzleCodeName(HiddenCodeClues())));
         QVERIFY(Form().windowTitle().contains(PuzzleName()));
@@ -125,7 +125,7 @@ private slots:
     void pasteWaitsWhileAGameIsPlayed()
     {
         StartPlay901();
-        QVERIFY(!Ui().ButtonPasteAll->isEnabled());
+        QVERIFY(!Enabled(TCommand::PasteAll));
         QApplication::clipboard()->setText(kHiddenCode);
         QTest::keyClick(&Form(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(PuzzleName(), QStringLiteral("Quarvel901"));

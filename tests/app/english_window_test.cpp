@@ -5,11 +5,13 @@
 #include "error_samples.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 
@@ -29,7 +31,8 @@ const QRegularExpression kJapanese(
 class EnglishWindowTest : public ErrorWindowFixture {
     Q_OBJECT
 
-    // The texts of every control, shown or not, with the window's title and the help.
+    // The texts of every control and menu, shown or not, with the window's title and the
+    // help. The language menu names each language in its own.
     QStringList WindowTexts()
     {
         QStringList texts {Form().windowTitle(), Ui().MemoSetsumei->toPlainText()};
@@ -38,9 +41,12 @@ class EnglishWindowTest : public ErrorWindowFixture {
             if (const auto* button = qobject_cast<const QAbstractButton*>(control)) texts << button->text();
             if (const auto* box = qobject_cast<const QGroupBox*>(control)) texts << box->title();
             if (const auto* label = qobject_cast<const QLabel*>(control)) texts << label->text();
+            if (const auto* menu = qobject_cast<const QMenu*>(control)) texts << menu->title();
             for (const QAction* action : control->actions())
-                texts << action->text();
+                if (!Ui().Languages->actions().contains(action)) texts << action->text() << action->toolTip();
         }
+        for (int i = 0; i < kCommandCount; ++i)
+            texts << Form().Commands().Action(TCommand(i))->text() << Form().Commands().Action(TCommand(i))->toolTip();
         return texts;
     }
 
@@ -137,14 +143,14 @@ private slots:
     {
         ChooseMode(1);
         QApplication::clipboard()->setText(QStringLiteral("Quarvel"));
-        Ui().ButtonPasteAll->click();
+        Give(TCommand::PasteAll);
         QApplication::clipboard()->setText(QStringLiteral("slither/3/1/.10"));
-        Ui().ButtonPasteAll->click();
+        Give(TCommand::PasteAll);
         QApplication::clipboard()->setText(QStringLiteral("3x1t0:a0a"));
-        Ui().ButtonPasteAll->click();
+        Give(TCommand::PasteAll);
         QCOMPARE(dialogs_->messages.size(), 2); // a game ID hides nothing
         QApplication::clipboard()->setText(QStringLiteral("slither/3/1/..0"));
-        Ui().ButtonPasteAll->click();
+        Give(TCommand::PasteAll);
         QCOMPARE(dialogs_->messages.size(), 3);
         QVERIFY(dialogs_->messages[0].startsWith(QStringLiteral("The clipboard holds no puzzle code.")));
         QCOMPARE(dialogs_->messages[1],

@@ -174,12 +174,12 @@ protected:
         dialogs_->paths.push_back(InDir("QuarvelBad.txt"));
         Ui().ButtonOpenAll->click();
         QApplication::clipboard()->setText(QStringLiteral("slither/3/2/4h0h"));
-        Ui().ButtonPasteAll->click();
+        Give(TCommand::PasteAll);
         WriteAll(InDir("faulty.txt"), "3x2t0:1d4\r\n");
         auto* file = new QMimeData;
         file->setUrls({QUrl::fromLocalFile(InDir("faulty.txt"))});
         QApplication::clipboard()->setMimeData(file);
-        Ui().ButtonPasteAll->click();
+        Give(TCommand::PasteAll);
         StartPlay901();
         QDir(dir_->path()).mkdir(QStringLiteral("RecQuarvel.txt"));
         SolveLoop901();

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDate>
 #include <QLabel>
+#include <QMenuBar>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -149,29 +150,29 @@ private slots:
 
         Click(Qt::MiddleButton, ElemPixel(4, 5));
         QCOMPARE(g.HistoryCount, 3 + 9);
-        QVERIFY(!Ui().ButtonRedo->isEnabled());
+        QVERIFY(!Enabled(TCommand::Redo));
         Ui().ButtonUndo->click(); // the whole cross-all, in one step
         QCOMPARE(g.HistoryCount, 3);
         QCOMPARE(g.Board(5, 4).EdgeState(), esBlank);
         QCOMPARE(g.Board(1, 4).EdgeState(), esBlank);
-        QVERIFY(Ui().ButtonRedo->isEnabled());
-        Ui().ButtonRedo->click();
+        QVERIFY(Enabled(TCommand::Redo));
+        Give(TCommand::Redo);
         QCOMPARE(g.HistoryCount, 12);
         QCOMPARE(g.Board(5, 4).EdgeState(), esCrossed);
-        QVERIFY(!Ui().ButtonRedo->isEnabled());
+        QVERIFY(!Enabled(TCommand::Redo));
         Ui().ButtonUndo->click();
         QCOMPARE(g.HistoryCount, 3);
 
         Ui().ButtonPause->click();
         QCOMPARE(EnabledCommandNames(), kPaused);
         QCOMPARE(Form().Mode(), mdIdle);
-        QVERIFY(!Ui().ButtonRedo->isEnabled()); // only while playing
+        QVERIFY(!Enabled(TCommand::Redo)); // only while playing
         Click(Qt::LeftButton, ElemPixel(5, 4)); // paused: no move
         QCOMPARE(g.HistoryCount, 3);
         Ui().ButtonContinue->click();
-        QCOMPARE(EnabledCommandNames(), QStringLiteral("Undo Redo Hint Display Pause Help Quit"));
+        QCOMPARE(EnabledCommandNames(), QStringLiteral("Generate NewGame Undo Redo Hint Pause Help Quit"));
         QCOMPARE(Form().Mode(), mdPlay);
-        QVERIFY(Ui().ButtonRedo->isEnabled());
+        QVERIFY(Enabled(TCommand::Redo));
 
         // The keys: Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z as the buttons; a new move ends Redo.
         QTest::keyClick(&Form(), Qt::Key_Y, Qt::ControlModifier);
@@ -183,7 +184,7 @@ private slots:
         QTest::keyClick(&Form(), Qt::Key_Z, Qt::ControlModifier);
         Click(Qt::RightButton, ElemPixel(1, 4));
         QCOMPARE(g.HistoryCount, 4);
-        QVERIFY(!Ui().ButtonRedo->isEnabled());
+        QVERIFY(!Enabled(TCommand::Redo));
         QTest::keyClick(&Form(), Qt::Key_Y, Qt::ControlModifier); // nothing to make again
         QCOMPARE(g.HistoryCount, 4);
     }
@@ -215,13 +216,14 @@ private slots:
         for (int i = 0; i < kCommandCount; ++i) {
             const TCommand command = TCommand(i);
             const QAction* action = Form().Commands().Action(command);
-            const QPushButton* button = Form().Commands().Button(command);
-            QVERIFY2(button, CommandName(command));
-            QCOMPARE(action->text(), button->text());
-            QCOMPARE(button->toolTip(), action->toolTip());
+            QVERIFY(!action->text().isEmpty());
             QVERIFY(!action->toolTip().isEmpty());
             for (const QKeySequence& key : action->shortcuts().mid(0, 1))
                 QVERIFY(action->toolTip().contains(key.toString(QKeySequence::NativeText)));
+            const QPushButton* button = Form().Commands().Button(command);
+            if (!button) continue; // the menu's alone
+            QCOMPARE(action->text(), button->text());
+            QCOMPARE(button->toolTip(), action->toolTip());
             QCOMPARE(button->isEnabled(), action->isEnabled());
         }
         QCOMPARE(Form().Commands().Action(TCommand::Redo)->shortcuts().size(), 2); // Ctrl+Y and Ctrl+Shift+Z
@@ -349,7 +351,7 @@ private slots:
     void theViewFitsScrollsAndDrags()
     {
         Form().showNormal();
-        Form().resize(700 + 52 + 134, 440 + 19);
+        Form().resize(700 + 52 + 134, 440 + 19 + Ui().MenuBar->height());
         QTRY_COMPARE(Form().Image()->size(), QSize(700, 440));
         WriteAll(InDir("Quarvel000.txt"), QByteArray::fromStdString(SampleText()));
         Ui().MenuItems->button(0)->click();
@@ -454,7 +456,7 @@ private slots:
         QTRY_COMPARE(Ui().LabelKai->text(), QStringLiteral("解：なし"));
         QCOMPARE(EnabledCommandNames(),
             QStringLiteral(
-                "Open Paste New Generate Save Code OpenAll PasteAll Start Help Quit")); // Open's and Save
+                "Open Paste New Generate Save Code OpenAll PasteAll NewGame Start Help Quit")); // Open's and Save
                                                                                         // from the cell
                                                                                         // click: nothing more
 

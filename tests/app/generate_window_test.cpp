@@ -38,7 +38,7 @@ private slots:
         QCOMPARE(Form().Game().ColCount, 14);
         const TClueGrid clues = CluesOf(Form().Game());
         QCOMPARE(LevelOf(clues), std::optional(rfHard));
-        QVERIFY(Form().Modified()); // made, not saved
+        QVERIFY(!Form().Modified()); // made again as easily: nothing to lose yet
         QTRY_COMPARE(Ui().LabelKai->text(), QStringLiteral("解：一意（難しい）"));
         QVERIFY(Ui().LabelKai->fontMetrics().horizontalAdvance(Ui().LabelKai->text())
             <= Ui().LabelKai->contentsRect().width());
@@ -52,11 +52,15 @@ private slots:
         QCOMPARE(CluesOf(Form().Game()), clues);
 
         // With unsaved changes it asks first, as New does; Cancel keeps the puzzle.
+        Click(Qt::LeftButton, CellPixel(1, 1));
+        Ui().NumberItems->button(4)->click(); // a clue taken away
+        QVERIFY(Form().Modified());
+        const TClueGrid edited = CluesOf(Form().Game());
         dialogs_->generate.push_back({10, 10, rfEasy});
         Ui().ButtonGenerate->click();
         QCOMPARE(dialogs_->questions.size(), 1);
         QVERIFY(!Form().Generating());
-        QCOMPARE(CluesOf(Form().Game()), clues);
+        QCOMPARE(CluesOf(Form().Game()), edited);
 
         // A size of the size chooser gets its name and save filter.
         dialogs_->generate.push_back({15, 25, rfEasy});
@@ -105,6 +109,70 @@ private slots:
         QCOMPARE(Form().Game().RowCount, 2);
         QCOMPARE(dialogs_->messages.size(), 2);
         QVERIFY(dialogs_->messages[1].contains(QStringLiteral("「超難」")));
+    }
+
+    // N makes a puzzle of the last size and level chosen, 10 x 10 normal at first, and
+    // leaves it in the playing panel ready for Start; a game with moves is asked for first.
+    void newGameTakesOneKeyAndAsksOnlyForAGameInProgress()
+    {
+        Form().SetGenerateSeed(5);
+        QTest::keyClick(&Form(), Qt::Key_N);
+        QTRY_VERIFY_WITH_TIMEOUT(!Form().Generating(), 20000);
+        QVERIFY(dialogs_->questions.isEmpty() && dialogs_->proposed.empty());
+        QCOMPARE(Form().Game().RowCount, 10);
+        QCOMPARE(Form().Game().ColCount, 10);
+        QCOMPARE(LevelOf(CluesOf(Form().Game())), std::optional(rfNormal));
+        QVERIFY(Ui().PanelPuzzle->isVisible());
+        QCOMPARE(EnabledCommandNames(), kPlayPanel);
+        const TClueGrid first = CluesOf(Form().Game());
+
+        QTest::keyClick(&Form(), Qt::Key_N); // untouched: nothing to ask
+        QTRY_VERIFY_WITH_TIMEOUT(!Form().Generating(), 20000);
+        QVERIFY(dialogs_->questions.isEmpty());
+        QVERIFY(CluesOf(Form().Game()) != first);
+
+        Ui().ButtonStart->click();
+        Click(Qt::RightButton, ElemPixel(1, 2));
+        const TClueGrid played = CluesOf(Form().Game());
+        QTest::keyClick(&Form(), Qt::Key_N); // Cancel keeps the game going
+        QCOMPARE(dialogs_->questions.size(), 1);
+        QVERIFY(!Form().Generating());
+        QCOMPARE(CluesOf(Form().Game()), played);
+        QCOMPARE(Form().Mode(), mdPlay);
+        dialogs_->answers = {true};
+        Give(TCommand::NewGame); // as the game menu gives it
+        QTRY_VERIFY_WITH_TIMEOUT(!Form().Generating(), 20000);
+        QCOMPARE(dialogs_->questions.size(), 2);
+        QVERIFY(CluesOf(Form().Game()) != played);
+        QCOMPARE(Form().Mode(), mdIdle);
+        QVERIFY(!Form().Timer().isActive());
+        QCOMPARE(Form().Game().HistoryCount, 0);
+        QCOMPARE(EnabledCommandNames(), kPlayPanel);
+    }
+
+    // Shift+N asks for the size and level, from either panel; N then keeps to them. From the
+    // editing panel the puzzle stays there to be edited.
+    void shiftNChoosesTheSizeAndLevelOfTheNextGames()
+    {
+        ChooseMode(1);
+        dialogs_->generate.push_back({6, 7, rfEasy});
+        QTest::keyClick(&Form(), Qt::Key_N, Qt::ShiftModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!Form().Generating(), 20000);
+        QCOMPARE(dialogs_->proposed.size(), 1);
+        QCOMPARE(Form().Game().RowCount, 6);
+        QCOMPARE(EnabledCommandNames(), kPlayPanel);
+        QTest::keyClick(&Form(), Qt::Key_N);
+        QTRY_VERIFY_WITH_TIMEOUT(!Form().Generating(), 20000);
+        QCOMPARE(Form().Game().ColCount, 7);
+        QCOMPARE(LevelOf(CluesOf(Form().Game())), std::optional(rfEasy));
+
+        ChooseMode(0);
+        dialogs_->generate.push_back({5, 5, rfEasy});
+        QTest::keyClick(&Form(), Qt::Key_N, Qt::ShiftModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!Form().Generating(), 20000);
+        QCOMPARE(Form().Game().RowCount, 5);
+        QVERIFY(Ui().PanelMondai->isVisible());
+        QCOMPARE(Form().Mode(), mdEdit);
     }
 
     // The dialog itself: a size of the chooser fills in rows and columns, and typed ones

@@ -33,7 +33,7 @@ class HintWindowTest : public WindowFixture {
     }
     void AskHint()
     {
-        Ui().ButtonHint->click();
+        Give(TCommand::Hint);
         QTRY_VERIFY(!Form().FindingHint());
         QVERIFY(Ui().LabelHint->isVisible());
     }
@@ -59,7 +59,6 @@ private slots:
     void displaysFollowEveryMoveWhilePlaying()
     {
         StartPlay901();
-        QVERIFY(Ui().ButtonDisplay->isEnabled());
         Click(Qt::LeftButton, ElemPixel(1, 2));
         Click(Qt::RightButton, ElemPixel(2, 1));
         const QPoint corner = ElemPixel(1, 1) + QPoint(2, 0); // on the line, by the dot
@@ -82,7 +81,6 @@ private slots:
         QCOMPARE(Tinted(2, 2, kClearPalette.Outside) + Tinted(2, 2, kClearPalette.Inside), 0);
 
         ChooseMode(0); // editing: nothing of the play is judged
-        QVERIFY(!Ui().ButtonDisplay->isEnabled());
         QCOMPARE(Tinted(1, 1, kClearPalette.Outside), 0);
         QVERIFY(PixelAt(corner) != kClearPalette.Mistake);
         Ui().ActionClearColours->trigger();
@@ -92,25 +90,25 @@ private slots:
     void followingHintsSolvesButSetsNoRecord()
     {
         StartGenerated();
-        QVERIFY(Ui().ButtonHint->isEnabled());
+        QVERIFY(Enabled(TCommand::Hint));
         AskHint();
         QVERIFY(Ui().LabelHint->text().contains(QStringLiteral("もう一度押すと打ちます")));
         QVERIFY2(Ui().LabelHint->text().startsWith(QStringLiteral("［")), qPrintable(Ui().LabelHint->text()));
         QCOMPARE(Form().Game().HistoryCount, 0);
-        Ui().ButtonHint->click(); // plays it
+        Give(TCommand::Hint); // plays it
         QCOMPARE(Form().Game().HistoryCount, 1);
         QVERIFY(!Ui().LabelHint->isVisible());
         Ui().ButtonUndo->click(); // a move like any other
         QCOMPARE(Form().Game().HistoryCount, 0);
         for (int step = 0; step < 100 && dialogs_->messages.isEmpty(); ++step) {
             AskHint();
-            Ui().ButtonHint->click();
+            Give(TCommand::Hint);
         }
         QCOMPARE(dialogs_->messages.size(), 1);
         QVERIFY(dialogs_->messages[0].contains(QStringLiteral("ヒントを使ったので")));
         QVERIFY(!QFile::exists(InDir("QuarvelQ_Kotae.txt")));
         QVERIFY(!ReadAll(InDir("RecQuarvel.txt")).contains("QuarvelQ"));
-        QVERIFY(!Ui().ButtonHint->isEnabled()); // solved: no longer playing
+        QVERIFY(!Enabled(TCommand::Hint)); // solved: no longer playing
     }
 
     void mistakesAreCountedNotCorrected()
@@ -126,7 +124,7 @@ private slots:
         QCOMPARE(Form().Game().HistoryCount, 1);
         AskHint();
         QVERIFY(Ui().LabelHint->text().startsWith(QStringLiteral("1 か所")));
-        Ui().ButtonHint->click(); // a mistake is not played: a new look
+        Give(TCommand::Hint); // a mistake is not played: a new look
         QTRY_VERIFY(!Form().FindingHint());
         QCOMPARE(Form().Game().HistoryCount, 1);
         Click(Qt::LeftButton, ElemPixel(1, 2)); // a click on the board puts the hint away
@@ -157,7 +155,7 @@ private slots:
         QVERIFY(Ui().LabelHint->text().contains(QStringLiteral("答えが一つではない")));
         Ui().ButtonPause->click();
         QVERIFY(!Ui().LabelHint->isVisible());
-        QVERIFY(!Ui().ButtonHint->isEnabled());
+        QVERIFY(!Enabled(TCommand::Hint));
     }
 };
 

@@ -105,7 +105,7 @@ class HostileFilesTest : public WindowFixture {
     }
     void AskHint()
     {
-        Ui().ButtonHint->click();
+        Give(TCommand::Hint);
         QTRY_VERIFY(!Form().FindingHint());
         QVERIFY(Ui().LabelHint->isVisible());
     }

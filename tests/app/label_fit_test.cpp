@@ -87,7 +87,8 @@ private slots:
         misfits_.clear();
         SetUp();
         Form().showNormal();
-        QTRY_COMPARE(Form().frameGeometry().size(), TFormMain::kDesignSize);
+        QTRY_COMPARE(Form().size(), Form().DesignClientSize());
+        QCOMPARE(Ui().PanelMain->height(), TFormMain::kDesignClient.height());
     }
     void cleanup() { TearDown(); }
 
@@ -111,27 +112,43 @@ private slots:
         QVERIFY2(misfits_.isEmpty(), qPrintable(misfits_.join('\n')));
     }
 
-    // At the design size the column holds either panel above the help and quit buttons; the
-    // size chooser, open, reaches over them rather than make the window grow.
+    // At the design's client height the column holds either panel above the help and quit
+    // buttons, with the size chooser open too, and the window does not grow for it. The
+    // specified controls stand where the design puts them.
     void theColumnFitsTheDesignSize_data() { everyTextFitsItsControl_data(); }
     void theColumnFitsTheDesignSize()
     {
-        const auto bottom = [](const QWidget* w) { return w->geometry().bottom(); };
-        const int closeTop = [this] { return Ui().PanelClose->geometry().top(); }();
+        const auto top = [this](const QWidget* w) { return w->mapTo(Ui().PanelMain, QPoint()).y(); };
+        const auto bottom = [&](const QWidget* w) { return top(w) + w->height() - 1; };
+        const int helpTop = top(Ui().ButtonSetsumei);
         ChooseMode(0);
-        QVERIFY(bottom(Ui().PanelMondai) < closeTop);
-        Ui().ButtonNew->click();
-        QVERIFY(Ui().RadioGroupSize->isVisible());
         QCoreApplication::processEvents();
-        QCOMPARE(Form().frameGeometry().size(), TFormMain::kDesignSize);
-        QCOMPARE(Ui().RadioGroupSize->geometry().top(), bottom(Ui().PanelMondai) + 1);
-        QVERIFY(bottom(Ui().RadioGroupSize) < Ui().PanelMain->contentsRect().bottom());
-        QVERIFY(Ui().RadioGroupSize->visibleRegion().boundingRect() == Ui().RadioGroupSize->rect());
+        QVERIFY(Ui().PanelMondaiMore->isVisible());
+        QCOMPARE(Ui().PanelMondai->geometry(), QRect(1, 66, 132, 143));
+        QCOMPARE(Ui().ButtonOpen->geometry(), QRect(8, 26, 120, 29));
+        QCOMPARE(Ui().ButtonNew->geometry(), QRect(8, 60, 120, 29));
+        QCOMPARE(Ui().ButtonSave->geometry(), QRect(8, 94, 120, 29));
+        QVERIFY(bottom(Ui().ButtonChigai) < helpTop);
+        Ui().ButtonNew->click();
+        QCoreApplication::processEvents();
+        QVERIFY(Ui().RadioGroupSize->isVisible() && !Ui().PanelMondaiMore->isVisible());
+        QCOMPARE(Ui().RadioGroupSize->geometry(), QRect(1, 209, 132, 137));
+        QVERIFY(bottom(Ui().RadioGroupSize) < helpTop);
         Ui().SizeItems->button(0)->click();
+        QCoreApplication::processEvents();
+        QVERIFY(Ui().PanelMondaiMore->isVisible());
         ChooseMode(1);
         QCoreApplication::processEvents();
-        QVERIFY(bottom(Ui().PanelPuzzle) < Ui().PanelClose->geometry().top());
-        QCOMPARE(Form().frameGeometry().size(), TFormMain::kDesignSize);
+        QCOMPARE(Ui().PanelPuzzle->geometry(), QRect(1, 66, 132, 315));
+        const std::pair<QWidget*, int> rows[] = {{Ui().ButtonOpenAll, 31}, {Ui().ButtonStart, 64},
+            {Ui().ButtonContinue, 98}, {Ui().ButtonUndo, 131}, {Ui().ButtonPause, 165}, {Ui().ButtonSaveAll, 198},
+            {Ui().PanelMasu, 232}};
+        for (const auto& [control, y] : rows)
+            QCOMPARE(control->geometry(), QRect(8, y, 120, 28));
+        QCOMPARE(Ui().PanelTime->geometry(), QRect(7, 265, 120, 28));
+        QVERIFY(bottom(Ui().PanelTime) < helpTop);
+        QCOMPARE(Ui().PanelClose->geometry(), QRect(1, 377, 132, 80));
+        QCOMPARE(Form().size(), Form().DesignClientSize());
     }
 
     // Each line of the help stays on one line of its memo.

@@ -69,13 +69,14 @@ enum Control : int {
     cStart,
     cContinue,
     cUndo,
-    cRedo,
-    cHint,
-    cDisplay, // one of the display menu's three choices
+    cRedo, // in the game menu
+    cHint, // in the game menu
+    cDisplay, // one of the view menu's three display choices
     cPause,
     cSaveAll,
     cPaste, // the clipboard holds the event's text, when it has one
-    cPasteAll,
+    cPasteAll, // in the game menu
+    cNewGame, // in the game menu
     cCode,
     cSize0,
     cSize1,
@@ -93,7 +94,7 @@ enum Control : int {
 };
 const char* const kControlNames[]
     = {"Menu[edit]", "Menu[play]", "Open", "New", "Save", "Chigai", "OpenAll", "Start", "Continue", "Undo", "Redo", "Hint",
-        "Display", "Pause", "SaveAll", "Paste", "PasteAll", "Code", "Size[10x10]", "Size[15x25]", "Size[31x45]", "Size[50x64]", "Clue[0]", "Clue[1]",
+        "Display", "Pause", "SaveAll", "Paste", "PasteAll", "NewGame", "Code", "Size[10x10]", "Size[15x25]", "Size[31x45]", "Size[50x64]", "Clue[0]", "Clue[1]",
         "Clue[2]", "Clue[3]", "Clue[none]", "Help", "TrackBarUnit", "ScrollBarYoko", "ScrollBarTate"};
 
 bool IsFileButton(int control)
@@ -140,7 +141,24 @@ QString ButtonName(Qt::MouseButton button)
 
 QString KeyName(int key)
 {
-    return key == Qt::Key_Left ? "Left" : key == Qt::Key_Right ? "Right" : key == Qt::Key_Up ? "Up" : "Down";
+    return QKeySequence(key).toString();
+}
+
+// The commands the menus alone show, given as a menu entry gives them: only when listed.
+std::optional<TCommand> MenuCommand(int control)
+{
+    switch (control) {
+    case cRedo:
+        return TCommand::Redo;
+    case cHint:
+        return TCommand::Hint;
+    case cPasteAll:
+        return TCommand::PasteAll;
+    case cNewGame:
+        return TCommand::NewGame;
+    default:
+        return std::nullopt;
+    }
 }
 
 QString Describe(const Event& e)
@@ -296,6 +314,7 @@ public:
         auto dialogs = std::make_unique<ScriptedDialogs>();
         dialogs_ = dialogs.get();
         form_ = std::make_unique<TFormMain>(std::move(dialogs));
+        form_->SetGenerateSeed(1); // new games as the run made them
         form_->show();
         if (!QTest::qWaitForWindowExposed(form_.get()) || !QTest::qWaitFor([this] { return form_->Image(); }))
             qFatal("the window did not come up");
@@ -375,12 +394,15 @@ public:
             break;
         case Kind::Control: {
             if (e.control == cDisplay) { // the menu's choice, as the menu would make it
-                QAction* choice = std::array {ui.ActionMistakes, ui.ActionSides, ui.ActionClearColours}[e.fx % 3];
-                if (ui.ButtonDisplay->isEnabled()) choice->toggle();
+                std::array {ui.ActionMistakes, ui.ActionSides, ui.ActionClearColours}[e.fx % 3]->toggle();
                 break;
             }
             if ((e.control == cPaste || e.control == cPasteAll) && !e.file.isEmpty())
                 QApplication::clipboard()->setText(e.file);
+            if (const std::optional<TCommand> command = MenuCommand(e.control)) {
+                form_->Commands().Trigger(*command);
+                break;
+            }
             // As a user's hand: through the window, so that a disabled button ignores it.
             QWidget* target = ControlWidget(e.control);
             QTest::mouseClick(form_->windowHandle(), e.button, {},
@@ -388,6 +410,9 @@ public:
             break;
         }
         }
+        QCoreApplication::processEvents();
+        // A new puzzle is made in the background: the event is done once it stands on the board.
+        if (!QTest::qWaitFor([this] { return !form_->Generating(); }, 30000)) qFatal("a puzzle took too long");
         QCoreApplication::processEvents();
 
         const bool congratulated = dialogs_->messages.contains(QStringLiteral("　　お　め　で　と　う　　"));
@@ -486,6 +511,11 @@ public:
             e.key = std::array {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}[uniform(0, 3)];
             e.shift = chance(0.3);
         };
+        // The keys of commands: a new game (with Shift the dialog, which the script cancels).
+        const auto commandKey = [&] {
+            e.key = Qt::Key_N;
+            e.shift = chance(0.3);
+        };
 
         if (held_) {
             e.kind = chance(0.4) ? Kind::Move : Kind::Release;
@@ -532,12 +562,14 @@ public:
                 e.control = editing ? (chance(0.6) ? cOpen : cSave) : (chance(0.6) ? cOpenAll : cSaveAll);
             else if (chance(0.04))
                 e.control = editing ? (chance(0.6) ? cPaste : cCode) : cPasteAll;
+            else if (!editing && chance(0.02))
+                e.control = cNewGame;
             else if (editing)
                 e.control = chance(0.3) ? cNew : cChigai;
             else
                 e.control = std::array {cStart, cContinue, cUndo, cRedo, cHint, cDisplay, cPause}[pick(
                     {3, 3, 2, 1, 1, 1, 1})];
-            if (!(editing ? ui.PanelMondai : ui.PanelPuzzle)->isVisible())
+            if (!(editing ? ui.PanelMondai : ui.PanelPuzzle)->isVisible() && e.control != cNewGame)
                 e.control = editing ? cMenuEdit : cMenuPlay;
             ChooseFile(e, chance(0.15), uniform(0, 999));
             if (e.control == cPaste || e.control == cPasteAll)
@@ -570,7 +602,10 @@ public:
             break;
         case Key:
             e.kind = chance(0.8) ? Kind::Key : Kind::KeyPress;
-            arrow();
+            if (e.kind == Kind::Key && chance(0.03))
+                commandKey();
+            else
+                arrow();
             break;
         case Press:
             e.kind = Kind::Press;
@@ -643,20 +678,12 @@ private:
             return ui.ButtonContinue;
         case cUndo:
             return ui.ButtonUndo;
-        case cRedo:
-            return ui.ButtonRedo;
-        case cHint:
-            return ui.ButtonHint;
-        case cDisplay:
-            return ui.ButtonDisplay;
         case cPause:
             return ui.ButtonPause;
         case cSaveAll:
             return ui.ButtonSaveAll;
         case cPaste:
             return ui.ButtonPaste;
-        case cPasteAll:
-            return ui.ButtonPasteAll;
         case cCode:
             return ui.ButtonCode;
         case cHelp:

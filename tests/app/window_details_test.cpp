@@ -138,10 +138,13 @@ private slots:
         QVERIFY(!Ui().MemoSetsumei->isVisible());
     }
 
+    // The board panel and the column have the design's client area, under the menu bar.
     void notMaximisedTheWindowHasTheDesignSizeCentred()
     {
         Form().showNormal();
-        QTRY_COMPARE(Form().frameGeometry().size(), TFormMain::kDesignSize);
+        QTRY_COMPARE(Form().size(), Form().DesignClientSize());
+        QCOMPARE(Ui().PanelMain->height(), TFormMain::kDesignClient.height());
+        QCOMPARE(Ui().PanelImage->width() + Ui().PanelMain->width(), TFormMain::kDesignClient.width());
         QCOMPARE(Form().frameGeometry().center(), Form().screen()->availableGeometry().center());
     }
 };

@@ -22,18 +22,18 @@
 namespace quarvel::test {
 
 // The commands that can be given in the situations of the window, by name.
-inline const QString kEditing = QStringLiteral("Open Paste New Generate Save Code Help Quit");
-inline const QString kPlaying = QStringLiteral("Hint Display Pause Help Quit"); // before the first move
-inline const QString kPlayPanel = QStringLiteral("OpenAll PasteAll Start SaveAll Help Quit");
+inline const QString kEditing = QStringLiteral("Open Paste New Generate Save Code NewGame Help Quit");
+inline const QString kPlaying = QStringLiteral("Generate NewGame Hint Pause Help Quit"); // before the first move
+inline const QString kPlayPanel = QStringLiteral("Generate OpenAll PasteAll NewGame Start SaveAll Help Quit");
 inline const QString kSolved
-    = QStringLiteral("Open Paste New Generate OpenAll PasteAll Start SaveAll Help Quit");
+    = QStringLiteral("Open Paste New Generate OpenAll PasteAll NewGame Start SaveAll Help Quit");
 inline const QString kPaused
-    = QStringLiteral("Open Paste New Generate OpenAll PasteAll Start Continue SaveAll Help Quit");
+    = QStringLiteral("Open Paste New Generate OpenAll PasteAll NewGame Start Continue SaveAll Help Quit");
 // After a read: a puzzle in the editing panel, and a saved game ready to Continue.
 inline const QString kPuzzleReadEditing
-    = QStringLiteral("Open Paste New Generate Code OpenAll PasteAll Start Help Quit");
+    = QStringLiteral("Open Paste New Generate Code OpenAll PasteAll NewGame Start Help Quit");
 inline const QString kGameRead
-    = QStringLiteral("Open Paste New Generate OpenAll PasteAll Start Continue Help Quit");
+    = QStringLiteral("Open Paste New Generate OpenAll PasteAll NewGame Start Continue Help Quit");
 
 inline const QByteArray kPuzzle901 = "   2   2\r\n2.\r\n.2\r\n";
 inline const QString kCaptionPrefix = QStringLiteral("ゾルテパズル　クォーベルワ　");
@@ -111,14 +111,17 @@ protected:
     {
         QTest::mouseClick(form_->Image(), button, mods, at);
     }
-    // The commands whose buttons can be pressed, by name in the order the window declares them.
+    // The commands that can be given, by name in the order the window declares them.
     QString EnabledCommandNames()
     {
         QStringList names;
         for (int i = 0; i < kCommandCount; ++i)
-            if (Form().Commands().Button(TCommand(i))->isEnabled()) names << CommandName(TCommand(i));
+            if (Enabled(TCommand(i))) names << CommandName(TCommand(i));
         return names.join(QLatin1Char(' '));
     }
+    bool Enabled(TCommand command) const { return form_->Commands().Action(command)->isEnabled(); }
+    // A command given as its menu entry or key gives it: only when it can be.
+    void Give(TCommand command) { form_->Commands().Trigger(command); }
     void ChooseMode(int item)
     {
         if (Ui().MenuItems->checkedId() != item) Ui().MenuItems->button(item)->click();

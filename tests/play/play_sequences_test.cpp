@@ -44,12 +44,12 @@ const std::string kRecOne30 = Rec("QuarvelOne", 30, "2020/01/02");
 constexpr int32_t kNone = kNoRecordSeconds;
 
 // What the window shows in each situation, by command.
-constexpr const char* kEditing = "Open Paste New Generate Save Code Help Quit";
-constexpr const char* kPuzzleRead = "Open Paste New Generate Code OpenAll PasteAll Start Help Quit";
-constexpr const char* kChooserOpen = "Open Paste New Generate Save Code OpenAll PasteAll Start Help Quit";
-constexpr const char* kPlayPanel = "OpenAll PasteAll Start SaveAll Help Quit";
-constexpr const char* kSolved = "Open Paste New Generate OpenAll PasteAll Start SaveAll Help Quit";
-constexpr const char* kPaused = "Open Paste New Generate OpenAll PasteAll Start Continue SaveAll Help Quit";
+constexpr const char* kEditing = "Open Paste New Generate Save Code NewGame Help Quit";
+constexpr const char* kPuzzleRead = "Open Paste New Generate Code OpenAll PasteAll NewGame Start Help Quit";
+constexpr const char* kChooserOpen = "Open Paste New Generate Save Code OpenAll PasteAll NewGame Start Help Quit";
+constexpr const char* kPlayPanel = "Generate OpenAll PasteAll NewGame Start SaveAll Help Quit";
+constexpr const char* kSolved = "Open Paste New Generate OpenAll PasteAll NewGame Start SaveAll Help Quit";
+constexpr const char* kPaused = "Open Paste New Generate OpenAll PasteAll NewGame Start Continue SaveAll Help Quit";
 
 struct HandClock : TTimeSource {
     int64_t Ms = 0;
@@ -355,9 +355,10 @@ INSTANTIATE_TEST_SUITE_P(Sessions, PlaySequence,
                 .filter = 2}},
         TSequence {"ANewBoardLeavesASavedPuzzleSaved", "edit open:A/QuarvelOne.txt new:15x25",
             {.commands = kPuzzleRead, .mode = mdEdit, .name = "QuarvelG", .best = kNone, .filter = 2}},
-        TSequence {"AGeneratedPuzzleIsUnsavedAndNamedAfterItsClues",
+        // Made again as easily as it was made: an untouched generated puzzle asks nothing.
+        TSequence {"AGeneratedPuzzleIsNamedAfterItsCluesAndNotYetUnsaved",
             "edit open:A/QuarvelOne.txt new:15x25 generate",
-            {.commands = kPuzzleRead, .mode = mdEdit, .modified = true, .name = kGenerated, .best = kNone}},
+            {.commands = kPuzzleRead, .mode = mdEdit, .name = kGenerated, .best = kNone}},
         // A generated puzzle is another puzzle: its clock owes nothing to the game before.
         TSequence {"AGeneratedPuzzlesClockStartsAtNothing",
             "edit open:A/QuarvelOne.txt play start tick:20000 pause edit generate play start tick:25000 "
@@ -404,18 +405,18 @@ TEST_F(PlaySequences, UndoAndRedoFollowTheHistory)
         bool modified;
         int history;
     } checkpoints[] = {
-        {"edit open:A/QuarvelOne.txt play start", "Hint Display Pause Help Quit", false, 0},
-        {"raise:1,2", "Undo Hint Display Pause Help Quit", true, 1},
-        {"pause saveall:B/Game_.txt continue", "Undo Hint Display Pause Help Quit", false, 1},
+        {"edit open:A/QuarvelOne.txt play start", "Generate NewGame Hint Pause Help Quit", false, 0},
+        {"raise:1,2", "Generate NewGame Undo Hint Pause Help Quit", true, 1},
+        {"pause saveall:B/Game_.txt continue", "Generate NewGame Undo Hint Pause Help Quit", false, 1},
         // The position undone to is not the one saved.
-        {"undo", "Redo Hint Display Pause Help Quit", true, 0},
-        {"redo", "Undo Hint Display Pause Help Quit", true, 1},
+        {"undo", "Generate NewGame Redo Hint Pause Help Quit", true, 0},
+        {"redo", "Generate NewGame Undo Hint Pause Help Quit", true, 1},
         {"undo pause", kPaused, true, 0},
-        {"continue", "Redo Hint Display Pause Help Quit", true, 0},
-        {"raise:2,1", "Undo Hint Display Pause Help Quit", true, 1}, // a new move: nothing to redo
-        {"crossall", "Undo Hint Display Pause Help Quit", true, 7},
-        {"undo", "Undo Redo Hint Display Pause Help Quit", true, 1}, // the cross-all as one step
-        {"redo", "Undo Hint Display Pause Help Quit", true, 7},
+        {"continue", "Generate NewGame Redo Hint Pause Help Quit", true, 0},
+        {"raise:2,1", "Generate NewGame Undo Hint Pause Help Quit", true, 1}, // a new move: nothing to redo
+        {"crossall", "Generate NewGame Undo Hint Pause Help Quit", true, 7},
+        {"undo", "Generate NewGame Undo Redo Hint Pause Help Quit", true, 1}, // the cross-all as one step
+        {"redo", "Generate NewGame Undo Hint Pause Help Quit", true, 7},
     };
     for (const auto& checkpoint : checkpoints) {
         Run(checkpoint.steps);
