@@ -76,9 +76,14 @@ void TBoardDisplay::RefreshMarks()
     if (Overlay) Overlay(); // the board was drawn whole
 }
 
-void TBoardDisplay::ShowClearColours(bool clear)
+void TBoardDisplay::SetClearColours(bool clear)
 {
     renderer_.SetPalette(clear ? kClearPalette : kPlainPalette);
+}
+
+void TBoardDisplay::ShowClearColours(bool clear)
+{
+    SetClearColours(clear);
     DrawBoard();
     if (Overlay) Overlay();
 }

@@ -41,6 +41,7 @@ public:
     // displays redraws all.
     void RefreshMarks();
     void ShowClearColours(bool clear);
+    void SetClearColours(bool clear); // for the next drawing
     // Edges drawn over in a colour of their own until the board is next drawn whole.
     void MarkEdges(const std::vector<TEdgePos>& edges, TColor color);
     // Lets the window repaint between steps of a long read.

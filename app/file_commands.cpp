@@ -105,6 +105,12 @@ TFileCommands::TFileCommands(QWidget* window, TDialogs& dialogs, TPlayModel& mod
 {
 }
 
+// Each dialog opens where it last was, or else in the folder of the records.
+QString TFileCommands::DialogFolder(Preferences::TDialogKind kind) const
+{
+    return Preferences::Folder(kind).value_or(QString::fromStdString(model_.Records().Folder));
+}
+
 bool TFileCommands::MayOpenAnother()
 {
     return MayDiscard(dialogs_, window_, model_, tr(kOpenQuestion));
@@ -115,8 +121,9 @@ void TFileCommands::ButtonOpenClick(int tag)
     if (!MayOpenAnother()) return;
     const auto path = dialogs_.OpenFile(window_,
         {FilterText(kOpenKinds), 1, QStringLiteral("Quarvel*"), QStringLiteral("txt"),
-            QString::fromStdString(model_.Records().Folder)});
+            DialogFolder(Preferences::TDialogKind::Open)});
     if (!path) return;
+    Preferences::SetFolder(Preferences::TDialogKind::Open, QFileInfo(*path).absolutePath());
     ReadPuzzle(*path, tag == kTagGame);
 }
 
@@ -133,8 +140,9 @@ void TFileCommands::ButtonSaveClick(int tag)
     for (;;) {
         path = dialogs_.SaveFile(window_,
             {FilterText(kSaveKinds), model_.SaveFilterIndex(), proposed, QStringLiteral("txt"),
-                QString::fromStdString(model_.Records().Folder)});
+                DialogFolder(Preferences::TDialogKind::Save)});
         if (!path) return;
+        Preferences::SetFolder(Preferences::TDialogKind::Save, QFileInfo(*path).absolutePath());
         const QString refusal = ReservedNameRefusal(QFileInfo(*path).fileName(), tag != kTagGame);
         if (refusal.isEmpty()) break;
         dialogs_.ShowMessage(window_, refusal);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "preferences.h"
+
 #include <QObject>
 #include <QString>
 
@@ -39,6 +41,7 @@ public:
 
 private:
     bool MayOpenAnother();
+    QString DialogFolder(Preferences::TDialogKind kind) const;
     QString ReservedNameRefusal(const QString& fileName, bool puzzle) const;
     void ReadPuzzle(const QString& path, bool withMoves);
     void OpenCode(const std::string& code, bool withMoves);

@@ -60,15 +60,15 @@ TFormMain::TFormMain(std::unique_ptr<TDialogs> dialogs)
     , files_(this, *dialogs_, model_, board_, commands_)
 {
     setWindowTitle(TDisplayText::ProgramName());
-    PlaceAtDesignSize();
     model_.Game().RowCount = 10;
     model_.Game().ColCount = 10;
-    setWindowState(windowState() | Qt::WindowMaximized);
+    ApplyPreferences();
     clock_.Ticks.setInterval(1000);
     setAcceptDrops(true); // a puzzle file or a code dropped opens as the panel's Open
     board_.Overlay = [this] { hints_.ShowHintMarks(); };
     ConnectCommands();
     ConnectControls();
+    KeepPreferences();
 }
 
 TFormMain::~TFormMain()
@@ -208,6 +208,7 @@ void TFormMain::FormResize()
     }
     ConnectSurface(board_.CreateSurface());
     model_.OpenSample(board_.ShowReading(this));
+    ApplyKeptZoom();
     answers_.CheckAnswers();
 }
 
@@ -359,10 +360,12 @@ void TFormMain::ButtonCloseClick()
 // without one.
 void TFormMain::closeEvent(QCloseEvent* event)
 {
-    if (closeConfirmed_ || MayDiscard(tr(kQuitQuestion)))
-        event->accept();
-    else
+    if (!closeConfirmed_ && !MayDiscard(tr(kQuitQuestion))) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    KeepWindowPlace();
 }
 
 } // namespace quarvel

@@ -94,6 +94,10 @@ protected:
 
 private:
     void ConnectControls();
+    void ApplyPreferences();
+    void ApplyKeptZoom();
+    void KeepPreferences();
+    void KeepWindowPlace();
     void ConnectCommands();
     void FillGameMenu();
     void FollowColumn();

@@ -78,9 +78,23 @@ std::optional<TLanguage> LanguageNamed(const QString& name)
     return std::nullopt;
 }
 
+namespace {
+TLanguage& InUse()
+{
+    static TLanguage language = TLanguage::Japanese;
+    return language;
+}
+} // namespace
+
+TLanguage LanguageInUse()
+{
+    return InUse();
+}
+
 // The window's texts are written in Japanese; Qt's are in English.
 void UseLanguage(TLanguage language)
 {
+    InUse() = language;
     for (const QPointer<QTranslator>& translator : Installed())
         delete translator; // which removes it
     Installed().clear();

@@ -29,5 +29,6 @@ std::optional<TLanguage> LanguageNamed(const QString& name);
 // in place of those of an earlier call, and makes its locale the default one. The window
 // makes its texts when it is built, so this comes first.
 void UseLanguage(TLanguage language);
+TLanguage LanguageInUse(); // the last one UseLanguage installed
 
 } // namespace quarvel

@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "preferences.h"
 #include "quarvel_application.h"
 
 #include "quarvelringu.h"
@@ -24,7 +25,8 @@ std::variant<quarvel::TLanguage, int> ReadCommandLine(int& argc, char* argv[])
             stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(line.Error));
         return 2;
     }
-    const TLanguage chosen = ChooseLanguage(locale, line.Language);
+    // --lang holds for this run alone; otherwise the language chosen in the window.
+    const TLanguage chosen = ChooseLanguage(locale, line.Language ? line.Language : Preferences::Language());
     if (line.Help) {
         UseLanguage(chosen);
         std::fputs(qPrintable(TCommandLine::HelpText()), stdout);

@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFile>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -50,6 +53,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     UseLanguage(*language);
+    const QTemporaryDir scratch; // the default preferences, whatever the machine's player chose
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch.filePath(QStringLiteral("config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("data"))));
     TFormMain form;
     form.showNormal();
     if (!QTest::qWaitForWindowExposed(&form)) return 1;

@@ -123,11 +123,11 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>画面の言語：ja（日本語）か en（英語）。ないときはシステムの言語に従う。</source>
-        <translation>Language of the window: ja (Japanese) or en (English). Without it, the system&apos;s language.</translation>
+        <source>この起動での画面の言語：ja（日本語）か en（英語）。ないときは画面で選んだ言語，それもなければシステムの言語に従う。</source>
+        <translation>Language of the window for this run: ja (Japanese) or en (English). Without it, the language chosen in the window, else the system&apos;s.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>--lang には ja か en を指定してください（“%1”は使えません）</source>
         <translation>--lang takes ja or en, not “%1”</translation>
     </message>
@@ -1055,7 +1055,7 @@ The URL opens in the web editor, the game ID in other puzzle collections.</trans
         <translation>There are unsaved changes. Open another puzzle anyway?</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+106"/>
         <source>%1 は記録のファイルなので，この名前では保存できません．別の名前を付けてください．</source>
         <translation>%1 is the records file and cannot be saved over. Please choose another name.</translation>
     </message>
@@ -1139,6 +1139,11 @@ Folder: %1
         <translation>The record was written, but the answer file could not be.
 Folder: %1
 %2</translation>
+    </message>
+    <message>
+        <location filename="../app/form_preferences.cpp" line="+16"/>
+        <source>次に起動したときから，選んだ言語で表示します．</source>
+        <translation>Quarvel will use the language chosen from its next start.</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -20,6 +22,9 @@ std::unique_ptr<TFormMain> ShowMainWindow(QSize size)
     static QTemporaryDir scratch;
     if (!scratch.isValid())
         throw std::runtime_error("no temporary folder for the window: " + scratch.errorString().toStdString());
+    // The defaults, whatever the machine's player chose; a kept game goes there too.
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch.filePath(QStringLiteral("config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("data"))));
     auto form = std::make_unique<TFormMain>(std::make_unique<TRefusingDialogs>());
     form->show();
     form->setWindowState(Qt::WindowNoState);

@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -307,6 +308,7 @@ public:
         if (otherWriter) StartOtherWriter();
         if (geteuid() == 0 && (setegid(kNobody) != 0 || seteuid(kNobody) != 0)) qFatal("cannot play as an ordinary user");
         qputenv("XDG_DATA_HOME", QFile::encodeName(data_.path())); // where hinted games are remembered
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, data_.filePath("config"));
 
         previousDir_ = QDir::currentPath();
         QDir::setCurrent(a_.path());

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +69,9 @@ protected:
     void SetUp()
     {
         dir_ = std::make_unique<QTemporaryDir>();
+        // The window's preferences and data folder, each test its own.
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, InDir(QStringLiteral("config")));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(InDir(QStringLiteral("data"))));
         previousDir_ = QDir::currentPath();
         QDir::setCurrent(dir_->path()); // as if the program were started there
         startDir_ = QDir::currentPath();
