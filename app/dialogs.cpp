@@ -4,6 +4,7 @@
 #include "display_text.h"
 #include "generate_dialog.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -80,6 +81,16 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text
 bool TQtDialogs::AskYesCancel(QWidget* parent, const QString& question)
 {
     return MakeQuestionBox(parent, question)->exec() == QMessageBox::Yes;
+}
+
+TResumeAnswer TQtDialogs::AskResume(QWidget* parent, const QString& question, const QString& always)
+{
+    const auto box = WithWholeTitle(std::make_unique<QMessageBox>(QMessageBox::Question,
+        TDisplayText::ProgramName(), question, QMessageBox::Yes | QMessageBox::No, parent));
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setCheckBox(new QCheckBox(always, box.get()));
+    const bool resume = box->exec() == QMessageBox::Yes;
+    return {resume, resume && box->checkBox()->isChecked()};
 }
 
 void TQtDialogs::ShowMessage(QWidget* parent, const QString& text)

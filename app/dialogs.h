@@ -29,6 +29,12 @@ struct TGenerateChoice {
     friend bool operator==(const TGenerateChoice&, const TGenerateChoice&) = default;
 };
 
+// Whether to continue the game kept at the last quit, and whether to ask again next time.
+struct TResumeAnswer {
+    bool Resume = false;
+    bool Always = false; // continue such games from now on without asking
+};
+
 // Every dialog the window opens goes through here, so that tests can answer them.
 class TDialogs {
 public:
@@ -41,6 +47,8 @@ public:
     virtual std::optional<TGenerateChoice> AskGenerate(QWidget* parent, const TGenerateChoice& proposed) = 0;
     // The puzzle's codes, to copy from.
     virtual void ShowCode(QWidget* parent, const QString& url, const QString& gameId) = 0;
+    // `always` labels the check box that stops the question.
+    virtual TResumeAnswer AskResume(QWidget* parent, const QString& question, const QString& always) = 0;
 };
 
 class TQtDialogs : public TDialogs {
@@ -51,6 +59,7 @@ public:
     std::optional<QString> SaveFile(QWidget* parent, const FileRequest& request) override;
     std::optional<TGenerateChoice> AskGenerate(QWidget* parent, const TGenerateChoice& proposed) override;
     void ShowCode(QWidget* parent, const QString& url, const QString& gameId) override;
+    TResumeAnswer AskResume(QWidget* parent, const QString& question, const QString& always) override;
 };
 
 // The boxes TQtDialogs asks and tells with, made ready to show.

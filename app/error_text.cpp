@@ -106,6 +106,7 @@ QString TErrorText::Of(const TErrorInfo& info)
     case TErrorKind::RecordsEncoding:
     case TErrorKind::ReportNotWritten:
     case TErrorKind::InFile:
+    case TErrorKind::KeptGameDamaged:
         return FileText(info);
     case TErrorKind::NameNotInCodePage:
     case TErrorKind::NameSeparatorTooFar:
@@ -233,6 +234,8 @@ QString TErrorText::FileText(const TErrorInfo& info)
     case TErrorKind::InFile:
         if (info.Line == 0) return tr("“%1”：%2").arg(path, Cause(info));
         return AtLine(path, info.Line, Cause(info));
+    case TErrorKind::KeptGameDamaged:
+        return AtLine(path, info.Line, tr("終了したときに残したゲームの見出しが読めません．"));
     default:
         return {};
     }

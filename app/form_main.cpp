@@ -28,7 +28,6 @@
 namespace quarvel {
 
 namespace {
-const char* const kQuitQuestion = QT_TRANSLATE_NOOP("quarvel::TFormMain", "保存してませんが，終了しますか");
 
 // Games saved after a hint are remembered outside their files, in the program's data folder.
 std::string HintedGamesPath()
@@ -210,6 +209,8 @@ void TFormMain::FormResize()
     model_.OpenSample(board_.ShowReading(this));
     ApplyKeptZoom();
     answers_.CheckAnswers();
+    // Once the window has come up, so that a question about it has a window to stand on.
+    QTimer::singleShot(0, this, [this] { Guarded([this] { OfferKeptGame(); }); });
 }
 
 void TFormMain::ConnectSurface(TMyImage* image)
@@ -350,17 +351,17 @@ bool TFormMain::MayDiscard(const QString& question)
 
 void TFormMain::ButtonCloseClick()
 {
-    if (!MayDiscard(tr(kQuitQuestion))) return;
+    if (!MayQuit()) return;
     closeConfirmed_ = true;
     close();
     closeConfirmed_ = false;
 }
 
 // Closing by the title bar asks the quit button's question too: unsaved work is never lost
-// without one.
+// without one, and a game in progress is kept for the next start.
 void TFormMain::closeEvent(QCloseEvent* event)
 {
-    if (!closeConfirmed_ && !MayDiscard(tr(kQuitQuestion))) {
+    if (!closeConfirmed_ && !MayQuit()) {
         event->ignore();
         return;
     }

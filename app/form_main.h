@@ -40,6 +40,8 @@ public:
     // bar comes on top.
     static constexpr QSize kDesignClient {910, 458};
     QSize DesignClientSize() const;
+    // Where a game in progress is kept when the window closes.
+    static QString KeptGamePath();
 
     explicit TFormMain(std::unique_ptr<TDialogs> dialogs = nullptr);
     ~TFormMain() override;
@@ -98,6 +100,9 @@ private:
     void ApplyKeptZoom();
     void KeepPreferences();
     void KeepWindowPlace();
+    bool MayQuit();
+    void OfferKeptGame();
+    void SetKeptGameAside(const QString& path, const QuarvelError& error);
     void ConnectCommands();
     void FillGameMenu();
     void FollowColumn();

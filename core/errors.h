@@ -29,6 +29,7 @@ enum class TErrorKind : uint8_t {
     RecordsEncoding, // Path; Numbers: 16 or 32 for UTF-16 or UTF-32 text, 0 for zero bytes
     ReportNotWritten, // Path: the puzzle, which was saved; Cause: why the clue report was not
     InFile, // Path, Line when known: where Cause happened
+    KeptGameDamaged, // Path, Line: the game kept at quitting, and the line of its heading at fault
 
     // Names and records.
     NameNotInCodePage, // Path named after; Cause: the conversion that failed

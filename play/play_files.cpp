@@ -5,7 +5,9 @@
 #include "core/checked_math.h"
 #include "files/clue_report.h"
 #include "files/clues_name.h"
+#include "files/atomic_file.h"
 #include "files/hinted_games.h"
+#include "kept_game.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -145,6 +147,41 @@ bool TPlayModel::WasHinted(const TLineList& gameText) const
     } catch (const FileError&) {
         return false;
     }
+}
+
+bool TPlayModel::GameInProgress() const
+{
+    return mode_ == mdPlay || (buttons_ & bbContinue) || gameAside_ != 0;
+}
+
+void TPlayModel::KeepGame(const std::string& path)
+{
+    if (mode_ == mdPlay) Pause();
+    std::error_code failed;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::filesystem::create_directories(folder, failed);
+    if (failed)
+        throw FileError({.Kind = TErrorKind::FolderNotMade, .Path = folder.string(), .SystemError = failed.value()},
+            "cannot make the folder \"" + folder.string() + "\": " + failed.message());
+    WriteFileAtomically(path, KeptGameText({records_.PuzzleName, records_.Folder, hintUsed_, PuzzleFileText(*game_, true)}));
+}
+
+// Everything that can refuse the game runs before the board changes: the file, its heading,
+// the records of its folder and the text.
+void TPlayModel::ResumeGame(const std::string& path, const TReadProgress& progress)
+{
+    TLineList file;
+    file.LoadFromFile(path); // the checks of every file the program reads
+    const TKeptGame kept = ParseKeptGame(file.Text(), path);
+    TLineList text;
+    text.SetText(kept.GameText, path);
+    TRecords records;
+    records.LoadRecords(kept.Folder);
+    const TReadResult read = ReadOntoBoard(text, true, progress);
+    hintUsed_ = kept.Hinted && read.HasMoves;
+    records_ = std::move(records);
+    FollowOpened(std::move(text), kept.Name);
+    modified_ = game_->HistoryCount > 0; // its moves are saved nowhere else
 }
 
 // A new board starts with every edge blank and nothing in its history, whatever the board

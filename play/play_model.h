@@ -151,6 +151,17 @@ public:
     void HintShown() { hintUsed_ = true; }
     void HintUsedBefore(bool used) { hintUsed_ = used; } // a game opened that a hint helped
 
+    // A game started and not solved: playing, paused, set aside for the editing panel, or
+    // read from a saved game and not yet continued.
+    bool GameInProgress() const;
+    // Writes the game in progress to `path` (its folder made if need be) as a saved game
+    // with its name, records folder and hint flag, stopping its clock first. Nothing of the
+    // model changes but the clock.
+    void KeepGame(const std::string& path);
+    // Reads a game that KeepGame wrote: the board, history and clock as a saved game's, the
+    // name and records folder it had, ready for Continue. A refusal leaves the board as it was.
+    void ResumeGame(const std::string& path, const TReadProgress& progress);
+
     // The board holds another puzzle or new clues: no game of the old one goes on.
     void PuzzleReplaced();
     void CluesEdited();

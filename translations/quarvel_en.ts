@@ -168,7 +168,7 @@
 <context>
     <name>TErrorText</name>
     <message>
-        <location filename="../app/error_text.cpp" line="+154"/>
+        <location filename="../app/error_text.cpp" line="+155"/>
         <source>プログラムの内部の検査で止まりました：%1</source>
         <translation>An inner check of the program stopped this: %1</translation>
     </message>
@@ -188,7 +188,7 @@
         <translation>An unexpected error: %1</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-96"/>
         <source>そのようなファイルやフォルダーはありません</source>
         <translation>no such file or folder</translation>
     </message>
@@ -271,7 +271,7 @@
         <translation>the system does not take the request</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+96"/>
         <source>システムのエラー %1（%2）</source>
         <translation>system error %1 (%2)</translation>
     </message>
@@ -368,7 +368,12 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>“%1”: %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+3"/>
+        <source>終了したときに残したゲームの見出しが読めません．</source>
+        <translation>The heading of the game kept at quitting cannot be read.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>記録の文</source>
         <translation>the records text</translation>
     </message>
@@ -1098,9 +1103,40 @@ Copy a URL (https://puzz.link/p?slither/...) or a game ID (10x10t0:...), then pa
         <translation>There are unsaved changes. Make a new puzzle anyway?</translation>
     </message>
     <message>
-        <location filename="../app/form_main.cpp" line="+31"/>
+        <location filename="../app/form_resume.cpp" line="+17"/>
         <source>保存してませんが，終了しますか</source>
         <translation>There are unsaved changes. Quit anyway?</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>前回終了したときのゲームを続けますか ? </source>
+        <translation>Continue the game you were playing when Quarvel last closed?</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>次からは聞かずに続ける</source>
+        <translation>Continue such games without asking</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>前回終了したときのゲームを続けられません．
+%1
+
+%2</source>
+        <translation>The game you were playing when Quarvel last closed cannot be continued.
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>そのゲームは“%1”に残しました．</source>
+        <translation>It was set aside as “%1”.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>そのゲームは“%1”のまま残っています．</source>
+        <translation>It is still there as “%1”.</translation>
     </message>
     <message>
         <location filename="../app/form_mouse.cpp" line="+46"/>

@@ -16,6 +16,7 @@ public:
     std::optional<QString> SaveFile(QWidget*, const FileRequest& r) override { Refuse(r.filter); }
     std::optional<TGenerateChoice> AskGenerate(QWidget*, const TGenerateChoice&) override { Refuse("generate"); }
     void ShowCode(QWidget*, const QString& url, const QString&) override { Refuse(url); }
+    TResumeAnswer AskResume(QWidget*, const QString& question, const QString&) override { Refuse(question); }
 
 private:
     [[noreturn]] static void Refuse(const QString& what)

@@ -209,9 +209,10 @@ private slots:
         Ui().ButtonUndo->click();
         Click(Qt::LeftButton, ElemPixel(1, 2)); // refused again, with nothing in the history
         QVERIFY(Form().Modified());
-        Ui().ButtonClose->click();
-        QCOMPARE(dialogs_->questions, QStringList {QStringLiteral("保存してませんが，終了しますか")});
-        QVERIFY(Form().isVisible());
+        Ui().ButtonPause->click();
+        Ui().ButtonOpenAll->click(); // Cancel
+        QCOMPARE(dialogs_->questions.size(), 1);
+        QVERIFY(dialogs_->requests.empty());
     }
 
     void newAsksBeforeDiscardingUnsavedWork()

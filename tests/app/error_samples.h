@@ -52,6 +52,7 @@ inline std::vector<TErrorInfo> OneErrorOfEachKind()
                 .Path = "/home/ユーザー/puzzles/CrossCheck.txt",
                 .SystemError = EDQUOT})},
         {.Kind = K::InFile, .Path = p, .Line = 3, .Cause = SampleCause()},
+        {.Kind = K::KeptGameDamaged, .Path = "/home/ユーザー/.local/share/quarvel/kept-game.txt", .Line = 3},
         {.Kind = K::NameNotInCodePage,
             .Path = p,
             .Cause = std::make_shared<const TErrorInfo>(

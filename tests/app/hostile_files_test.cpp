@@ -124,7 +124,7 @@ private slots:
     void init() { SetUp(); }
     void cleanup() { TearDown(); }
 
-    // Undo changes the position as much as Redo: after a save, Quit asks again.
+    // Undo changes the position as much as Redo: after a save, Open asks again.
     void undoAfterASaveLeavesTheGameUnsaved()
     {
         StartIn(dir_->path());
@@ -137,9 +137,11 @@ private slots:
         Ui().ButtonContinue->click();
         Ui().ButtonUndo->click();
         QVERIFY(Form().Modified());
-        Ui().ButtonClose->click(); // Cancel
+        Ui().ButtonPause->click();
+        const size_t asked = dialogs_->requests.size();
+        Ui().ButtonOpenAll->click(); // Cancel
         QCOMPARE(dialogs_->questions.size(), 1);
-        QVERIFY(Form().isVisible());
+        QCOMPARE(dialogs_->requests.size(), asked); // no file dialog after Cancel
     }
 
     // A game left for the editing panel is paused, clock and moves kept, and Continue

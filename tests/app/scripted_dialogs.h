@@ -19,6 +19,8 @@ struct ScriptedDialogs : TDialogs {
     std::deque<TGenerateChoice> generate; // an empty script cancels the dialog
     std::vector<TGenerateChoice> proposed;
     QStringList codes; // the URL and the game ID of each code shown
+    std::deque<TResumeAnswer> resume; // an empty script declines
+    QStringList resumeQuestions;
 
     bool AskYesCancel(QWidget*, const QString& question) override
     {
@@ -41,6 +43,14 @@ struct ScriptedDialogs : TDialogs {
     }
 
     void ShowCode(QWidget*, const QString& url, const QString& gameId) override { codes << url << gameId; }
+    TResumeAnswer AskResume(QWidget*, const QString& question, const QString&) override
+    {
+        resumeQuestions << question;
+        if (resume.empty()) return {};
+        const TResumeAnswer answer = resume.front();
+        resume.pop_front();
+        return answer;
+    }
 
 private:
     std::optional<QString> Next(const FileRequest& request)

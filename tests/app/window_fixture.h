@@ -91,9 +91,11 @@ protected:
         QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
     }
 
-    void MakeForm()
+    // `resume` answers the question about a game kept at the last quit, asked at start-up.
+    void MakeForm(std::deque<TResumeAnswer> resume = {})
     {
         auto dialogs = std::make_unique<ScriptedDialogs>();
+        dialogs->resume = std::move(resume);
         dialogs_ = dialogs.get();
         form_ = std::make_unique<TFormMain>(std::move(dialogs));
         form_->show();

@@ -1,6 +1,7 @@
 // The play model without a window: sequences of commands and what they leave behind, the
 // mode, the buttons, the clock, the records file and the answer file.
 #include "board/clue_grid.h"
+#include "play/kept_game.h"
 #include "play/play_model.h"
 #include "tests/files/files_fixture.h"
 
@@ -168,4 +169,93 @@ TEST_F(PlayModel, ARecordThatCannotBeWrittenIsToldAndTheGameStaysUnsaved)
     ASSERT_TRUE(front_.solves[0].RecordError);
     EXPECT_THAT(front_.solves[0].RecordError->Path, ::testing::StartsWith(Folder() + "/gone/RecQuarvel.txt"));
     EXPECT_TRUE(model_.Modified());
+}
+
+// A game kept at quitting comes back whole in another model: board, history, clock, name,
+// records folder and hint, ready for Continue; its solve keeps its record in that folder.
+TEST_F(PlayModel, AKeptGameComesBackWithItsNameFolderClockAndHint)
+{
+    OpenOneAnswer();
+    EXPECT_FALSE(model_.GameInProgress());
+    model_.Start();
+    model_.Raise(1, 2);
+    model_.Lower(2, 5);
+    model_.HintShown();
+    clock_.Ms = 42'000;
+    EXPECT_TRUE(model_.GameInProgress());
+    const std::string kept = Folder() + "/data/quarvel/kept-game.txt";
+    model_.KeepGame(kept);
+    EXPECT_FALSE(front_.running);
+
+    Front front;
+    HandClock clock;
+    TPlayModel again {front, clock, [] { return std::string("2026/12/19"); }, "hinted-games.txt"};
+    again.ChoosePlaying();
+    again.ResumeGame(kept, nullptr);
+    EXPECT_EQ(again.Records().PuzzleName, "QuarvelOne");
+    EXPECT_EQ(again.Records().Folder, model_.Records().Folder);
+    EXPECT_EQ(again.Game().HistoryCount, 2);
+    EXPECT_EQ(again.Game().Board(2, 5).EdgeState(), esCrossed);
+    EXPECT_EQ(again.Game().BaseSeconds, 42);
+    EXPECT_EQ(again.Buttons(), kButtonsGameRead);
+    EXPECT_TRUE(again.HintUsed());
+    EXPECT_TRUE(again.Modified());
+    EXPECT_TRUE(again.GameInProgress());
+    again.Continue();
+    again.HintUsedBefore(false); // as if no hint had helped: the solve records
+    again.Raise(2, 5); // the cross taken back
+    for (const auto& [row, col] : kLoop)
+        if (again.Game().Board(row, col).EdgeState() != esLine) again.Raise(row, col);
+    ASSERT_EQ(front.solves.size(), 1u);
+    EXPECT_TRUE(front.solves[0].Best);
+    EXPECT_EQ(ReadBytes(Folder() + "/RecQuarvel.txt"), "QuarvelOne                  42          2026/12/19\r\n");
+}
+
+// A heading that is not one, or a game text that is not one, refuses the game and leaves
+// the board, its name and its records as they were.
+TEST_F(PlayModel, ADamagedKeptGameIsRefusedAndTheBoardStays)
+{
+    OpenOneAnswer();
+    model_.Start();
+    model_.Raise(1, 2);
+    const std::string kept = Folder() + "/kept-game.txt";
+    model_.KeepGame(kept);
+    const std::string good = ReadBytes(kept);
+    struct Case {
+        std::string bytes;
+        TErrorKind kind;
+        int line;
+    };
+    const std::string game = good.substr(good.find("\r\n\r\n") + 4);
+    for (const Case& c : {Case {"", TErrorKind::KeptGameDamaged, 1},
+             Case {"QuarvelKeptGame 2\r\nname a\r\nfolder /\r\nhinted 0\r\n\r\n" + game, TErrorKind::KeptGameDamaged, 1},
+             Case {"QuarvelKeptGame 1\r\nname a%zz\r\nfolder /\r\nhinted 0\r\n\r\n" + game, TErrorKind::KeptGameDamaged, 2},
+             Case {"QuarvelKeptGame 1\r\nname a\r\nfolder /\r\nhinted yes\r\n\r\n" + game, TErrorKind::KeptGameDamaged, 4},
+             Case {"QuarvelKeptGame 1\r\nname a\r\nfolder /\r\nhinted 0\r\n\r\n   2   9\r\n", TErrorKind::RowMissing, 2}}) {
+        WriteBytes(kept, c.bytes);
+        TClueGrid clues(2, 2);
+        clues.SetClue(1, 1, 2);
+        LayOutBoard(model_.Game(), clues);
+        model_.Records().SetPuzzleName(model_.Game(), "QuarvelTwo.txt");
+        try {
+            model_.ResumeGame(kept, nullptr);
+            ADD_FAILURE() << "accepted: " << c.bytes.substr(0, 40);
+        } catch (const QuarvelError& e) {
+            EXPECT_EQ(e.Info().Kind, c.kind) << e.what();
+            EXPECT_EQ(e.Info().Line, c.line) << e.what();
+            EXPECT_EQ(e.Info().Path, kept);
+        }
+        EXPECT_EQ(model_.Game().RowCount, 2);
+        EXPECT_EQ(model_.Records().PuzzleName, "QuarvelTwo");
+    }
+}
+
+TEST(KeptGame, NamesAndFoldersWithAnyByteComeBackAsTheyWere)
+{
+    const TKeptGame kept {"Quarvel%0A\r\nx", "/tmp/a\nb%25/c\r", true, "   1   1\r\n.\r\n"};
+    const TKeptGame back = ParseKeptGame(KeptGameText(kept), "k");
+    EXPECT_EQ(back.Name, kept.Name);
+    EXPECT_EQ(back.Folder, kept.Folder);
+    EXPECT_TRUE(back.Hinted);
+    EXPECT_EQ(back.GameText, kept.GameText);
 }
