@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QStandardPaths>
+#include <QWheelEvent>
 
 namespace quarvel {
 
@@ -289,6 +290,10 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
     if (watched == ui_.RadioGroupSize && (type == QEvent::ShowToParent || type == QEvent::HideToParent))
         FollowColumn();
     if (type == QEvent::MouseButtonPress) CloseClueChooserOutside(watched, static_cast<QMouseEvent*>(event));
+    if (type == QEvent::Wheel && Image() && watched == Image()) {
+        Guarded([&] { BoardWheel(*static_cast<QWheelEvent*>(event)); });
+        return true;
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != this || QApplication::activeModalWidget()) return false;

@@ -23,6 +23,7 @@ class QDragEnterEvent;
 class QDropEvent;
 class QKeyEvent;
 class QMouseEvent;
+class QWheelEvent;
 
 namespace quarvel {
 
@@ -139,6 +140,7 @@ private:
     void ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void ImageMouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void ImageMouseUp(int x, int y);
+    void BoardWheel(const QWheelEvent& wheel);
     void PlayMove(Qt::MouseButton button, int row, int col);
     void TellHowToPlay();
     void ClearCellPanel();
@@ -168,6 +170,7 @@ private:
     int menuIndex_ = -1;
     bool newGameForPlay_ = false; // the puzzle being made is a new game, not the editor's
     TLatticePos editCell_ {}; // the cell the clue chooser is open on
+    QPoint wheelRest_; // what the wheel turned short of a whole notch
 };
 
 } // namespace quarvel

@@ -3,6 +3,7 @@
 #include "form_main.h"
 
 #include "error_text.h"
+#include "preferences.h"
 #include "surface/myimageu.h"
 
 #include <QButtonGroup>
@@ -10,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QWheelEvent>
 
 #include <cstdio>
 
@@ -137,6 +139,27 @@ void TFormMain::Solved(const TSolveOutcome& outcome)
         dialogs_->ShowMessage(this,
             tr("記録は書きましたが，解答ファイルを書けませんでした．\nフォルダー：%1\n%2")
                 .arg(folder, TErrorText::Of(*outcome.AnswerError)));
+}
+
+// The wheel scrolls the board by cells, sideways with Shift or on a sideways wheel, and with
+// Ctrl zooms about the pointer. A touchpad's small steps add up to whole notches.
+void TFormMain::BoardWheel(const QWheelEvent& wheel)
+{
+    constexpr int kNotch = QWheelEvent::DefaultDeltasPerStep;
+    constexpr int kCellsANotch = 2;
+    QPoint delta = wheel.angleDelta();
+    if ((wheel.modifiers() & Qt::ShiftModifier) && delta.x() == 0) delta = QPoint(delta.y(), 0);
+    wheelRest_ += delta;
+    const QPoint notches(wheelRest_.x() / kNotch, wheelRest_.y() / kNotch);
+    wheelRest_ -= notches * kNotch;
+    if (notches.isNull()) return;
+    if (wheel.modifiers() & Qt::ControlModifier) {
+        const QPoint at = wheel.position().toPoint();
+        View().ZoomAt(View().Bars().Unit + notches.y() + notches.x(), at.x(), at.y());
+        Preferences::SetZoom(View().Bars().Unit);
+        return;
+    }
+    View().WheelScroll(-notches.x() * kCellsANotch, -notches.y() * kCellsANotch);
 }
 
 } // namespace quarvel

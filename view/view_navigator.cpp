@@ -122,6 +122,33 @@ void TViewNavigator::TrackBarUnitChange(int unit)
     ApplyUnit();
 }
 
+void TViewNavigator::WheelScroll(int cellsAcross, int cellsDown)
+{
+    if (cellsAcross == 0 && cellsDown == 0) return;
+    MoveViewTo(ViewCenterX + 2.0 * cellsAcross, ViewCenterY + 2.0 * cellsDown);
+}
+
+// The zoom scales about the surface's origin; the origin then moves back under the pixel,
+// and the centre is kept on the board as every move of the view keeps it.
+void TViewNavigator::ZoomAt(int unit, int x, int y)
+{
+    unit = Bounded(unit, bars_.UnitMin, bars_.UnitMax);
+    if (unit == bars_.Unit) return;
+    const TWorldPoint under = surface_->ToWorld(x, y);
+    bars_.Unit = unit;
+    surface_->SetUnit(unit);
+    surface_->SetFontSize(unit);
+    const TPixel at = surface_->ToScreen(under.X, under.Y);
+    surface_->MoveOrigin(CheckedSubtract(x, at.X, "View origin"), CheckedSubtract(y, at.Y, "View origin"));
+    const TWorldPoint centre = surface_->ToWorld(ScreenCenterX, ScreenCenterY);
+    const double C = game_.ColCount, R = game_.RowCount;
+    ViewCenterX = std::clamp(centre.X, -C, C);
+    ViewCenterY = std::clamp(centre.Y, -R, R);
+    BringViewCenterToScreenCenter();
+    SyncScrollBars();
+    renderer_.DrawBoard();
+}
+
 // The labels grow and shrink with the zoom, and the view centre stays where it is.
 void TViewNavigator::ApplyUnit()
 {

@@ -33,6 +33,13 @@ public:
     void ScrollBarTateScroll(TViewScrollBar scrolled, int position);
     void FormResize();
 
+    // The mouse wheel: `cellsAcross` and `cellsDown` move the view as the arrow keys do,
+    // right and down for positive counts.
+    void WheelScroll(int cellsAcross, int cellsDown);
+    // Zooms to `unit` keeping the world point under pixel (x, y) where it is; the bars
+    // follow. A unit it already shows changes nothing.
+    void ZoomAt(int unit, int x, int y);
+
     // Arrow keys move the view; every key is swallowed, so the result is always true.
     bool FormKeyDown(int key, bool shift);
     void FormKeyUp();

@@ -219,6 +219,49 @@ TEST(ViewNavigator, AResizeKeepsTheWorldPointAtTheCentre)
     EXPECT_EQ(s.navigator.Bars(), (TViewBars {3, 40, 20, -10, 10, -3, -10, 10, 5}));
 }
 
+// The wheel moves the view by cells, as the arrow keys do, and stops at the outer dots.
+TEST(ViewNavigator, TheWheelScrollsByCells)
+{
+    NavigatedScene s(10, 10, QSize(480, 480));
+    s.navigator.ResetView();
+    s.navigator.WheelScroll(0, -2); // two notches up
+    EXPECT_TRUE(s.CentredAt({0, -4}));
+    s.navigator.WheelScroll(3, 0);
+    EXPECT_TRUE(s.CentredAt({6, -4}));
+    s.navigator.WheelScroll(9, 9);
+    EXPECT_TRUE(s.CentredAt({10, 10}));
+}
+
+// The world point under the mouse stays under it as the zoom changes, within the track
+// bar's range; the bars show the new unit and the centre, and a unit already shown or a
+// zoom that would carry the centre off the board is held.
+TEST(ViewNavigator, ZoomingAtThePointerKeepsItsWorldPoint)
+{
+    NavigatedScene s(10, 10, QSize(480, 480));
+    s.navigator.ResetView();
+    const TPixel pointer {340, 150};
+    const TWorldPoint under = s.scene.surface.ToWorld(pointer.X, pointer.Y);
+    for (const int unit : {24, 31, 40}) {
+        SCOPED_TRACE(testing::Message() << "unit " << unit);
+        s.navigator.ZoomAt(unit, pointer.X, pointer.Y);
+        EXPECT_EQ(s.scene.surface.Unit, unit);
+        EXPECT_EQ(s.scene.surface.FontSize(), unit);
+        EXPECT_EQ(s.navigator.Bars().Unit, unit);
+        const TPixel now = s.scene.surface.ToScreen(under.X, under.Y);
+        EXPECT_LE(std::abs(now.X - pointer.X), 1);
+        EXPECT_LE(std::abs(now.Y - pointer.Y), 1);
+        EXPECT_TRUE(s.ReportedLast());
+        EXPECT_EQ(s.PixelOfCenter(), s.ScreenCenter());
+    }
+    const size_t reports = s.bars.shown.size();
+    s.navigator.ZoomAt(60, pointer.X, pointer.Y); // the most there is already
+    EXPECT_EQ(s.bars.shown.size(), reports);
+    s.navigator.ZoomAt(3, 0, 0); // out, from a corner
+    EXPECT_EQ(s.navigator.Bars().Unit, 3);
+    EXPECT_LE(std::abs(s.navigator.ViewCenterX), 10);
+    EXPECT_LE(std::abs(s.navigator.ViewCenterY), 10);
+}
+
 } // namespace
 } // namespace test
 } // namespace quarvel
