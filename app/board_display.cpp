@@ -35,6 +35,7 @@ TMyImage* TBoardDisplay::CreateSurface()
     ui_.PanelImage->Surface = image_;
     ui_.RadioGroupNumber->raise();
     ui_.LabelHint->raise();
+    ui_.LabelStatus->raise();
     image_->Clear(clMaroon);
     image_->SetUnit(view_.Bars().Unit); // the zoom the track bar starts at
     image_->ScaleAxes(1, -1);
@@ -74,6 +75,22 @@ void TBoardDisplay::RefreshMarks()
     }
     renderer_.ShowMarks(TPlayMarks(model_.Game(), choice));
     if (Overlay) Overlay(); // the board was drawn whole
+}
+
+void TBoardDisplay::Flash(const TRefusal& refusal)
+{
+    const TColor mistake = renderer_.Palette().Mistake;
+    MarkEdges({TEdgePos {refusal.EdgeRow, refusal.EdgeCol}}, mistake);
+    if (refusal.Kind == TRefusal::DotFull) renderer_.HighlightDot(refusal.Row, refusal.Col, mistake);
+    if (refusal.Kind == TRefusal::ClueMet) renderer_.HighlightCell(refusal.Row, refusal.Col, mistake);
+}
+
+// The flash may reach into the cells around a dot, which a step's redraw leaves alone: the
+// board is drawn whole, and what lies over it again.
+void TBoardDisplay::Unflash()
+{
+    DrawBoard();
+    if (Overlay) Overlay();
 }
 
 void TBoardDisplay::SetClearColours(bool clear)

@@ -44,6 +44,10 @@ public:
     void SetClearColours(bool clear); // for the next drawing
     // Edges drawn over in a colour of their own until the board is next drawn whole.
     void MarkEdges(const std::vector<TEdgePos>& edges, TColor color);
+    // A refused move shown where it was refused: its edge, and the dot or the clue that
+    // refused it, in the mistakes' colour; Unflash draws the board as it is again.
+    void Flash(const TRefusal& refusal);
+    void Unflash();
     // Lets the window repaint between steps of a long read.
     void ProcessMessages(const QWidget* window);
     // A read's progress: the new board drawn as soon as it is laid out, and a long replay

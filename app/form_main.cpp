@@ -156,6 +156,12 @@ void TFormMain::ConnectControls()
     connect(ui_.ActionClearColours, &QAction::toggled, this,
         [this](bool clear) { Guarded([&] { board_.ShowClearColours(clear); }); });
     connect(&clock_.Ticks, &QTimer::timeout, this, [this] { Guarded([this] { model_.Tick(); }); });
+    statusShown_.setSingleShot(true);
+    statusShown_.setInterval(4000);
+    connect(&statusShown_, &QTimer::timeout, ui_.LabelStatus, &QWidget::hide);
+    flashShown_.setSingleShot(true);
+    flashShown_.setInterval(400);
+    connect(&flashShown_, &QTimer::timeout, this, [this] { Guarded([this] { board_.Unflash(); }); });
     ui_.ButtonSetsumei->installEventFilter(this);
     qApp->installEventFilter(this);
 }
@@ -268,6 +274,31 @@ void TFormMain::Beep()
 {
     QApplication::beep();
 }
+// Where and why, besides the beep, which many desktops do not sound.
+void TFormMain::Refused(const TRefusal& refusal)
+{
+    board_.Flash(refusal);
+    flashShown_.start();
+    switch (refusal.Kind) {
+    case TRefusal::DotFull:
+        ShowStatus(tr("この点にはもう線が2本あるので，3本目は引けません．"));
+        break;
+    case TRefusal::ClueMet:
+        ShowStatus(tr("この %1 はもう線がそろっているので，これ以上引けません．").arg(refusal.Clue));
+        break;
+    case TRefusal::HistoryFull:
+        ShowStatus(tr("手順がいっぱい（%1 手）なので，これ以上打てません．").arg(kHistoryCapacity));
+        break;
+    }
+}
+
+void TFormMain::ShowStatus(const QString& text)
+{
+    ui_.LabelStatus->setText(text);
+    ui_.LabelStatus->show();
+    statusShown_.start();
+}
+
 void TFormMain::ShowTime(int32_t seconds)
 {
     ui_.PanelTime->setText(TDisplayText::TimeText(seconds));
@@ -307,6 +338,7 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
             Guarded([&] { type == QEvent::KeyPress ? ButtonSetsumeiMouseDown() : ButtonSetsumeiMouseUp(); });
         return true;
     }
+    if (type == QEvent::KeyPress && SaveGameKey(*key)) return true;
     if (type == QEvent::KeyPress && CommandKey(*key)) return true;
     if (type == QEvent::KeyPress && Image())
         Guarded([&] { View().FormKeyDown(key->key(), key->modifiers() & Qt::ShiftModifier); });
@@ -325,6 +357,20 @@ bool TFormMain::CommandKey(const QKeyEvent& key)
     if (enter && plain && hints_.Showing()) command = TCommand::Hint;
     if (!command) return false;
     commands_.Trigger(*command);
+    return true;
+}
+
+// Ctrl+S in the playing panel saves the game even while its clock runs, pausing it first,
+// and says why when the game cannot be saved yet.
+bool TFormMain::SaveGameKey(const QKeyEvent& key)
+{
+    if (key.key() != Qt::Key_S || key.modifiers() != Qt::ControlModifier || !ui_.PanelPuzzle->isVisible())
+        return false;
+    if (model_.Mode() == mdPlay) model_.Pause();
+    if (commands_.Available(TCommand::SaveAll))
+        commands_.Trigger(TCommand::SaveAll);
+    else
+        ShowStatus(tr("続行してから保存できます．")); // a saved game just read
     return true;
 }
 

@@ -51,6 +51,7 @@ public:
     void DrawElem(int row, int col) override;
     void EdgeChanged(int row, int col) override;
     void Beep() override;
+    void Refused(const TRefusal& refusal) override;
     void ShowTime(int32_t seconds) override;
     // The play model's news
     void ButtonsChanged() override;
@@ -144,6 +145,8 @@ private:
     void PlayMove(Qt::MouseButton button, int row, int col);
     void TellHowToPlay();
     void ClearCellPanel();
+    void ShowStatus(const QString& text); // for a few seconds
+    bool SaveGameKey(const QKeyEvent& key);
     void OpenClueChooser(int row, int col);
     void RadioGroupNumberClick(int item);
 
@@ -171,6 +174,8 @@ private:
     bool newGameForPlay_ = false; // the puzzle being made is a new game, not the editor's
     TLatticePos editCell_ {}; // the cell the clue chooser is open on
     QPoint wheelRest_; // what the wheel turned short of a whole notch
+    QTimer statusShown_; // until the status line goes
+    QTimer flashShown_; // until a refused move's flash goes
 };
 
 } // namespace quarvel

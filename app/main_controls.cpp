@@ -138,6 +138,13 @@ void BuildBoardPanel(TMainControls& c, QWidget* form)
     c.LabelHint->setFrameStyle(QFrame::Box | QFrame::Plain);
     c.LabelHint->setMargin(3);
     c.LabelHint->hide();
+    c.LabelStatus = panel->StatusLine = new QLabel(panel);
+    SetFont(c.LabelStatus, kProportional, 15, kWindowText, true);
+    SetBackground(c.LabelStatus, QColor(255, 255, 210));
+    c.LabelStatus->setFrameStyle(QFrame::Box | QFrame::Plain);
+    c.LabelStatus->setMargin(3);
+    c.LabelStatus->setAttribute(Qt::WA_TransparentForMouseEvents); // the board under it stays playable
+    c.LabelStatus->hide();
     c.RadioGroupNumber = MakeRadioGroup(panel, TMainControls::tr("太線の数"),
         {QStringLiteral(" 0"), QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 3"),
             TMainControls::tr("空 ", "no clue")},
@@ -310,6 +317,7 @@ void TPanelImage::resizeEvent(QResizeEvent* event)
     if (BarYoko) BarYoko->setGeometry(1, room.bottom() + 1, width() - 2, 17);
     if (Surface) Surface->setGeometry(room);
     if (HintLine) HintLine->setGeometry(room.left(), room.bottom() - 29, room.width(), 30);
+    if (StatusLine) StatusLine->setGeometry(room.left(), room.top(), room.width(), 30);
     if (HelpMemo) {
         const QPointF designCentre = QRectF(kDesignHelpMemo).center();
         const QPoint centre(qRound(designCentre.x() * width() / kDesignPanelImage.width()),

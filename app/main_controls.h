@@ -40,6 +40,7 @@ public:
     QScrollBar* BarTate = nullptr;
     QPlainTextEdit* HelpMemo = nullptr;
     QLabel* HintLine = nullptr;
+    QLabel* StatusLine = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -81,6 +82,7 @@ public:
     QPushButton* ButtonContinue = nullptr;
     QPushButton* ButtonUndo = nullptr;
     QLabel* LabelHint = nullptr; // the hint's line, along the foot of the board
+    QLabel* LabelStatus = nullptr; // a passing word on what just happened, along the top of the board
     QPushButton* ButtonPause = nullptr;
     QPushButton* ButtonSaveAll = nullptr;
     QLabel* PanelMasu = nullptr;

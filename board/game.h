@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,7 +96,8 @@ private:
     bool StepUp(int row, int col); // false when the rules refuse it
     void StepDown(int row, int col);
     void StepDots(int row, int col, int sign);
-    bool BreaksRules(int row, int col);
+    std::optional<TRefusal> RuleBroken(int row, int col);
+    void RefuseHistoryFull(int row, int col);
     void TakeRest(TGridElem& elem);
     void GiveRest(TGridElem& elem);
     void Redraw3x3(int row, int col);

@@ -53,7 +53,7 @@ void TGame::RaiseEdge(int row, int col)
     if (Board(row, col).EdgeState() == esLine)
         throw LatticeError(TErrorKind::LineRaisedAgain, row, col, "Raise of a line at ");
     if (HistoryFull()) {
-        listener_->Beep();
+        RefuseHistoryFull(row, col);
         return;
     }
     if (StepUp(row, col)) AppendMove(row, col, mkRaise);
@@ -65,7 +65,7 @@ void TGame::LowerEdge(int row, int col)
     if (Board(row, col).EdgeState() == esCrossed)
         throw LatticeError(TErrorKind::CrossLowered, row, col, "Lowering of a crossed edge at ");
     if (HistoryFull()) {
-        listener_->Beep();
+        RefuseHistoryFull(row, col);
         return;
     }
     StepDown(row, col);
@@ -84,12 +84,24 @@ void TGame::CrossAllBlank()
     joining_ = false;
 }
 
-bool TGame::BreaksRules(int row, int col)
+// The first rule a line on the edge would break, in the order the test has always checked.
+std::optional<TRefusal> TGame::RuleBroken(int row, int col)
 {
     const EdgeGeometry g = GeometryOf(row, col);
-    return Board(g.sep1Row, g.sep1Col).Rest == 0 || Board(g.sep2Row, g.sep2Col).Rest == 0
-        || TwoLinesBesides(Board(g.dot1Row, g.dot1Col).Value, g.mask1)
-        || TwoLinesBesides(Board(g.dot2Row, g.dot2Col).Value, g.mask2);
+    for (const auto& [r, c] : {std::pair {g.sep1Row, g.sep1Col}, {g.sep2Row, g.sep2Col}})
+        if (Board(r, c).Rest == 0)
+            return TRefusal {TRefusal::ClueMet, row, col, r, c, Board(r, c).Value};
+    if (TwoLinesBesides(Board(g.dot1Row, g.dot1Col).Value, g.mask1))
+        return TRefusal {TRefusal::DotFull, row, col, g.dot1Row, g.dot1Col};
+    if (TwoLinesBesides(Board(g.dot2Row, g.dot2Col).Value, g.mask2))
+        return TRefusal {TRefusal::DotFull, row, col, g.dot2Row, g.dot2Col};
+    return std::nullopt;
+}
+
+void TGame::RefuseHistoryFull(int row, int col)
+{
+    listener_->Refused({TRefusal::HistoryFull, row, col, row, col});
+    listener_->Beep();
 }
 
 bool TGame::StepUp(int row, int col)
@@ -97,7 +109,8 @@ bool TGame::StepUp(int row, int col)
     const EdgeGeometry g = GeometryOf(row, col);
     TGridElem& edge = Board(row, col);
     if (edge.EdgeState() == esBlank) {
-        if (BreaksRules(row, col)) {
+        if (const std::optional<TRefusal> broken = RuleBroken(row, col)) {
+            listener_->Refused(*broken);
             listener_->Beep();
             return false;
         }

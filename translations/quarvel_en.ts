@@ -778,7 +778,7 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>Move the slider to zoom in and out</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+27"/>
         <source>太線の数</source>
         <translation>Lines</translation>
     </message>
@@ -1139,7 +1139,7 @@ Copy a URL (https://puzz.link/p?slither/...) or a game ID (10x10t0:...), then pa
         <translation>It is still there as “%1”.</translation>
     </message>
     <message>
-        <location filename="../app/form_mouse.cpp" line="+46"/>
+        <location filename="../app/form_mouse.cpp" line="+48"/>
         <source>続行で再開します</source>
         <translation>Press Continue</translation>
     </message>
@@ -1180,6 +1180,26 @@ Folder: %1
         <location filename="../app/form_preferences.cpp" line="+16"/>
         <source>次に起動したときから，選んだ言語で表示します．</source>
         <translation>Quarvel will use the language chosen from its next start.</translation>
+    </message>
+    <message>
+        <location filename="../app/form_main.cpp" line="+284"/>
+        <source>この点にはもう線が2本あるので，3本目は引けません．</source>
+        <translation>This dot already has two lines: a third would branch.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>この %1 はもう線がそろっているので，これ以上引けません．</source>
+        <translation>This %1 already has all its lines.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>手順がいっぱい（%1 手）なので，これ以上打てません．</source>
+        <translation>The history is full (%1 moves): no more moves can be made.</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>続行してから保存できます．</source>
+        <translation>Continue the game to save it.</translation>
     </message>
 </context>
 <context>

@@ -194,18 +194,18 @@ private slots:
         StartPlay901();
         const size_t asked = dialogs_->requests.size(); // the open of the puzzle
         Click(Qt::LeftButton, ElemPixel(1, 2));
-        QTest::keyClick(&Form(), Qt::Key_S, Qt::ControlModifier); // Save is off while playing
-        QCOMPARE(dialogs_->requests.size(), asked);
-        Ui().ButtonPause->click();
+        QTest::keyClick(&Form(), Qt::Key_S, Qt::ControlModifier); // pauses the game, then its dialog
+        QCOMPARE(dialogs_->requests.size(), asked + 1);
+        QCOMPARE(Form().Mode(), mdIdle);
         dialogs_->paths.push_back(InDir("Quarvel901_.txt"));
         QTest::keyClick(&Form(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(dialogs_->requests.size(), asked + 1);
+        QCOMPARE(dialogs_->requests.size(), asked + 2);
         QVERIFY(QFile::exists(InDir("Quarvel901_.txt")));
         QTest::keyClick(&Form(), Qt::Key_O, Qt::ControlModifier); // cancelled
-        QCOMPARE(dialogs_->requests.size(), asked + 2);
+        QCOMPARE(dialogs_->requests.size(), asked + 3);
         ChooseMode(0);
         QTest::keyClick(&Form(), Qt::Key_O, Qt::ControlModifier);
-        QCOMPARE(dialogs_->requests.size(), asked + 3);
+        QCOMPARE(dialogs_->requests.size(), asked + 4);
     }
 
     // Each button shows its command: the caption is the action's text, the tooltip says what

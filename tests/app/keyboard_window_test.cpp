@@ -1,6 +1,7 @@
 // The board by keyboard and wheel: the wheel scrolls and zooms, Ctrl+S saves a running game.
 #include "window_fixture.h"
 
+#include <QLabel>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSlider>
@@ -56,6 +57,30 @@ private slots:
         QCOMPARE(Ui().TrackBarUnit->value(), unit + 1);
         QCOMPARE(QSettings(QSettings::IniFormat, QSettings::UserScope, "quarvel", "quarvel").value("view/zoom").toInt(),
             unit + 1);
+    }
+
+    // Ctrl+S in the playing panel: a running game is paused and saved with its moves; with
+    // no game to save the status line says why, and no dialog opens.
+    void controlSSavesARunningGame()
+    {
+        StartPlay901();
+        Click(Qt::LeftButton, ElemPixel(1, 2));
+        dialogs_->paths.push_back(InDir(QStringLiteral("Quarvel901_.txt")));
+        QTest::keyClick(&Form(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(Form().Mode(), mdIdle);
+        QVERIFY(!Form().Timer().isActive());
+        QVERIFY(ReadAll(InDir(QStringLiteral("Quarvel901_.txt"))).contains("   1   2   0\r\n"));
+        QVERIFY(!Form().Modified());
+        QCOMPARE(EnabledCommandNames(), kPaused);
+
+        dialogs_->paths.push_back(InDir(QStringLiteral("Quarvel901_.txt")));
+        Ui().ButtonOpenAll->click(); // a saved game waits for Continue before it saves again
+        QCOMPARE(EnabledCommandNames(), kGameRead);
+        const size_t asked = dialogs_->requests.size();
+        QTest::keyClick(&Form(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs_->requests.size(), asked);
+        QVERIFY(Ui().LabelStatus->isVisible());
+        QCOMPARE(Ui().LabelStatus->text(), QStringLiteral("続行してから保存できます．"));
     }
 };
 

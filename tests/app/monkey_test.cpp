@@ -193,7 +193,7 @@ QString Describe(const Event& e)
     case Kind::Wheel:
         return QString("%1%2wheel %3 on %4").arg(ctrl, shift).arg(e.delta).arg(point);
     case Kind::Key:
-        return QString("key %1%2").arg(shift, KeyName(e.key));
+        return QString("key %1%2%3").arg(ctrl, shift, KeyName(e.key));
     case Kind::KeyPress:
         return QString("key %1%2 pressed").arg(shift, KeyName(e.key));
     case Kind::KeyRelease:
@@ -513,10 +513,22 @@ public:
             e.key = std::array {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}[uniform(0, 3)];
             e.shift = chance(0.3);
         };
-        // The keys of commands: a new game (with Shift the dialog, which the script cancels).
+        // The keys of commands: a new game (with Shift the dialog, which the script cancels),
+        // a hint, and Ctrl+S, which pauses a running game for its save dialog.
         const auto commandKey = [&] {
-            e.key = Qt::Key_N;
-            e.shift = chance(0.3);
+            switch (uniform(0, 2)) {
+            case 0:
+                e.key = Qt::Key_N;
+                e.shift = chance(0.3);
+                break;
+            case 1:
+                e.key = Qt::Key_H;
+                break;
+            default:
+                e.key = Qt::Key_S;
+                e.ctrl = true;
+                break;
+            }
         };
 
         if (held_) {
