@@ -115,6 +115,13 @@ std::optional<TGenerateChoice> TQtDialogs::AskGenerate(QWidget* parent, const TG
     return dialog.Choice();
 }
 
+std::optional<TGenerateChoice> TQtDialogs::AskBoardSize(QWidget* parent, const TGenerateChoice& proposed)
+{
+    TGenerateDialog dialog(parent, proposed, false);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Choice();
+}
+
 void TQtDialogs::ShowCode(QWidget* parent, const QString& url, const QString& gameId)
 {
     TCodeDialog dialog(parent, url, gameId);

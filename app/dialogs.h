@@ -45,6 +45,9 @@ public:
     virtual std::optional<QString> SaveFile(QWidget* parent, const FileRequest& request) = 0;
     // Nothing when cancelled.
     virtual std::optional<TGenerateChoice> AskGenerate(QWidget* parent, const TGenerateChoice& proposed) = 0;
+    // The rows and columns of an empty board; the level is the proposed one. Nothing when
+    // cancelled.
+    virtual std::optional<TGenerateChoice> AskBoardSize(QWidget* parent, const TGenerateChoice& proposed) = 0;
     // The puzzle's codes, to copy from.
     virtual void ShowCode(QWidget* parent, const QString& url, const QString& gameId) = 0;
     // `always` labels the check box that stops the question.
@@ -58,6 +61,7 @@ public:
     std::optional<QString> OpenFile(QWidget* parent, const FileRequest& request) override;
     std::optional<QString> SaveFile(QWidget* parent, const FileRequest& request) override;
     std::optional<TGenerateChoice> AskGenerate(QWidget* parent, const TGenerateChoice& proposed) override;
+    std::optional<TGenerateChoice> AskBoardSize(QWidget* parent, const TGenerateChoice& proposed) override;
     void ShowCode(QWidget* parent, const QString& url, const QString& gameId) override;
     TResumeAnswer AskResume(QWidget* parent, const QString& question, const QString& always) override;
 };

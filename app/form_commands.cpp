@@ -18,6 +18,9 @@ void TFormMain::RadioGroupMenuClick()
 {
     const int item = SelectedIndex(ui_.MenuItems);
     const bool leavingPlay = ui_.PanelPuzzle->isVisible();
+    arrowsScroll_ = false;
+    HideKeyCursor();
+    ui_.RadioGroupNumber->hide(); // a clue is chosen for the editing panel's puzzle alone
     // The panel left goes first, so that the column never holds both and grows for it.
     (item == 0 ? ui_.PanelPuzzle : ui_.PanelMondai)->hide();
     FollowColumn();
@@ -32,6 +35,16 @@ void TFormMain::ButtonNewClick()
     SetSelectedIndex(ui_.SizeItems, -1);
     ui_.PanelMondaiMore->hide(); // first, or the column would grow for a moment
     ui_.RadioGroupSize->show();
+}
+
+// Any size the Generate dialog offers, an empty board as the size chooser makes one.
+void TFormMain::NewSizedClick()
+{
+    ui_.RadioGroupSize->hide();
+    const TGame& game = model_.Game();
+    const auto size = dialogs_->AskBoardSize(this, {game.RowCount, game.ColCount, rfNormal});
+    if (!size || !MayStartNew()) return;
+    PlaceNewPuzzle(TClueGrid(size->Rows, size->Cols), false);
 }
 
 void TFormMain::RadioGroupSizeClick(int item)
@@ -63,13 +76,10 @@ void TFormMain::PlaceGenerated(const TClueGrid& clues)
     if (newGameForPlay_ && model_.Mode() == mdPlay) model_.Pause(); // the game given up stops its clock
     PlaceNewPuzzle(clues, true);
     if (!newGameForPlay_) return;
-    if (SelectedIndex(ui_.MenuItems) == 1) {
+    if (SelectedIndex(ui_.MenuItems) == 1)
         model_.ChoosePlaying();
-        return;
-    }
-    SetSelectedIndex(ui_.MenuItems, 1);
-    menuIndex_ = 1;
-    RadioGroupMenuClick();
+    else
+        ChooseMode(1);
 }
 
 bool TFormMain::MayStartNew()
@@ -81,7 +91,7 @@ bool TFormMain::MayStartNew()
 void TFormMain::PlaceNewPuzzle(const TClueGrid& clues, bool generated)
 {
     model_.NewPuzzle(clues, generated);
-    ClearCellPanel();
+    ForgetBoardPlaces();
     ResetView();
     if (clues != TClueGrid(clues.Rows(), clues.Cols()))
         DrawBoard();

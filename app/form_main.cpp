@@ -2,11 +2,13 @@
 // buttons, and the play model's news.
 #include "form_main.h"
 
+#include "cursor_mark.h"
 #include "display_text.h"
 #include "error_dispatch.h"
 #include "surface/myimageu.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -90,6 +92,7 @@ void TFormMain::ConnectCommands()
         {C::Open, ui_.ButtonOpen, [this, b = ui_.ButtonOpen] { files_.ButtonOpenClick(TagOf(b)); }},
         {C::Paste, ui_.ButtonPaste, [this, b = ui_.ButtonPaste] { files_.ButtonPasteClick(TagOf(b)); }},
         {C::New, ui_.ButtonNew, [this] { ButtonNewClick(); }},
+        {C::NewSized, nullptr, [this] { NewSizedClick(); }, ui_.PanelMondai},
         {C::Generate, ui_.ButtonGenerate, [this] { GenerateClick(); }, this},
         {C::Save, ui_.ButtonSave, [this, b = ui_.ButtonSave] { files_.ButtonSaveClick(TagOf(b)); }},
         {C::Code, ui_.ButtonCode, [this] { files_.ButtonCodeClick(); }},
@@ -122,7 +125,8 @@ void TFormMain::FillGameMenu()
     using C = TCommand;
     QMenu* menu = ui_.MenuGame;
     menu->clear();
-    for (const auto& group : {std::initializer_list<TCommand> {C::NewGame, C::Generate},
+    menu->addActions({ui_.ActionEditMode, ui_.ActionPlayMode});
+    for (const auto& group : {std::initializer_list<TCommand> {C::NewGame, C::Generate, C::NewSized},
              {C::Paste, C::PasteAll, C::Code}, {C::Undo, C::Redo, C::Hint}, {C::Quit}}) {
         menu->addSeparator(); // the menu shows none at its top, nor two in a row
         for (TCommand command : group)
@@ -145,6 +149,8 @@ void TFormMain::ConnectControls()
         menuIndex_ = item;
         Guarded([this] { RadioGroupMenuClick(); });
     });
+    connect(ui_.ActionEditMode, &QAction::triggered, this, [this] { Guarded([this] { ChooseMode(0); }); });
+    connect(ui_.ActionPlayMode, &QAction::triggered, this, [this] { Guarded([this] { ChooseMode(1); }); });
     connect(ui_.SizeItems, &QButtonGroup::idClicked, this,
         [this](int item) { Guarded([&] { RadioGroupSizeClick(item); }); });
     connect(ui_.NumberItems, &QButtonGroup::idClicked, this,
@@ -222,6 +228,8 @@ void TFormMain::FormResize()
 
 void TFormMain::ConnectSurface(TMyImage* image)
 {
+    cursorMark_ = new TCursorMark(image);
+    image->installEventFilter(this); // its repaints after a change of the view move the cursor's frame
     connect(image, &TMyImage2::MouseDown, this,
         [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y) {
             Guarded([&] { ImageMouseDown(button, shift, x, y); });
@@ -258,8 +266,17 @@ void TFormMain::NameChanged()
 void TFormMain::Opened()
 {
     ui_.RadioGroupNumber->hide();
-    ClearCellPanel();
+    ForgetBoardPlaces();
     answers_.CheckAnswers();
+}
+
+// What pointed at places of the board before: the cell panel, the cursor, the cell under
+// the mouse. A new board may not have them.
+void TFormMain::ForgetBoardPlaces()
+{
+    ClearCellPanel();
+    HideKeyCursor();
+    hoverCell_.reset();
 }
 
 void TFormMain::DrawElem(int row, int col)
@@ -307,6 +324,7 @@ void TFormMain::ClockRunning(bool running)
 {
     running ? clock_.Ticks.start() : clock_.Ticks.stop();
     if (running) ClearCellPanel(); // what it said about starting is done with
+    if (running) arrowsScroll_ = false; // a game's first arrow shows the cursor again
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event)
@@ -321,6 +339,8 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
     if (watched == ui_.RadioGroupSize && (type == QEvent::ShowToParent || type == QEvent::HideToParent))
         FollowColumn();
     if (type == QEvent::MouseButtonPress) CloseClueChooserOutside(watched, static_cast<QMouseEvent*>(event));
+    if (type == QEvent::Paint && cursorMark_ && watched == Image()) DrawKeyCursor();
+    if (type == QEvent::Leave && watched == Image()) hoverCell_.reset();
     if (type == QEvent::Wheel && Image() && watched == Image()) {
         Guarded([&] { BoardWheel(*static_cast<QWheelEvent*>(event)); });
         return true;
@@ -338,13 +358,33 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
             Guarded([&] { type == QEvent::KeyPress ? ButtonSetsumeiMouseDown() : ButtonSetsumeiMouseUp(); });
         return true;
     }
+    bool boardKey = true; // a key that failed on the board goes no further
+    Guarded([&] { boardKey = BoardKey(*key); });
+    if (boardKey) return true;
     if (type == QEvent::KeyPress && SaveGameKey(*key)) return true;
+    if (type == QEvent::KeyPress && ModeKey(*key)) return true;
     if (type == QEvent::KeyPress && CommandKey(*key)) return true;
+    if (FocusKey(*key)) return false; // Tab moves the focus, Space and Enter press the button it is on
     if (type == QEvent::KeyPress && Image())
         Guarded([&] { View().FormKeyDown(key->key(), key->modifiers() & Qt::ShiftModifier); });
     else if (type == QEvent::KeyRelease && !key->isAutoRepeat() && Image())
         Guarded([this] { View().FormKeyUp(); });
-    return true; // no key reaches a control of the window
+    return true; // no other key reaches a control of the window
+}
+
+bool TFormMain::FocusKey(const QKeyEvent& key) const
+{
+    switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return qobject_cast<const QAbstractButton*>(QApplication::focusWidget()) != nullptr;
+    default:
+        return false;
+    }
 }
 
 // A command's key gives the command of the panel shown, when it can be given. Enter plays
@@ -372,6 +412,26 @@ bool TFormMain::SaveGameKey(const QKeyEvent& key)
     else
         ShowStatus(tr("続行してから保存できます．")); // a saved game just read
     return true;
+}
+
+// Ctrl+1 and Ctrl+2 choose the mode selector's items, as its menu entries do.
+bool TFormMain::ModeKey(const QKeyEvent& key)
+{
+    const QKeySequence pressed(QKeyCombination(key.modifiers(), Qt::Key(key.key())));
+    for (QAction* mode : {ui_.ActionEditMode, ui_.ActionPlayMode})
+        if (mode->shortcut() == pressed) {
+            mode->trigger();
+            return true;
+        }
+    return false;
+}
+
+void TFormMain::ChooseMode(int item)
+{
+    if (item == menuIndex_) return;
+    SetSelectedIndex(ui_.MenuItems, item);
+    menuIndex_ = item;
+    RadioGroupMenuClick();
 }
 
 // A press anywhere else in the window closes the clue chooser without a choice, as a

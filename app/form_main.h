@@ -9,6 +9,7 @@
 #include "generate_command.h"
 #include "hint_panel.h"
 #include "main_controls.h"
+#include "play/key_cursor.h"
 #include "play/play_model.h"
 #include "record_date.h"
 
@@ -27,6 +28,7 @@ class QWheelEvent;
 
 namespace quarvel {
 
+class TCursorMark;
 class TMyImage;
 
 // The main window, a front end to the play model: it turns clicks, keys and drops into the
@@ -87,6 +89,7 @@ public:
     bool FindingHint() const { return hints_.Finding(); }
     QProgressDialog* GenerateProgress() const { return generator_.GenerateProgress(); }
     void SetGenerateSeed(uint64_t seed) { generator_.SetGenerateSeed(seed); }
+    const TKeyCursor& KeyCursor() const { return keyCursor_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -125,6 +128,7 @@ private:
     void RadioGroupMenuClick();
     void ButtonNewClick();
     void GenerateClick();
+    void NewSizedClick();
     void NewGameClick();
     void RadioGroupSizeClick(int item);
     bool MayStartNew();
@@ -141,12 +145,25 @@ private:
     void ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void ImageMouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void ImageMouseUp(int x, int y);
+    bool BoardKey(const QKeyEvent& key);
+    bool PlayKey(const QKeyEvent& key);
+    bool EditKey(const QKeyEvent& key);
+    void TraceFrom(TLatticePos edge);
+    void ShowKeyCursor(bool editing);
+    void HideKeyCursor();
+    QRect KeyCursorBox() const;
+    void DrawKeyCursor();
+    void FollowKeyCursor();
     void BoardWheel(const QWheelEvent& wheel);
     void PlayMove(Qt::MouseButton button, int row, int col);
     void TellHowToPlay();
     void ClearCellPanel();
+    void ForgetBoardPlaces();
     void ShowStatus(const QString& text); // for a few seconds
     bool SaveGameKey(const QKeyEvent& key);
+    bool ModeKey(const QKeyEvent& key);
+    bool FocusKey(const QKeyEvent& key) const;
+    void ChooseMode(int item);
     void OpenClueChooser(int row, int col);
     void RadioGroupNumberClick(int item);
 
@@ -174,6 +191,10 @@ private:
     bool newGameForPlay_ = false; // the puzzle being made is a new game, not the editor's
     TLatticePos editCell_ {}; // the cell the clue chooser is open on
     QPoint wheelRest_; // what the wheel turned short of a whole notch
+    TKeyCursor keyCursor_;
+    TCursorMark* cursorMark_ = nullptr; // made with the surface
+    std::optional<TLatticePos> hoverCell_; // the editor's cell under the mouse
+    bool arrowsScroll_ = false; // Escape gave the arrows back to scrolling, until the next game
     QTimer statusShown_; // until the status line goes
     QTimer flashShown_; // until a refused move's flash goes
 };

@@ -70,6 +70,10 @@ void TFormMain::ImageMouseMove(Qt::KeyboardModifiers, int x, int y)
 {
     if (View().Panning) View().PanMove(x, y);
     const TWorldPoint at = Image()->ToWorld(x, y);
+    if (model_.Mode() == mdEdit) {
+        const auto cell = TBoardGeometry(model_.Game()).CellAt(at.X, at.Y);
+        hoverCell_ = cell ? std::optional(TLatticePos {2 * cell->Row, 2 * cell->Col}) : std::nullopt;
+    }
     if (model_.Mode() != mdPlay) return;
     if (const auto cell = TBoardGeometry(model_.Game()).CellAt(at.X, at.Y)) {
         char text[32];

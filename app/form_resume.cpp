@@ -53,9 +53,7 @@ void TFormMain::OfferKeptGame()
         }
         if (answer.Always) Preferences::SetResumeWithoutAsking(true);
     }
-    SetSelectedIndex(ui_.MenuItems, 1);
-    menuIndex_ = 1;
-    RadioGroupMenuClick();
+    ChooseMode(1);
     try {
         model_.ResumeGame(path.toStdString(), board_.ShowReading(this));
     } catch (const QuarvelError& error) {

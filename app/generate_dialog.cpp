@@ -39,10 +39,10 @@ QString TGenerateDialog::LevelName(TRuleFamily level)
     return {};
 }
 
-TGenerateDialog::TGenerateDialog(QWidget* parent, const TGenerateChoice& proposed)
+TGenerateDialog::TGenerateDialog(QWidget* parent, const TGenerateChoice& proposed, bool withLevel)
     : QDialog(parent)
 {
-    setWindowTitle(tr("自動作成"));
+    setWindowTitle(withLevel ? tr("自動作成") : tr("新規"));
     size_ = new QComboBox(this);
     for (const TPresetSize& preset : kPresets)
         size_->addItem(tr("%1 × %2").arg(preset.rows).arg(preset.cols));
@@ -66,7 +66,10 @@ TGenerateDialog::TGenerateDialog(QWidget* parent, const TGenerateChoice& propose
     form->addRow(tr("大きさ"), size_);
     form->addRow(tr("縦（行）"), rows_);
     form->addRow(tr("横（列）"), cols_);
-    form->addRow(tr("難しさ"), level_);
+    if (withLevel)
+        form->addRow(tr("難しさ"), level_);
+    else
+        level_->hide();
     form->addRow(buttons);
 
     connect(size_, &QComboBox::activated, this, &TGenerateDialog::SizePicked);

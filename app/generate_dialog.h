@@ -10,12 +10,12 @@ class QSpinBox;
 namespace quarvel {
 
 // Asks for a new puzzle's size, one of the size chooser's four or any of 1..125 cells a
-// side, and its level.
+// side, and its level; for an empty board, the size alone.
 class TGenerateDialog : public QDialog {
     Q_OBJECT
 
 public:
-    TGenerateDialog(QWidget* parent, const TGenerateChoice& proposed);
+    TGenerateDialog(QWidget* parent, const TGenerateChoice& proposed, bool withLevel = true);
     TGenerateChoice Choice() const;
 
     QComboBox* SizeBox() const { return size_; }

@@ -67,7 +67,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, QRect geometry, in
     auto* button = new QPushButton(text, parent);
     button->setGeometry(geometry);
     button->setEnabled(false);
-    button->setFocusPolicy(Qt::ClickFocus);
+    button->setFocusPolicy(Qt::StrongFocus); // every command in the Tab order, the keyboard's way to it
     button->setProperty("Tag", tag);
     return button;
 }
@@ -222,6 +222,12 @@ void BuildMenuBar(TMainControls& c, QWidget* form)
     c.MenuBar = new QMenuBar(form);
     c.MenuGame = c.MenuBar->addMenu(TMainControls::tr("ゲーム(&G)"));
     c.MenuGame->setSeparatorsCollapsible(true);
+    for (auto [action, text, key] : {std::tuple {&c.ActionEditMode, TMainControls::tr("問題編集"), Qt::Key_1},
+             std::tuple {&c.ActionPlayMode, TMainControls::tr("パズル実行"), Qt::Key_2}}) {
+        *action = new QAction(text, c.MenuGame);
+        (*action)->setShortcut(QKeySequence(Qt::CTRL | key));
+        (*action)->setShortcutContext(Qt::WidgetShortcut); // the window's key filter gives it
+    }
     c.MenuView = c.MenuBar->addMenu(TMainControls::tr("表示(&V)"));
     const auto choice = [&c](const QString& text) {
         QAction* action = c.MenuView->addAction(text);
@@ -254,7 +260,7 @@ void BuildClosePanel(TMainControls& c)
     c.ButtonSetsumei->setFocusPolicy(Qt::StrongFocus);
     c.ButtonClose = new QPushButton(TMainControls::tr("終了"), c.PanelClose);
     c.ButtonClose->setGeometry(20, 41, 96, 30);
-    c.ButtonClose->setFocusPolicy(Qt::ClickFocus);
+    c.ButtonClose->setFocusPolicy(Qt::StrongFocus);
     for (QPushButton* button : {c.ButtonSetsumei, c.ButtonClose}) {
         QFont font(kFixed);
         font.setPixelSize(16);

@@ -94,6 +94,8 @@ public:
     // language; the window fills the game menu with its command actions.
     QMenuBar* MenuBar = nullptr;
     QMenu* MenuGame = nullptr;
+    QAction* ActionEditMode = nullptr; // the mode selector's two items, from the keyboard
+    QAction* ActionPlayMode = nullptr;
     QMenu* MenuView = nullptr;
     QAction* ActionMistakes = nullptr;
     QAction* ActionSides = nullptr;

@@ -7,7 +7,7 @@
 namespace quarvel {
 
 namespace {
-constexpr std::array<const char*, kCommandCount> kNames {"Open", "Paste", "New", "Generate", "Save", "Code",
+constexpr std::array<const char*, kCommandCount> kNames {"Open", "Paste", "New", "NewSized", "Generate", "Save", "Code",
     "OpenAll", "PasteAll", "NewGame", "Start", "Continue", "Undo", "Redo", "Hint", "Pause", "SaveAll", "Help",
     "Quit"};
 }
@@ -26,6 +26,7 @@ TCommandSet EnabledCommands(const TPlayModel& model)
     set(TCommand::Open, mask & bbOpen);
     set(TCommand::Paste, mask & bbOpen);
     set(TCommand::New, mask & bbNew);
+    set(TCommand::NewSized, mask & bbNew);
     set(TCommand::Generate, model.Mode() != mdEdit || (mask & bbNew));
     set(TCommand::Save, (mask & bbSave) || model.SaveOffered());
     set(TCommand::Code, model.Mode() == mdEdit);

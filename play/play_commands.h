@@ -14,6 +14,7 @@ enum class TCommand {
     Open,
     Paste,
     New,
+    NewSized,
     Generate,
     Save,
     Code,

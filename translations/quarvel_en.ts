@@ -20,6 +20,16 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>縦と横のマスの数（1～125）を決めて，空の盤を作ります</source>
+        <translation>Makes an empty board of any number of rows and columns (1 to 125)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>大きさを指定して新規…</source>
+        <translation>New board of any size…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>大きさとレベルを選んで，問題を自動で作ります</source>
         <translation>Makes a puzzle of the size and level you choose</translation>
     </message>
@@ -790,12 +800,13 @@ The puzzle itself was saved to “%2”.</translation>
     </message>
     <message>
         <location line="+26"/>
-        <location line="+97"/>
+        <location line="+49"/>
+        <location line="+54"/>
         <source>問題編集</source>
         <translation>Editing</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-102"/>
         <location line="+29"/>
         <source>開く</source>
         <translation>Open...</translation>
@@ -832,7 +843,7 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>Show differences</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+44"/>
         <source>誤りを表示</source>
         <translation>Show mistakes</translation>
     </message>
@@ -847,13 +858,14 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>High-contrast colours</translation>
     </message>
     <message>
-        <location line="-31"/>
-        <location line="+71"/>
+        <location line="-37"/>
+        <location line="+24"/>
+        <location line="+53"/>
         <source>パズル実行</source>
         <translation>Playing</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-72"/>
         <source>開始</source>
         <translation>Start</translation>
     </message>
@@ -883,7 +895,7 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>&amp;Game</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+8"/>
         <source>表示(&amp;V)</source>
         <translation>&amp;View</translation>
     </message>
@@ -1118,7 +1130,7 @@ Copy a URL (https://puzz.link/p?slither/...) or a game ID (10x10t0:...), then pa
         <translation>Continue such games without asking</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <source>前回終了したときのゲームを続けられません．
 %1
 
@@ -1149,7 +1161,7 @@ Copy a URL (https://puzz.link/p?slither/...) or a game ID (10x10t0:...), then pa
         <translation>Press Start</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+85"/>
         <source>&#x3000;&#x3000;お&#x3000;め&#x3000;で&#x3000;と&#x3000;う&#x3000;&#x3000;</source>
         <translation>Congratulations!</translation>
     </message>
@@ -1182,7 +1194,7 @@ Folder: %1
         <translation>Quarvel will use the language chosen from its next start.</translation>
     </message>
     <message>
-        <location filename="../app/form_main.cpp" line="+284"/>
+        <location filename="../app/form_main.cpp" line="+301"/>
         <source>この点にはもう線が2本あるので，3本目は引けません．</source>
         <translation>This dot already has two lines: a third would branch.</translation>
     </message>
@@ -1197,7 +1209,7 @@ Folder: %1
         <translation>The history is full (%1 moves): no more moves can be made.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+106"/>
         <source>続行してから保存できます．</source>
         <translation>Continue the game to save it.</translation>
     </message>
@@ -1263,6 +1275,11 @@ Folder: %1
         <translation>Generate</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>新規</source>
+        <translation>New board</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>%1 × %2</source>
         <translation>%1 × %2</translation>
@@ -1298,7 +1315,7 @@ Folder: %1
         <translation>Columns</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>難しさ</source>
         <translation>Level</translation>
     </message>

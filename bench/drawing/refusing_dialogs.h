@@ -15,6 +15,7 @@ public:
     std::optional<QString> OpenFile(QWidget*, const FileRequest& r) override { Refuse(r.filter); }
     std::optional<QString> SaveFile(QWidget*, const FileRequest& r) override { Refuse(r.filter); }
     std::optional<TGenerateChoice> AskGenerate(QWidget*, const TGenerateChoice&) override { Refuse("generate"); }
+    std::optional<TGenerateChoice> AskBoardSize(QWidget*, const TGenerateChoice&) override { Refuse("size"); }
     void ShowCode(QWidget*, const QString& url, const QString&) override { Refuse(url); }
     TResumeAnswer AskResume(QWidget*, const QString& question, const QString&) override { Refuse(question); }
 

@@ -370,6 +370,7 @@ private slots:
         QTest::keyClick(&Form(), Qt::Key_Right, Qt::ShiftModifier);
         QCOMPARE(Form().View().ViewCenterX, 25.0); // clamped to the outer dots
         QCOMPARE(Ui().ScrollBarYoko->value(), 25);
+        QTest::keyClick(&Form(), Qt::Key_Escape); // the arrows scroll, not move a cursor
         QTest::keyClick(&Form(), Qt::Key_Up);
         QCOMPARE(Form().View().ViewCenterY, -2.0);
 
@@ -382,10 +383,16 @@ private slots:
         QCOMPARE(Form().Image()->Unit, 30);
         QCOMPARE(Form().View().ViewCenterX, 25.0); // the centre stays where it was
 
+        // Tab brings the focus to the commands, and Space presses the button it is on; every
+        // other key stays the window's.
         QSignalSpy pressed(Ui().ButtonSetsumei, &QPushButton::pressed);
         Ui().ButtonSetsumei->setFocus();
-        QTest::keyClick(Ui().ButtonSetsumei, Qt::Key_Space); // no key reaches a control
-        QCOMPARE(pressed.count(), 0);
+        QTest::keyClick(Ui().ButtonSetsumei, Qt::Key_Space);
+        QCOMPARE(pressed.count(), 1);
+        QTest::keyClick(Ui().ButtonSetsumei, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Ui().ButtonClose);
+        QTest::keyClick(Ui().ButtonClose, Qt::Key_Up); // the view's, not the button's
+        QCOMPARE(QApplication::focusWidget(), Ui().ButtonClose);
     }
 
     void aCtrlDragPansAndMakesNoMove()
@@ -456,7 +463,7 @@ private slots:
         QTRY_COMPARE(Ui().LabelKai->text(), QStringLiteral("解：なし"));
         QCOMPARE(EnabledCommandNames(),
             QStringLiteral(
-                "Open Paste New Generate Save Code OpenAll PasteAll NewGame Start Help Quit")); // Open's and Save
+                "Open Paste New NewSized Generate Save Code OpenAll PasteAll NewGame Start Help Quit")); // Open's and Save
                                                                                         // from the cell
                                                                                         // click: nothing more
 

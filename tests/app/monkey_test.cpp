@@ -355,6 +355,7 @@ public:
         if (!e.file.isEmpty()) dialogs_->paths.push_back(Folder(e.folder).filePath(e.file));
         const bool modifiedBefore = form_->Modified();
         const bool chooserShown = ui.RadioGroupNumber->isVisible();
+        const bool editingBefore = form_->Mode() == mdEdit;
         const int historyBefore = form_->Game().HistoryCount;
 
         const auto board = [&] { return BoardPixel(e); };
@@ -450,7 +451,10 @@ public:
         // Choosing a clue hides the chooser; it may lie over other controls, so any click can.
         const bool clueChosen = chooserShown && !ui.RadioGroupNumber->isVisible();
         tally_["clue chooser closed"] += clueChosen;
-        cluesEdited_ = cluesEdited_ || clueChosen;
+        // A digit, Delete or Space gives the editor's cell a clue as the chooser does.
+        const bool clueKey = e.kind == Kind::Key && editingBefore
+            && (e.key == Qt::Key_Delete || e.key == Qt::Key_Space || (e.key >= Qt::Key_0 && e.key <= Qt::Key_3));
+        cluesEdited_ = cluesEdited_ || clueChosen || clueKey;
         return Check(e, modifiedBefore, congratulated || discardAgreed);
     }
 
@@ -515,17 +519,27 @@ public:
         };
         // The keys of commands: a new game (with Shift the dialog, which the script cancels),
         // a hint, and Ctrl+S, which pauses a running game for its save dialog.
+        // The board's keys besides: the cursor's actions, the editor's digits, Escape, Tab,
+        // and Ctrl with 1, 2 (the modes) and N (a board of any size, which the script cancels).
         const auto commandKey = [&] {
-            switch (uniform(0, 2)) {
+            switch (uniform(0, 4)) {
             case 0:
                 e.key = Qt::Key_N;
                 e.shift = chance(0.3);
+                e.ctrl = !e.shift && chance(0.3);
                 break;
             case 1:
-                e.key = Qt::Key_H;
+                e.key = std::array {Qt::Key_H, Qt::Key_S, Qt::Key_P, Qt::Key_C}[uniform(0, 3)];
+                e.ctrl = e.key == Qt::Key_S && chance(0.5);
+                break;
+            case 2:
+                e.key = std::array {Qt::Key_Space, Qt::Key_Space, Qt::Key_X, Qt::Key_A, Qt::Key_Escape}[uniform(0, 4)];
+                break;
+            case 3:
+                e.key = std::array {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_Delete, Qt::Key_Tab}[uniform(0, 5)];
                 break;
             default:
-                e.key = Qt::Key_S;
+                e.key = chance(0.5) ? Qt::Key_1 : Qt::Key_2;
                 e.ctrl = true;
                 break;
             }
@@ -616,7 +630,7 @@ public:
             break;
         case Key:
             e.kind = chance(0.8) ? Kind::Key : Kind::KeyPress;
-            if (e.kind == Kind::Key && chance(0.03))
+            if (e.kind == Kind::Key && chance(0.25))
                 commandKey();
             else
                 arrow();

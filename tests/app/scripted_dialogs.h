@@ -20,6 +20,7 @@ struct ScriptedDialogs : TDialogs {
     std::vector<TGenerateChoice> proposed;
     QStringList codes; // the URL and the game ID of each code shown
     std::deque<TResumeAnswer> resume; // an empty script declines
+    std::deque<TGenerateChoice> sizes; // of New with any size; an empty script cancels
     QStringList resumeQuestions;
 
     bool AskYesCancel(QWidget*, const QString& question) override
@@ -43,6 +44,13 @@ struct ScriptedDialogs : TDialogs {
     }
 
     void ShowCode(QWidget*, const QString& url, const QString& gameId) override { codes << url << gameId; }
+    std::optional<TGenerateChoice> AskBoardSize(QWidget*, const TGenerateChoice&) override
+    {
+        if (sizes.empty()) return std::nullopt;
+        const TGenerateChoice choice = sizes.front();
+        sizes.pop_front();
+        return choice;
+    }
     TResumeAnswer AskResume(QWidget*, const QString& question, const QString&) override
     {
         resumeQuestions << question;
