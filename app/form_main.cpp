@@ -277,6 +277,7 @@ void TFormMain::ForgetBoardPlaces()
     ClearCellPanel();
     HideKeyCursor();
     hoverCell_.reset();
+    stroke_.Active = false;
 }
 
 void TFormMain::DrawElem(int row, int col)

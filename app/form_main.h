@@ -145,6 +145,7 @@ private:
     void ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void ImageMouseMove(Qt::KeyboardModifiers shift, int x, int y);
     void ImageMouseUp(int x, int y);
+    void StrokeTo(int x, int y);
     bool BoardKey(const QKeyEvent& key);
     bool PlayKey(const QKeyEvent& key);
     bool EditKey(const QKeyEvent& key);
@@ -191,6 +192,13 @@ private:
     bool newGameForPlay_ = false; // the puzzle being made is a new game, not the editor's
     TLatticePos editCell_ {}; // the cell the clue chooser is open on
     QPoint wheelRest_; // what the wheel turned short of a whole notch
+    struct TStroke {
+        bool Active = false; // a button pressed on an edge is held
+        bool Draws = true; // lines with the left button, crosses with the right
+        bool Moved = false; // the stroke has made a move, which the next ones join
+        TLatticePos Last; // the edge the pointer was last on
+        QPoint Pixel; // where the pointer was
+    } stroke_;
     TKeyCursor keyCursor_;
     TCursorMark* cursorMark_ = nullptr; // made with the surface
     std::optional<TLatticePos> hoverCell_; // the editor's cell under the mouse

@@ -33,12 +33,39 @@ void TFormMain::ImageMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shi
     const auto edge = TBoardGeometry(model_.Game()).EdgeAt(at.X, at.Y);
     if (!edge) return;
     if (button == Qt::LeftButton && model_.Game().Board(edge->Row, edge->Col).EdgeState() == esLine) {
-        const bool horizontal = edge->Row % 2 == 1;
-        const int dr = horizontal ? 0 : 1, dc = horizontal ? 1 : 0;
-        model_.Game().TraceLoop(edge->Row - dr, edge->Col - dc, edge->Row + dr, edge->Col + dc);
+        TraceFrom(*edge);
         return;
     }
+    const int before = model_.Game().HistoryCount;
     PlayMove(button, edge->Row, edge->Col);
+    if (button == Qt::LeftButton || button == Qt::RightButton)
+        stroke_ = {true, button == Qt::LeftButton, model_.Game().HistoryCount != before, *edge, QPoint(x, y)};
+}
+
+// A press dragged on draws (with the left button) or crosses out (with the right) each
+// blank edge the pointer passes, in the order it passes them, as one step with the press's
+// own move. Lines and crosses on the way stay as they are; a refused edge ends the stroke.
+void TFormMain::StrokeTo(int x, int y)
+{
+    const QPoint from = stroke_.Pixel, to(x, y);
+    const int steps = std::max(1, (to - from).manhattanLength() / std::max(1, Image()->Unit / 4));
+    for (int k = 1; k <= steps && stroke_.Active; ++k) {
+        const QPoint p = from + (to - from) * k / steps;
+        const TWorldPoint at = Image()->ToWorld(p.x(), p.y());
+        const TBoardGeometry geometry(model_.Game());
+        const auto edge = geometry.EdgeAt(at.X, at.Y);
+        if (!edge || *edge == stroke_.Last) continue;
+        // Near a dot the pointer belongs to no edge yet: passing a corner catches neither
+        // edge beside it.
+        const TWorldPoint centre = geometry.ElemPoint(edge->Row, edge->Col);
+        if (std::abs(at.X - centre.X) + std::abs(at.Y - centre.Y) > 0.75) continue;
+        stroke_.Last = *edge;
+        if (model_.Game().Board(edge->Row, edge->Col).EdgeState() != esBlank) continue;
+        const bool moved = model_.StrokeMove(edge->Row, edge->Col, stroke_.Draws, stroke_.Moved);
+        stroke_.Moved = stroke_.Moved || moved;
+        stroke_.Active = moved && model_.Mode() == mdPlay; // a refusal or a solve ends it
+    }
+    stroke_.Pixel = to;
 }
 
 // A press on the board while no game runs says, where the cell position is shown, which
@@ -69,6 +96,7 @@ void TFormMain::PlayMove(Qt::MouseButton button, int row, int col)
 void TFormMain::ImageMouseMove(Qt::KeyboardModifiers, int x, int y)
 {
     if (View().Panning) View().PanMove(x, y);
+    if (stroke_.Active && model_.Mode() == mdPlay) StrokeTo(x, y);
     const TWorldPoint at = Image()->ToWorld(x, y);
     if (model_.Mode() == mdEdit) {
         const auto cell = TBoardGeometry(model_.Game()).CellAt(at.X, at.Y);
@@ -84,6 +112,7 @@ void TFormMain::ImageMouseMove(Qt::KeyboardModifiers, int x, int y)
 
 void TFormMain::ImageMouseUp(int x, int y)
 {
+    stroke_.Active = false;
     if (View().Panning) {
         View().PanEnd();
         return;

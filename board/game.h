@@ -69,6 +69,9 @@ public:
     bool IsSingleLoop();
 
     bool IsEdgeOfPuzzle(int row, int col) const;
+    // The moves made from now on join the step of the one before them, as a cross-all's do,
+    // until told otherwise: a stroke of the mouse is one step.
+    void JoinNextMoves(bool join) { joining_ = join; }
     bool HistoryFull() const { return HistoryCount == kHistoryCapacity; }
 
     TLattice Board;

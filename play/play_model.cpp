@@ -104,6 +104,22 @@ void TPlayModel::Lower(int row, int col)
     AfterMove(game_->HistoryCount != before);
 }
 
+bool TPlayModel::StrokeMove(int row, int col, bool raise, bool join)
+{
+    const int before = game_->HistoryCount;
+    game_->JoinNextMoves(join);
+    try {
+        raise ? game_->RaiseEdge(row, col) : game_->LowerEdge(row, col);
+    } catch (...) {
+        game_->JoinNextMoves(false);
+        throw;
+    }
+    game_->JoinNextMoves(false);
+    const bool changed = game_->HistoryCount != before;
+    AfterMove(changed);
+    return changed;
+}
+
 void TPlayModel::CrossAll()
 {
     const int before = game_->HistoryCount;

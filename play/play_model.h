@@ -145,6 +145,9 @@ public:
     void Raise(int row, int col);
     void Lower(int row, int col);
     void CrossAll();
+    // A move of a stroke of the mouse: a line (`raise`) or a cross on a blank edge, joined
+    // to the step before when `join`. False when nothing changed (a refusal).
+    bool StrokeMove(int row, int col, bool raise, bool join);
     void Undo();
     void Redo();
     // A hint that showed a move or the mistakes is help: the solve keeps no record.
