@@ -17,14 +17,26 @@ namespace quarvel::bench {
 
 // The window reads the records of the current folder as it starts and writes none; what it
 // would write later goes to a folder of its own, which lasts as long as the program.
-std::unique_ptr<TFormMain> ShowMainWindow(QSize size)
+const QTemporaryDir& Scratch()
 {
     static QTemporaryDir scratch;
     if (!scratch.isValid())
         throw std::runtime_error("no temporary folder for the window: " + scratch.errorString().toStdString());
-    // The defaults, whatever the machine's player chose; a kept game goes there too.
+    return scratch;
+}
+
+// The defaults, whatever the machine's player chose; a kept game goes there too.
+void UseScratchSettings()
+{
+    const QTemporaryDir& scratch = Scratch();
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch.filePath(QStringLiteral("config")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("data"))));
+}
+
+std::unique_ptr<TFormMain> ShowMainWindow(QSize size)
+{
+    const QTemporaryDir& scratch = Scratch();
+    UseScratchSettings();
     auto form = std::make_unique<TFormMain>(std::make_unique<TRefusingDialogs>());
     form->show();
     form->setWindowState(Qt::WindowNoState);
