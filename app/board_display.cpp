@@ -80,7 +80,8 @@ void TBoardDisplay::RefreshMarks()
 void TBoardDisplay::Flash(const TRefusal& refusal)
 {
     const TColor mistake = renderer_.Palette().Mistake;
-    MarkEdges({TEdgePos {static_cast<int16_t>(refusal.EdgeRow), static_cast<int16_t>(refusal.EdgeCol)}}, mistake);
+    MarkEdges(
+        {TEdgePos {static_cast<int16_t>(refusal.EdgeRow), static_cast<int16_t>(refusal.EdgeCol)}}, mistake);
     if (refusal.Kind == TRefusal::DotFull) renderer_.HighlightDot(refusal.Row, refusal.Col, mistake);
     if (refusal.Kind == TRefusal::ClueMet) renderer_.HighlightCell(refusal.Row, refusal.Col, mistake);
 }

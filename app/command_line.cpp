@@ -15,8 +15,8 @@ void Describe(QCommandLineParser& parser)
     parser.setApplicationDescription(TCommandLine::tr("線を引いて一つの輪を作るパズル"));
     parser.addHelpOption();
     parser.addOption(QCommandLineOption(kLang,
-        TCommandLine::tr(
-            "この起動での画面の言語：ja（日本語）か en（英語）。ないときは画面で選んだ言語，それもなければシステムの言語に従う。"),
+        TCommandLine::tr("この起動での画面の言語：ja（日本語）か "
+                         "en（英語）。ないときは画面で選んだ言語，それもなければシステムの言語に従う。"),
         QStringLiteral("ja|en")));
 }
 

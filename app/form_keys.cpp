@@ -107,8 +107,7 @@ bool TFormMain::EditKey(const QKeyEvent& key)
         clue = kNoClue;
     if (clue < 0) return false;
     if (key.type() != QEvent::KeyPress) return key.key() != Qt::Key_Space || keyCursor_.Shown() || hoverCell_;
-    const std::optional<TLatticePos> cell
-        = keyCursor_.Shown() ? std::optional(keyCursor_.Pos()) : hoverCell_;
+    const std::optional<TLatticePos> cell = keyCursor_.Shown() ? std::optional(keyCursor_.Pos()) : hoverCell_;
     if (!cell) return key.key() != Qt::Key_Space; // Space may press the button with the focus
     ui_.RadioGroupNumber->hide();
     answers_.HideDifference();
@@ -152,7 +151,8 @@ QRect TFormMain::KeyCursorBox() const
     const double inset = cell ? 0.15 : 0;
     const TPixel a = Image()->ToScreen(p.X - alongX + inset, p.Y - alongY + inset);
     const TPixel b = Image()->ToScreen(p.X + alongX - inset, p.Y + alongY - inset);
-    return QRect(QPoint(std::min(a.X, b.X), std::min(a.Y, b.Y)), QPoint(std::max(a.X, b.X), std::max(a.Y, b.Y)));
+    return QRect(
+        QPoint(std::min(a.X, b.X), std::min(a.Y, b.Y)), QPoint(std::max(a.X, b.X), std::max(a.Y, b.Y)));
 }
 
 void TFormMain::DrawKeyCursor()

@@ -7,8 +7,8 @@
 #include "error_dispatch.h"
 #include "surface/myimageu.h"
 
-#include <QAction>
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -254,7 +254,8 @@ void TFormMain::ButtonsChanged()
 // where it stands under the three commands of the panel.
 void TFormMain::FollowColumn()
 {
-    ui_.PanelMondaiMore->setVisible(ui_.PanelMondai->isVisibleTo(this) && !ui_.RadioGroupSize->isVisibleTo(this));
+    ui_.PanelMondaiMore->setVisible(
+        ui_.PanelMondai->isVisibleTo(this) && !ui_.RadioGroupSize->isVisibleTo(this));
 }
 
 void TFormMain::NameChanged()

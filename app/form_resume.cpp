@@ -19,7 +19,8 @@ const char* const kQuitQuestion = QT_TRANSLATE_NOOP("quarvel::TFormMain", "‰øùÂ≠
 
 QString TFormMain::KeptGamePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/kept-game.txt");
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        + QStringLiteral("/kept-game.txt");
 }
 
 // A started game is kept, never asked about; anything else unsaved is asked about as ever.

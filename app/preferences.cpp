@@ -11,7 +11,8 @@ namespace {
 // names, finds the same file.
 QSettings Store()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quarvel"), QStringLiteral("quarvel"));
+    return QSettings(
+        QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quarvel"), QStringLiteral("quarvel"));
 }
 
 std::optional<int> IntIn(const QSettings& store, const QString& key, int low, int high)
@@ -36,7 +37,8 @@ constexpr int kLargestSide = 125;
 
 QString FolderKey(TDialogKind kind)
 {
-    return kind == TDialogKind::Open ? QStringLiteral("files/open-folder") : QStringLiteral("files/save-folder");
+    return kind == TDialogKind::Open ? QStringLiteral("files/open-folder")
+                                     : QStringLiteral("files/save-folder");
 }
 
 } // namespace

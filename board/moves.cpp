@@ -89,8 +89,7 @@ std::optional<TRefusal> TGame::RuleBroken(int row, int col)
 {
     const EdgeGeometry g = GeometryOf(row, col);
     for (const auto& [r, c] : {std::pair {g.sep1Row, g.sep1Col}, {g.sep2Row, g.sep2Col}})
-        if (Board(r, c).Rest == 0)
-            return TRefusal {TRefusal::ClueMet, row, col, r, c, Board(r, c).Value};
+        if (Board(r, c).Rest == 0) return TRefusal {TRefusal::ClueMet, row, col, r, c, Board(r, c).Value};
     if (TwoLinesBesides(Board(g.dot1Row, g.dot1Col).Value, g.mask1))
         return TRefusal {TRefusal::DotFull, row, col, g.dot1Row, g.dot1Col};
     if (TwoLinesBesides(Board(g.dot2Row, g.dot2Col).Value, g.mask2))

@@ -89,7 +89,8 @@ TKeptGame ParseKeptGame(const std::string& bytes, const std::string& source)
     kept.Folder = field(2, "folder ");
     const std::string hinted = field(3, "hinted ");
     if (hinted != "0" && hinted != "1") Damaged(source, 4);
-    if (!lines[4].empty() || kept.Name.empty() || kept.Folder.empty()) Damaged(source, lines[4].empty() ? 2 : 5);
+    if (!lines[4].empty() || kept.Name.empty() || kept.Folder.empty())
+        Damaged(source, lines[4].empty() ? 2 : 5);
     kept.Hinted = hinted == "1";
     kept.GameText = bytes.substr(at);
     return kept;

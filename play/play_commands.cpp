@@ -7,9 +7,9 @@
 namespace quarvel {
 
 namespace {
-constexpr std::array<const char*, kCommandCount> kNames {"Open", "Paste", "New", "NewSized", "Generate", "Save", "Code",
-    "OpenAll", "PasteAll", "NewGame", "Start", "Continue", "Undo", "Redo", "Hint", "Pause", "SaveAll", "Help",
-    "Quit"};
+constexpr std::array<const char*, kCommandCount> kNames {"Open", "Paste", "New", "NewSized", "Generate",
+    "Save", "Code", "OpenAll", "PasteAll", "NewGame", "Start", "Continue", "Undo", "Redo", "Hint", "Pause",
+    "SaveAll", "Help", "Quit"};
 }
 
 const char* CommandName(TCommand command)

@@ -3,9 +3,9 @@
 #include "play_model.h"
 
 #include "core/checked_math.h"
+#include "files/atomic_file.h"
 #include "files/clue_report.h"
 #include "files/clues_name.h"
-#include "files/atomic_file.h"
 #include "files/hinted_games.h"
 #include "kept_game.h"
 
@@ -161,9 +161,11 @@ void TPlayModel::KeepGame(const std::string& path)
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::filesystem::create_directories(folder, failed);
     if (failed)
-        throw FileError({.Kind = TErrorKind::FolderNotMade, .Path = folder.string(), .SystemError = failed.value()},
+        throw FileError(
+            {.Kind = TErrorKind::FolderNotMade, .Path = folder.string(), .SystemError = failed.value()},
             "cannot make the folder \"" + folder.string() + "\": " + failed.message());
-    WriteFileAtomically(path, KeptGameText({records_.PuzzleName, records_.Folder, hintUsed_, PuzzleFileText(*game_, true)}));
+    WriteFileAtomically(
+        path, KeptGameText({records_.PuzzleName, records_.Folder, hintUsed_, PuzzleFileText(*game_, true)}));
 }
 
 // Everything that can refuse the game runs before the board changes: the file, its heading,

@@ -54,7 +54,8 @@ int main(int argc, char* argv[])
     }
     UseLanguage(*language);
     const QTemporaryDir scratch; // the default preferences, whatever the machine's player chose
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch.filePath(QStringLiteral("config")));
+    QSettings::setPath(
+        QSettings::IniFormat, QSettings::UserScope, scratch.filePath(QStringLiteral("config")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("data"))));
     TFormMain form;
     form.showNormal();

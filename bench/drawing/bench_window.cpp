@@ -29,7 +29,8 @@ const QTemporaryDir& Scratch()
 void UseScratchSettings()
 {
     const QTemporaryDir& scratch = Scratch();
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, scratch.filePath(QStringLiteral("config")));
+    QSettings::setPath(
+        QSettings::IniFormat, QSettings::UserScope, scratch.filePath(QStringLiteral("config")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("data"))));
 }
 

@@ -35,11 +35,13 @@ void DragStroke(benchmark::State& state)
 {
     const std::unique_ptr<TFormMain> form = ShowMainWindow(kScreen);
     TLineList empty;
-    empty.SetText(PuzzleFileText([] {
-        TGame game;
-        LayOutBoard(game, TClueGrid(50, 64));
-        return game;
-    }(), false),
+    empty.SetText(PuzzleFileText(
+                      [] {
+                          TGame game;
+                          LayOutBoard(game, TClueGrid(50, 64));
+                          return game;
+                      }(),
+                      false),
         "an empty board");
     form->ReadOntoBoard(empty, false);
     form->Controls().ButtonStart->show();

@@ -46,7 +46,8 @@ class EnglishWindowTest : public ErrorWindowFixture {
                 if (!Ui().Languages->actions().contains(action)) texts << action->text() << action->toolTip();
         }
         for (int i = 0; i < kCommandCount; ++i)
-            texts << Form().Commands().Action(TCommand(i))->text() << Form().Commands().Action(TCommand(i))->toolTip();
+            texts << Form().Commands().Action(TCommand(i))->text()
+                  << Form().Commands().Action(TCommand(i))->toolTip();
         return texts;
     }
 

@@ -22,9 +22,10 @@ private slots:
         QTest::addColumn<QPoint>("refused");
         QTest::addColumn<QString>("why");
         QTest::newRow("clue met") << QList<QPoint> {{1, 2}, {2, 1}} << QPoint(3, 2)
-                                  << QStringLiteral("この 2 はもう線がそろっているので，これ以上引けません．");
-        QTest::newRow("third line at a dot") << QList<QPoint> {{3, 2}, {3, 4}} << QPoint(2, 3)
-                                             << QStringLiteral("この点にはもう線が2本あるので，3本目は引けません．");
+                                  << QStringLiteral(
+                                         "この 2 はもう線がそろっているので，これ以上引けません．");
+        QTest::newRow("third line at a dot") << QList<QPoint> {{3, 2},
+            {3, 4}} << QPoint(2, 3) << QStringLiteral("この点にはもう線が2本あるので，3本目は引けません．");
     }
     void aRefusedMoveFlashesAndSaysWhy()
     {

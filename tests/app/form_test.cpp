@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QDate>
 #include <QLabel>
-#include <QMenuBar>
 #include <QLocale>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -462,10 +462,10 @@ private slots:
         QCOMPARE(Ui().LabelKai->text(), QStringLiteral("解：調査中…"));
         QTRY_COMPARE(Ui().LabelKai->text(), QStringLiteral("解：なし"));
         QCOMPARE(EnabledCommandNames(),
-            QStringLiteral(
-                "Open Paste New NewSized Generate Save Code OpenAll PasteAll NewGame Start Help Quit")); // Open's and Save
-                                                                                        // from the cell
-                                                                                        // click: nothing more
+            QStringLiteral("Open Paste New NewSized Generate Save Code OpenAll PasteAll NewGame Start Help "
+                           "Quit")); // Open's and Save
+                                     // from the cell
+                                     // click: nothing more
 
         Ui().ButtonNew->click();
         dialogs_->answers = {true}; // the clue is not saved

@@ -31,8 +31,8 @@ class KeyboardWindowTest : public WindowFixture {
     // The fewest arrows that bring the cursor to `target`, found by walking copies of it.
     QList<Qt::Key> ArrowsTo(TLatticePos target)
     {
-        const std::pair<Qt::Key, TLatticePos> arrows[]
-            = {{Qt::Key_Up, {-1, 0}}, {Qt::Key_Down, {1, 0}}, {Qt::Key_Left, {0, -1}}, {Qt::Key_Right, {0, 1}}};
+        const std::pair<Qt::Key, TLatticePos> arrows[] = {
+            {Qt::Key_Up, {-1, 0}}, {Qt::Key_Down, {1, 0}}, {Qt::Key_Left, {0, -1}}, {Qt::Key_Right, {0, 1}}};
         std::vector<std::pair<TKeyCursor, QList<Qt::Key>>> open {{Form().KeyCursor(), {}}};
         std::vector<TKeyCursor> seen {Form().KeyCursor()};
         for (size_t k = 0; k < open.size(); ++k) {
@@ -88,7 +88,9 @@ private slots:
         QVERIFY(std::abs(now.X - at.x()) <= 1 && std::abs(now.Y - at.y()) <= 1);
         Wheel(at, {0, -120}, Qt::ControlModifier);
         QCOMPARE(Ui().TrackBarUnit->value(), unit + 1);
-        QCOMPARE(QSettings(QSettings::IniFormat, QSettings::UserScope, "quarvel", "quarvel").value("view/zoom").toInt(),
+        QCOMPARE(QSettings(QSettings::IniFormat, QSettings::UserScope, "quarvel", "quarvel")
+                     .value("view/zoom")
+                     .toInt(),
             unit + 1);
     }
 

@@ -141,8 +141,8 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(Ui().PanelPuzzle->geometry(), QRect(1, 66, 132, 315));
         const std::pair<QWidget*, int> rows[] = {{Ui().ButtonOpenAll, 31}, {Ui().ButtonStart, 64},
-            {Ui().ButtonContinue, 98}, {Ui().ButtonUndo, 131}, {Ui().ButtonPause, 165}, {Ui().ButtonSaveAll, 198},
-            {Ui().PanelMasu, 232}};
+            {Ui().ButtonContinue, 98}, {Ui().ButtonUndo, 131}, {Ui().ButtonPause, 165},
+            {Ui().ButtonSaveAll, 198}, {Ui().PanelMasu, 232}};
         for (const auto& [control, y] : rows)
             QCOMPARE(control->geometry(), QRect(8, y, 120, 28));
         QCOMPARE(Ui().PanelTime->geometry(), QRect(7, 265, 120, 28));

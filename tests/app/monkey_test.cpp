@@ -20,8 +20,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -93,10 +93,10 @@ enum Control : int {
     cBarYoko,
     cBarTate,
 };
-const char* const kControlNames[]
-    = {"Menu[edit]", "Menu[play]", "Open", "New", "Save", "Chigai", "OpenAll", "Start", "Continue", "Undo", "Redo", "Hint",
-        "Display", "Pause", "SaveAll", "Paste", "PasteAll", "NewGame", "Code", "Size[10x10]", "Size[15x25]", "Size[31x45]", "Size[50x64]", "Clue[0]", "Clue[1]",
-        "Clue[2]", "Clue[3]", "Clue[none]", "Help", "TrackBarUnit", "ScrollBarYoko", "ScrollBarTate"};
+const char* const kControlNames[] = {"Menu[edit]", "Menu[play]", "Open", "New", "Save", "Chigai", "OpenAll",
+    "Start", "Continue", "Undo", "Redo", "Hint", "Display", "Pause", "SaveAll", "Paste", "PasteAll",
+    "NewGame", "Code", "Size[10x10]", "Size[15x25]", "Size[31x45]", "Size[50x64]", "Clue[0]", "Clue[1]",
+    "Clue[2]", "Clue[3]", "Clue[none]", "Help", "TrackBarUnit", "ScrollBarYoko", "ScrollBarTate"};
 
 bool IsFileButton(int control)
 {
@@ -415,7 +415,8 @@ public:
         }
         QCoreApplication::processEvents();
         // A new puzzle is made in the background: the event is done once it stands on the board.
-        if (!QTest::qWaitFor([this] { return !form_->Generating(); }, 30000)) qFatal("a puzzle took too long");
+        if (!QTest::qWaitFor([this] { return !form_->Generating(); }, 30000))
+            qFatal("a puzzle took too long");
         QCoreApplication::processEvents();
 
         const bool congratulated = dialogs_->messages.contains(QStringLiteral("　　お　め　で　と　う　　"));
@@ -453,7 +454,8 @@ public:
         tally_["clue chooser closed"] += clueChosen;
         // A digit, Delete or Space gives the editor's cell a clue as the chooser does.
         const bool clueKey = e.kind == Kind::Key && editingBefore
-            && (e.key == Qt::Key_Delete || e.key == Qt::Key_Space || (e.key >= Qt::Key_0 && e.key <= Qt::Key_3));
+            && (e.key == Qt::Key_Delete || e.key == Qt::Key_Space
+                || (e.key >= Qt::Key_0 && e.key <= Qt::Key_3));
         cluesEdited_ = cluesEdited_ || clueChosen || clueKey;
         return Check(e, modifiedBefore, congratulated || discardAgreed);
     }
@@ -533,10 +535,12 @@ public:
                 e.ctrl = e.key == Qt::Key_S && chance(0.5);
                 break;
             case 2:
-                e.key = std::array {Qt::Key_Space, Qt::Key_Space, Qt::Key_X, Qt::Key_A, Qt::Key_Escape}[uniform(0, 4)];
+                e.key = std::array {
+                    Qt::Key_Space, Qt::Key_Space, Qt::Key_X, Qt::Key_A, Qt::Key_Escape}[uniform(0, 4)];
                 break;
             case 3:
-                e.key = std::array {Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_Delete, Qt::Key_Tab}[uniform(0, 5)];
+                e.key = std::array {
+                    Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_Delete, Qt::Key_Tab}[uniform(0, 5)];
                 break;
             default:
                 e.key = chance(0.5) ? Qt::Key_1 : Qt::Key_2;

@@ -71,7 +71,8 @@ private slots:
         QVERIFY(Ui().ActionMistakes->isChecked() && Ui().ActionClearColours->isChecked());
         QVERIFY(!Ui().ActionSides->isChecked());
         const QPoint nearCorner = CellPixel(1, 1) + QPoint(1, 1) * (Form().Image()->Unit / 2 - 3);
-        QCOMPARE(Form().Image()->PixelColor(nearCorner.x(), nearCorner.y()) & 0xFFFFFF, kClearPalette.Background);
+        QCOMPARE(
+            Form().Image()->PixelColor(nearCorner.x(), nearCorner.y()) & 0xFFFFFF, kClearPalette.Background);
         QCOMPARE(Ui().TrackBarUnit->value(), 27);
         QCOMPARE(Form().Image()->Unit, 27);
         ChooseMode(1);
@@ -106,8 +107,9 @@ private slots:
                                                    "[window]\nnormal=nowhere\nmaximised=false\nlanguage=fr\n"
                                                    "[generate]\nrows=0\ncols=10\nlevel=9\n"
                                                    "[files]\nopen-folder=relative/path\n");
-        QTest::newRow("out of range") << QByteArray("[view]\nzoom=400\n[generate]\nrows=126\ncols=5\nlevel=1\n"
-                                                    "[files]\nopen-folder=/no/such/folder\n");
+        QTest::newRow("out of range")
+            << QByteArray("[view]\nzoom=400\n[generate]\nrows=126\ncols=5\nlevel=1\n"
+                          "[files]\nopen-folder=/no/such/folder\n");
         QTest::newRow("another program's") << QByteArray("[General]\ngeometry=@ByteArray(xyz)\ntheme=dark\n");
     }
     void aDamagedOrForeignSettingsFileGivesTheDefaults()

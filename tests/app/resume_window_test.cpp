@@ -19,7 +19,10 @@ class ResumeWindowTest : public WindowFixture {
         QVERIFY(!Form().isVisible());
         form_.reset();
     }
-    QStringList FilesIn(const QString& folder) const { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+    QStringList FilesIn(const QString& folder) const
+    {
+        return QDir(folder).entryList(QDir::Files, QDir::Name);
+    }
 
 private slots:
     void init() { SetUp(); }
@@ -52,7 +55,8 @@ private slots:
         QDir::setCurrent(startDir_);
         QVERIFY(dialogs_->messages.contains(QStringLiteral("　　お　め　で　と　う　　")));
         QVERIFY(ReadAll(InDir(QStringLiteral("RecQuarvel.txt"))).startsWith("Quarvel901"));
-        QStringList solved = puzzleFolder + QStringList {QStringLiteral("Quarvel901_Kotae.txt"), QStringLiteral("RecQuarvel.txt")};
+        QStringList solved = puzzleFolder
+            + QStringList {QStringLiteral("Quarvel901_Kotae.txt"), QStringLiteral("RecQuarvel.txt")};
         solved.sort();
         QCOMPARE(FilesIn(dir_->path()), solved); // nothing of the kept game beside the puzzle
 
@@ -94,7 +98,8 @@ private slots:
         QVERIFY2(dialogs_->messages[0].contains(Kept()), qPrintable(dialogs_->messages[0]));
         QCOMPARE(Form().Game().RowCount, 15);
         QVERIFY(!QFile::exists(Kept()));
-        const QStringList aside = QDir(QFileInfo(Kept()).path()).entryList({QStringLiteral("kept-game-*.txt")});
+        const QStringList aside
+            = QDir(QFileInfo(Kept()).path()).entryList({QStringLiteral("kept-game-*.txt")});
         QCOMPARE(aside.size(), 1);
         QVERIFY(dialogs_->messages[0].contains(aside[0]));
         QVERIFY(ReadAll(QFileInfo(Kept()).path() + '/' + aside[0]).endsWith("   2   9\r\n"));

@@ -23,13 +23,15 @@
 namespace quarvel::test {
 
 // The commands that can be given in the situations of the window, by name.
-inline const QString kEditing = QStringLiteral("Open Paste New NewSized Generate Save Code NewGame Help Quit");
-inline const QString kPlaying = QStringLiteral("Generate NewGame Hint Pause Help Quit"); // before the first move
+inline const QString kEditing
+    = QStringLiteral("Open Paste New NewSized Generate Save Code NewGame Help Quit");
+inline const QString kPlaying
+    = QStringLiteral("Generate NewGame Hint Pause Help Quit"); // before the first move
 inline const QString kPlayPanel = QStringLiteral("Generate OpenAll PasteAll NewGame Start SaveAll Help Quit");
 inline const QString kSolved
     = QStringLiteral("Open Paste New NewSized Generate OpenAll PasteAll NewGame Start SaveAll Help Quit");
-inline const QString kPaused
-    = QStringLiteral("Open Paste New NewSized Generate OpenAll PasteAll NewGame Start Continue SaveAll Help Quit");
+inline const QString kPaused = QStringLiteral(
+    "Open Paste New NewSized Generate OpenAll PasteAll NewGame Start Continue SaveAll Help Quit");
 // After a read: a puzzle in the editing panel, and a saved game ready to Continue.
 inline const QString kPuzzleReadEditing
     = QStringLiteral("Open Paste New NewSized Generate Code OpenAll PasteAll NewGame Start Help Quit");

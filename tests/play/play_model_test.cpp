@@ -208,7 +208,8 @@ TEST_F(PlayModel, AKeptGameComesBackWithItsNameFolderClockAndHint)
         if (again.Game().Board(row, col).EdgeState() != esLine) again.Raise(row, col);
     ASSERT_EQ(front.solves.size(), 1u);
     EXPECT_TRUE(front.solves[0].Best);
-    EXPECT_EQ(ReadBytes(Folder() + "/RecQuarvel.txt"), "QuarvelOne                  42          2026/12/19\r\n");
+    EXPECT_EQ(
+        ReadBytes(Folder() + "/RecQuarvel.txt"), "QuarvelOne                  42          2026/12/19\r\n");
 }
 
 // A heading that is not one, or a game text that is not one, refuses the game and leaves
@@ -228,10 +229,14 @@ TEST_F(PlayModel, ADamagedKeptGameIsRefusedAndTheBoardStays)
     };
     const std::string game = good.substr(good.find("\r\n\r\n") + 4);
     for (const Case& c : {Case {"", TErrorKind::KeptGameDamaged, 1},
-             Case {"QuarvelKeptGame 2\r\nname a\r\nfolder /\r\nhinted 0\r\n\r\n" + game, TErrorKind::KeptGameDamaged, 1},
-             Case {"QuarvelKeptGame 1\r\nname a%zz\r\nfolder /\r\nhinted 0\r\n\r\n" + game, TErrorKind::KeptGameDamaged, 2},
-             Case {"QuarvelKeptGame 1\r\nname a\r\nfolder /\r\nhinted yes\r\n\r\n" + game, TErrorKind::KeptGameDamaged, 4},
-             Case {"QuarvelKeptGame 1\r\nname a\r\nfolder /\r\nhinted 0\r\n\r\n   2   9\r\n", TErrorKind::RowMissing, 2}}) {
+             Case {"QuarvelKeptGame 2\r\nname a\r\nfolder /\r\nhinted 0\r\n\r\n" + game,
+                 TErrorKind::KeptGameDamaged, 1},
+             Case {"QuarvelKeptGame 1\r\nname a%zz\r\nfolder /\r\nhinted 0\r\n\r\n" + game,
+                 TErrorKind::KeptGameDamaged, 2},
+             Case {"QuarvelKeptGame 1\r\nname a\r\nfolder /\r\nhinted yes\r\n\r\n" + game,
+                 TErrorKind::KeptGameDamaged, 4},
+             Case {"QuarvelKeptGame 1\r\nname a\r\nfolder /\r\nhinted 0\r\n\r\n   2   9\r\n",
+                 TErrorKind::RowMissing, 2}}) {
         WriteBytes(kept, c.bytes);
         TClueGrid clues(2, 2);
         clues.SetClue(1, 1, 2);

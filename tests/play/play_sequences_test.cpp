@@ -45,11 +45,15 @@ constexpr int32_t kNone = kNoRecordSeconds;
 
 // What the window shows in each situation, by command.
 constexpr const char* kEditing = "Open Paste New NewSized Generate Save Code NewGame Help Quit";
-constexpr const char* kPuzzleRead = "Open Paste New NewSized Generate Code OpenAll PasteAll NewGame Start Help Quit";
-constexpr const char* kChooserOpen = "Open Paste New NewSized Generate Save Code OpenAll PasteAll NewGame Start Help Quit";
+constexpr const char* kPuzzleRead
+    = "Open Paste New NewSized Generate Code OpenAll PasteAll NewGame Start Help Quit";
+constexpr const char* kChooserOpen
+    = "Open Paste New NewSized Generate Save Code OpenAll PasteAll NewGame Start Help Quit";
 constexpr const char* kPlayPanel = "Generate OpenAll PasteAll NewGame Start SaveAll Help Quit";
-constexpr const char* kSolved = "Open Paste New NewSized Generate OpenAll PasteAll NewGame Start SaveAll Help Quit";
-constexpr const char* kPaused = "Open Paste New NewSized Generate OpenAll PasteAll NewGame Start Continue SaveAll Help Quit";
+constexpr const char* kSolved
+    = "Open Paste New NewSized Generate OpenAll PasteAll NewGame Start SaveAll Help Quit";
+constexpr const char* kPaused
+    = "Open Paste New NewSized Generate OpenAll PasteAll NewGame Start Continue SaveAll Help Quit";
 
 struct HandClock : TTimeSource {
     int64_t Ms = 0;
