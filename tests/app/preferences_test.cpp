@@ -102,7 +102,8 @@ private slots:
     void aDamagedOrForeignSettingsFileGivesTheDefaults_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("binary") << QByteArray("\x00\xff\xfe[[[\x01=\n\x80\x81", 13);
+        static constexpr char kJunk[] = "\x00\xff\xfe[[[\x01=\n\x80\x81";
+        QTest::newRow("binary") << QByteArray(kJunk, sizeof kJunk - 1);
         QTest::newRow("wrong kinds") << QByteArray("[view]\nzoom=huge\nmistakes=maybe\nclear-colours=2\n"
                                                    "[window]\nnormal=nowhere\nmaximised=false\nlanguage=fr\n"
                                                    "[generate]\nrows=0\ncols=10\nlevel=9\n"
