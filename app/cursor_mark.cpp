@@ -19,8 +19,11 @@ TCursorMark::TCursorMark(QWidget* surface)
     hide();
 }
 
+// Asked after every paint of the surface: an unchanged frame is left alone, or its own
+// repaint, which the surface under it shares, would ask again without end.
 void TCursorMark::Frame(const QRect& box)
 {
+    if (box == box_ && isVisible() == !box.isEmpty() && geometry() == parentWidget()->rect()) return;
     const QRect before = box_.adjusted(-kFrameWidth, -kFrameWidth, kFrameWidth, kFrameWidth);
     box_ = box;
     if (parentWidget()) setGeometry(parentWidget()->rect());
