@@ -1,15 +1,34 @@
 #include "hint_panel.h"
 
+#include "board/board_geometry.h"
 #include "board_display.h"
 #include "error_dispatch.h"
 #include "generate_dialog.h"
 #include "hint_text.h"
 #include "play/play_model.h"
 #include "solver/known_edges.h"
+#include "surface/my_image.h"
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace quarvel {
+
+namespace {
+
+int HintLineTop(const QRect& room, const QRect& board, const std::vector<QPoint>& marks, int height)
+{
+    if (room.bottom() - board.bottom() >= height) return room.bottom() - height + 1;
+    if (board.top() - room.top() >= height) return room.top();
+    const auto within = [&](int top) {
+        return std::count_if(marks.begin(), marks.end(), [&](QPoint p) { return p.y() >= top && p.y() < top + height; });
+    };
+    const int foot = room.bottom() - height + 1;
+    return within(foot) <= within(room.top()) ? foot : room.top();
+}
+
+} // namespace
 
 THintPanel::THintPanel(TPlayModel& model, TBoardDisplay& board, QLabel* line)
     : model_(model)
@@ -36,6 +55,7 @@ void THintPanel::HintClick()
     }
     HideHint();
     line_->setText(tr("ヒントを探しています…"));
+    PlaceLine();
     line_->show();
     hintAt_ = model_.Game().HistoryCount;
     hintJob_.Restart(
@@ -84,6 +104,7 @@ QString THintPanel::HintLine(const THint& hint) const
 void THintPanel::ShowHintMarks()
 {
     if (!showingHint_) return;
+    PlaceLine();
     const TBoardPalette& palette = board_.Renderer().Palette();
     if (hint_.Kind == hkMove) {
         if (!hint_.FromAnswer) MarkReason(hint_.Reason);
@@ -94,6 +115,46 @@ void THintPanel::ShowHintMarks()
             wrong.push_back(known.Edge);
         board_.MarkEdges(wrong, palette.HintWrong);
     }
+}
+
+std::vector<TLatticePos> THintPanel::MarkedPlaces() const
+{
+    std::vector<TLatticePos> places;
+    if (!showingHint_) return places;
+    const auto add = [&](int row, int col) { places.push_back({row, col}); };
+    if (hint_.Kind == hkMove) {
+        add(hint_.Move.Edge.Row, hint_.Move.Edge.Col);
+        for (const TLatticePos& at : hint_.Reason.Cells)
+            places.push_back(at);
+        for (const TLatticePos& at : hint_.Reason.Dots)
+            places.push_back(at);
+    } else if (hint_.Kind == hkMistakes) {
+        for (const TKnownEdge& known : hint_.Wrong)
+            add(known.Edge.Row, known.Edge.Col);
+    }
+    return places;
+}
+
+// The line keeps off the board where there is room for it; on a board that fills the
+// surface it takes the end that hides fewer of the hint's marks.
+void THintPanel::PlaceLine()
+{
+    const TMyImage* image = board_.Image();
+    if (!image) return;
+    const TBoardGeometry geometry(model_.Game());
+    const auto toPanel = [&](const TWorldPoint& p) {
+        const TPixel pixel = image->ToScreen(p.X, p.Y);
+        return image->mapToParent(QPoint(pixel.X, pixel.Y));
+    };
+    const int rows = model_.Game().RowCount, cols = model_.Game().ColCount;
+    const QRect board = QRect(toPanel(geometry.ElemPoint(1, 1)), toPanel(geometry.ElemPoint(2 * rows + 1, 2 * cols + 1)))
+                            .normalized();
+    std::vector<QPoint> marks;
+    for (const TLatticePos& at : MarkedPlaces())
+        marks.push_back(toPanel(geometry.ElemPoint(at.Row, at.Col)));
+    const QRect room = image->geometry();
+    const int height = line_->height();
+    line_->move(room.left(), HintLineTop(room, board, marks, height));
 }
 
 // What the rule looks at: its clues outlined, its dots marked, in the hint's colour.

@@ -31,6 +31,8 @@ private:
     void HintFound(const THint& hint);
     QString HintLine(const THint& hint) const;
     void MarkReason(const TMoveReason& reason);
+    std::vector<TLatticePos> MarkedPlaces() const;
+    void PlaceLine();
     void PlayHint();
 
     TPlayModel& model_;

@@ -137,6 +137,7 @@ void BuildBoardPanel(TMainControls& c, QWidget* form)
     SetBackground(c.LabelHint, QColor(255, 255, 210)); // a note on the board, apart from its colours
     c.LabelHint->setFrameStyle(QFrame::Box | QFrame::Plain);
     c.LabelHint->setMargin(3);
+    c.LabelHint->setAttribute(Qt::WA_TransparentForMouseEvents);
     c.LabelHint->hide();
     c.LabelStatus = panel->StatusLine = new QLabel(panel);
     SetFont(c.LabelStatus, kProportional, 15, kWindowText, true);

@@ -21,9 +21,9 @@ class HintWindowTest : public WindowFixture {
 
     TGeneratedPuzzle made_;
 
-    void StartGenerated()
+    void StartGenerated(TGenerateRequest request = {4, 5, rfNormal, 3})
     {
-        made_ = GeneratePuzzle({4, 5, rfNormal, 3});
+        made_ = GeneratePuzzle(request);
         auto game = std::make_unique<TGame>();
         LayOutBoard(*game, made_.Clues);
         SaveToFile(*game, InDir("QuarvelQ.txt").toStdString(), false);
@@ -85,6 +85,35 @@ private slots:
         QVERIFY(PixelAt(corner) != kClearPalette.Mistake);
         Ui().ActionClearColours->trigger();
         QCOMPARE(Tinted(1, 1, kPlainPalette.Outside), 0);
+    }
+
+    // A board fitted to the surface leaves no room for the line: it goes to the end that
+    // hides none of what the hint marks, and lets the mouse through to the board.
+    void hintLineLeavesWhatItMarksInSight()
+    {
+        Form().showNormal(); // at the design size
+        QTRY_COMPARE(Form().size(), Form().DesignClientSize());
+        StartGenerated({50, 64, rfEasy, 5});
+        const int foot = 2 * Form().Game().RowCount + 1;
+        int col = 2;
+        const auto inAnswer = [&](int c) {
+            return std::ranges::any_of(made_.Answer, [&](TEdgePos e) { return e.Row == foot && e.Col == c; });
+        };
+        while (inAnswer(col))
+            col += 2;
+        Click(Qt::LeftButton, ElemPixel(foot, col)); // a wrong line along the foot of the board
+        AskHint();
+        QVERIFY(Ui().LabelHint->text().contains(QStringLiteral("答えと合いません")));
+        const QRect line = Ui().LabelHint->geometry();
+        const QPoint edge = Form().Image()->mapToParent(ElemPixel(foot, col));
+        QVERIFY2(!line.contains(edge), qPrintable(QStringLiteral("%1,%2").arg(line.top()).arg(edge.y())));
+        QVERIFY(line.top() <= Form().Image()->geometry().top() + 1);
+
+        const QPoint under = Form().Image()->mapTo(&Form(), ElemPixel(1, 2)); // the top edge, under the line
+        QVERIFY(Ui().LabelHint->geometry().contains(Form().Image()->mapToParent(ElemPixel(1, 2))));
+        const int moves = Form().Game().HistoryCount;
+        QTest::mouseClick(Form().windowHandle(), Qt::LeftButton, {}, under);
+        QCOMPARE(Form().Game().HistoryCount, moves + 1);
     }
 
     void followingHintsSolvesButSetsNoRecord()
