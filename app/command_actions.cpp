@@ -52,7 +52,9 @@ const TCommandDeclaration& Declaration(TCommand command)
         {QT_TRANSLATE_NOOP("TCommandActions", "時計を止めてゲームを中断します"), {Qt::Key_P}},
         {QT_TRANSLATE_NOOP("TCommandActions", "ゲームを手順ごとファイルに保存します"),
             {Qt::CTRL | Qt::Key_S}},
-        {QT_TRANSLATE_NOOP("TCommandActions", "押している間，遊び方を表示します"), {Qt::Key_F1}},
+        {QT_TRANSLATE_NOOP("TCommandActions",
+             "遊び方と操作の説明を開きます（ボタンを押している間は，要点を盤の上に表示します）"),
+            {Qt::Key_F1}},
         {QT_TRANSLATE_NOOP("TCommandActions", "プログラムを終了します"), {Qt::CTRL | Qt::Key_Q}},
     }};
     return declarations.at(static_cast<size_t>(command));
@@ -78,7 +80,7 @@ TCommandActions::TCommandActions(QWidget* form)
         action->setObjectName(QString::fromLatin1(CommandName(static_cast<TCommand>(i))));
         action->setShortcuts(KeysOf(declaration));
         action->setShortcutContext(Qt::WidgetShortcut);
-        QString tip = tr(declaration.Tip);
+        QString tip = Description(static_cast<TCommand>(i));
         if (!action->shortcut().isEmpty())
             tip += QStringLiteral(" (%1)").arg(action->shortcut().toString(QKeySequence::NativeText));
         action->setToolTip(tip);
@@ -86,6 +88,11 @@ TCommandActions::TCommandActions(QWidget* form)
         action->setEnabled(false);
         actions_.at(static_cast<size_t>(i)) = action;
     }
+}
+
+QString TCommandActions::Description(TCommand command)
+{
+    return tr(Declaration(command).Tip);
 }
 
 void TCommandActions::Show(TCommand command, QPushButton* button, bool clickTriggers)

@@ -24,6 +24,7 @@ class TCommandActions {
 public:
     explicit TCommandActions(QWidget* form);
 
+    static QString Description(TCommand command); // what it does, without its keys
     QAction* Action(TCommand command) const { return actions_.at(Index(command)); }
     QPushButton* Button(TCommand command) const { return buttons_.at(Index(command)); } // or null
 

@@ -5,6 +5,7 @@
 #include "cursor_mark.h"
 #include "display_text.h"
 #include "error_dispatch.h"
+#include "help_window.h"
 #include "surface/myimageu.h"
 
 #include <QAbstractButton>
@@ -39,6 +40,8 @@ std::string HintedGamesPath()
         + QStringLiteral("/hinted-games.txt"))
         .toStdString();
 }
+// Held this long, the help button was pressed to look at the short help, not clicked.
+constexpr qint64 kHelpHoldMs = 500;
 // The file buttons' Tag: the puzzle alone or the game with its moves.
 int TagOf(const QPushButton* button)
 {
@@ -106,14 +109,16 @@ void TFormMain::ConnectCommands()
         {C::Hint, nullptr, [this] { hints_.HintClick(); }, ui_.PanelPuzzle},
         {C::Pause, ui_.ButtonPause, [this] { ButtonPauseClick(); }},
         {C::SaveAll, ui_.ButtonSaveAll, [this, b = ui_.ButtonSaveAll] { files_.ButtonSaveClick(TagOf(b)); }},
-        {C::Help, ui_.ButtonSetsumei, nullptr}, // shown while held
+        {C::Help, ui_.ButtonSetsumei, [this] { ShowHelpWindow(); }},
         {C::Quit, ui_.ButtonClose, [this] { ButtonCloseClick(); }},
     };
     for (const auto& binding : bindings) {
-        if (binding.Button) commands_.Show(binding.Command, binding.Button, binding.Handler != nullptr);
+        // The help button shows the short help while held and opens the help window when clicked.
+        if (binding.Button) commands_.Show(binding.Command, binding.Button, binding.Command != C::Help);
         if (binding.Place) commands_.Place(binding.Command, binding.Place);
         if (binding.Handler) commands_.On(binding.Command, binding.Handler);
     }
+    ui_.MenuHelp->addAction(commands_.Action(C::Help));
     connect(ui_.MenuGame, &QMenu::aboutToShow, this, [this] { FillGameMenu(); });
     FillGameMenu();
 }
@@ -169,6 +174,8 @@ void TFormMain::ConnectControls()
     flashShown_.setInterval(400);
     connect(&flashShown_, &QTimer::timeout, this, [this] { Guarded([this] { board_.Unflash(); }); });
     ui_.ButtonSetsumei->installEventFilter(this);
+    connect(ui_.ButtonSetsumei, &QPushButton::clicked, this,
+        [this] { Guarded([this] { ButtonSetsumeiClick(); }); });
     qApp->installEventFilter(this);
 }
 
@@ -355,11 +362,6 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event)
         ui_.RadioGroupNumber->hide(); // nothing chosen
         return true;
     }
-    if (key->key() == Qt::Key_F1) {
-        if (!key->isAutoRepeat())
-            Guarded([&] { type == QEvent::KeyPress ? ButtonSetsumeiMouseDown() : ButtonSetsumeiMouseUp(); });
-        return true;
-    }
     bool boardKey = true; // a key that failed on the board goes no further
     Guarded([&] { boardKey = BoardKey(*key); });
     if (boardKey) return true;
@@ -451,10 +453,29 @@ void TFormMain::CloseClueChooserOutside(QObject* watched, const QMouseEvent* pre
 void TFormMain::ButtonSetsumeiMouseDown()
 {
     ui_.MemoSetsumei->show();
+    helpHeld_.start();
 }
 void TFormMain::ButtonSetsumeiMouseUp()
 {
     ui_.MemoSetsumei->hide();
+    helpWasHeld_ = helpHeld_.isValid() && helpHeld_.elapsed() >= kHelpHoldMs;
+}
+
+// A click, by the mouse or by Space on the focused button, opens the help window; a release
+// after the short help was looked at does not.
+void TFormMain::ButtonSetsumeiClick()
+{
+    if (std::exchange(helpWasHeld_, false)) return;
+    commands_.Trigger(TCommand::Help);
+}
+
+void TFormMain::ShowHelpWindow()
+{
+    if (!helpWindow_) helpWindow_ = new THelpWindow(commands_, this);
+    helpWindow_->setWindowFlag(Qt::Window);
+    helpWindow_->show();
+    helpWindow_->raise();
+    helpWindow_->activateWindow();
 }
 
 bool TFormMain::MayDiscard(const QString& question)

@@ -29,6 +29,7 @@ class QWheelEvent;
 namespace quarvel {
 
 class TCursorMark;
+class THelpWindow;
 class TMyImage;
 
 // The main window, a front end to the play model: it turns clicks, keys and drops into the
@@ -90,6 +91,7 @@ public:
     QProgressDialog* GenerateProgress() const { return generator_.GenerateProgress(); }
     void SetGenerateSeed(uint64_t seed) { generator_.SetGenerateSeed(seed); }
     const TKeyCursor& KeyCursor() const { return keyCursor_; }
+    THelpWindow* HelpWindow() const { return helpWindow_; } // null until first asked for
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -120,6 +122,8 @@ private:
     void ButtonSetsumeiMouseDown();
     void CloseClueChooserOutside(QObject* watched, const QMouseEvent* press);
     void ButtonSetsumeiMouseUp();
+    void ButtonSetsumeiClick();
+    void ShowHelpWindow();
     void ButtonCloseClick();
     bool MayDiscard(const QString& question);
     bool CommandKey(const QKeyEvent& key);
@@ -201,6 +205,9 @@ private:
     } stroke_;
     TKeyCursor keyCursor_;
     TCursorMark* cursorMark_ = nullptr; // made with the surface
+    THelpWindow* helpWindow_ = nullptr;
+    QElapsedTimer helpHeld_; // since the help button was pressed
+    bool helpWasHeld_ = false; // its release ends a look at the short help, not a click
     std::optional<TLatticePos> hoverCell_; // the editor's cell under the mouse
     bool arrowsScroll_ = false; // Escape gave the arrows back to scrolling, until the next game
     QTimer statusShown_; // until the status line goes

@@ -249,6 +249,7 @@ void BuildMenuBar(TMainControls& c, QWidget* form)
         action->setData(static_cast<int>(language));
         c.Languages->addAction(action);
     }
+    c.MenuHelp = c.MenuBar->addMenu(TMainControls::tr("ヘルプ(&H)"));
 }
 
 void BuildClosePanel(TMainControls& c)

@@ -96,6 +96,7 @@ public:
     QMenu* MenuGame = nullptr;
     QAction* ActionEditMode = nullptr; // the mode selector's two items, from the keyboard
     QAction* ActionPlayMode = nullptr;
+    QMenu* MenuHelp = nullptr;
     QMenu* MenuView = nullptr;
     QAction* ActionMistakes = nullptr;
     QAction* ActionSides = nullptr;

@@ -1,6 +1,8 @@
 // Shows the main window at its design size in one language, plays a few moves of the
 // built-in sample with a traced chain held, and writes the window as a PNG: the README's
-// screenshots. Usage: window_picture ja|en OUT.png
+// screenshots; with a second file, the help window on its keys page too.
+// Usage: window_picture ja|en OUT.png [HELP.png]
+#include "app/help_window.h"
 #include "app/language.h"
 #include "app/quarvelringu.h"
 #include "surface/myimageu.h"
@@ -47,9 +49,10 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const auto language = argc == 3 ? LanguageNamed(QString::fromLocal8Bit(argv[1])) : std::nullopt;
+    const auto language
+        = argc == 3 || argc == 4 ? LanguageNamed(QString::fromLocal8Bit(argv[1])) : std::nullopt;
     if (!language) {
-        std::fprintf(stderr, "usage: window_picture ja|en OUT.png\n");
+        std::fprintf(stderr, "usage: window_picture ja|en OUT.png [HELP.png]\n");
         return 2;
     }
     UseLanguage(*language);
@@ -66,6 +69,17 @@ int main(int argc, char* argv[])
     if (!form.grab().save(QString::fromLocal8Bit(argv[2]))) {
         std::fprintf(stderr, "cannot write %s\n", argv[2]);
         return 1;
+    }
+    if (argc == 4) {
+        form.Commands().Trigger(TCommand::Help);
+        THelpWindow* help = form.HelpWindow();
+        if (!help || !QTest::qWaitForWindowExposed(help)) return 1;
+        help->ShowPage(2); // the keys
+        QTest::qWait(50);
+        if (!help->grab().save(QString::fromLocal8Bit(argv[3]))) {
+            std::fprintf(stderr, "cannot write %s\n", argv[3]);
+            return 1;
+        }
     }
     return 0;
 }

@@ -115,11 +115,11 @@
     </message>
     <message>
         <location line="+2"/>
-        <source>押している間，遊び方を表示します</source>
-        <translation>Shows how to play while held down</translation>
+        <source>遊び方と操作の説明を開きます（ボタンを押している間は，要点を盤の上に表示します）</source>
+        <translation>Opens the help on the rules and every control (held, the button shows a summary over the board)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>プログラムを終了します</source>
         <translation>Quits the program</translation>
     </message>
@@ -605,6 +605,164 @@ The puzzle itself was saved to “%2”.</translation>
     </message>
 </context>
 <context>
+    <name>THelpSections</name>
+    <message>
+        <location filename="../app/help_sections.cpp" line="+17"/>
+        <source>遊び方</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;盤はマスの集まりで，マスの角を点と呼びます．点と点の間の辺のいくつかに線を引いて，次の決まりを守る輪を一つ作ります．&lt;/p&gt;&lt;ul&gt;&lt;li&gt;線は全部つながって，一つの閉じた輪になる．&lt;/li&gt;&lt;li&gt;輪は交わらず，枝分かれもしない：どの点にも線は 0 本か 2 本．&lt;/li&gt;&lt;li&gt;数の書いてあるマスは，四つの辺のうちちょうどその数だけに線が引かれる．&lt;/li&gt;&lt;li&gt;数のないマスの辺には，いくつ線があってもよい．&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;きちんとした問題の答えは一つだけで，当て推量なしにたどり着けます．全部の数が満たされ，線が一つの輪になると，時計が止まってお祝いが出ます．&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The board is a grid of cells, and the corners of the cells are the dots. Draw lines along some of the edges between dots so that they make one loop that keeps these rules:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;All the lines join up into a single closed loop.&lt;/li&gt;&lt;li&gt;The loop never crosses itself or branches: every dot has 0 or 2 lines.&lt;/li&gt;&lt;li&gt;A cell with a number has exactly that many of its four edges drawn.&lt;/li&gt;&lt;li&gt;A cell without a number may have any number of its edges drawn.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A proper puzzle has exactly one answer, reached by reasoning without guessing. When every number is met and the lines form one loop, the clock stops and you are congratulated.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>マウス</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;ul&gt;&lt;li&gt;&lt;b&gt;左クリック&lt;/b&gt;：細い辺に線を引く．×の辺は細い辺に戻す．&lt;/li&gt;&lt;li&gt;&lt;b&gt;右クリック&lt;/b&gt;：細い辺を×にする（線が来ないという印）．線は細い辺に戻す．&lt;/li&gt;&lt;li&gt;&lt;b&gt;中クリック&lt;/b&gt;：まだ決めていない辺を全部×にする．一手戻るで一度に戻せます．&lt;/li&gt;&lt;li&gt;&lt;b&gt;ドラッグ&lt;/b&gt;：押したまま動かすと，通った空の辺に線を引く（右ボタンなら×）．一筆で一手です．決まりに反する辺があれば，そこで止まります．&lt;/li&gt;&lt;li&gt;&lt;b&gt;線の上で左ボタンを押している間&lt;/b&gt;：その線につながる線が全部赤くなる．&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ctrl を押しながらドラッグ&lt;/b&gt;：盤を動かす．&lt;b&gt;ホイール&lt;/b&gt;で上下に，&lt;b&gt;Shift＋ホイール&lt;/b&gt;で左右に動き，&lt;b&gt;Ctrl＋ホイール&lt;/b&gt;でマウスの所を中心に拡大・縮小します．左端のつまみでも拡大・縮小できます．&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;決まりに反する線（点に 3 本目の線，もう満たされた数の隣の線）は引けません．その辺と，止めた点か数が誤りの色で光り，盤の上の行に理由が出ます．&lt;/p&gt;&lt;p&gt;問題編集では，マスをクリックすると数の候補が出るので，そこから選びます．&lt;/p&gt;</source>
+        <translation>&lt;ul&gt;&lt;li&gt;&lt;b&gt;Left click&lt;/b&gt;: draws a line on a thin edge; brings a crossed-out edge back to thin.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Right click&lt;/b&gt;: crosses out a thin edge (a mark that no line goes there); makes a line thin again.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Middle click&lt;/b&gt;: crosses out every edge not yet decided; Undo move takes them all back at once.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Drag&lt;/b&gt;: a press moved across the board draws a line on each blank edge it passes (crosses it out with the right button), as one move. An edge that breaks a rule stops it there.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Left button held on a line&lt;/b&gt;: every line joined to it turns red.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Drag with Ctrl held&lt;/b&gt;: moves the board. The &lt;b&gt;wheel&lt;/b&gt; moves it up and down, &lt;b&gt;Shift+wheel&lt;/b&gt; sideways, and &lt;b&gt;Ctrl+wheel&lt;/b&gt; zooms about the pointer. The slider on the left zooms too.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;A line that breaks a rule (a third line at a dot, a line beside a number already met) is refused: the edge, with the dot or number that refuses it, flashes in the mistakes&apos; colour, and a line at the top of the board says why.&lt;/p&gt;&lt;p&gt;In the Editing panel, a click on a cell shows the numbers it can hold; choose one.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>新しいゲーム</source>
+        <translation>New games</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;&lt;b&gt;新しいゲーム&lt;/b&gt;（N，ゲームメニュー）は，前に選んだ大きさとレベル（初めは 10×10 の普通）で問題を作り，パズル実行の盤に置きます．&lt;b&gt;開始&lt;/b&gt;（S）で時計が動きます．手を打ったゲームの途中なら先に確かめますが，作っただけでまだ打っていない問題なら何も聞きません．&lt;/p&gt;&lt;p&gt;&lt;b&gt;自動作成&lt;/b&gt;（Shift＋N）は，大きさ（縦横それぞれ 1～125 マス）とレベルを選んでから作ります：易しい，普通，難しい，超難．どの問題も答えは一つで，そのレベルの推理だけで解け，一つ下のレベルでは解けません．作っている間も窓は使えて，取り消すこともできます．&lt;/p&gt;&lt;p&gt;作った問題の名前は数から決まるので，同じ問題の記録は同じ名前で残ります．&lt;b&gt;開く&lt;/b&gt;（Ctrl＋O）で，ファイルの問題や保存したゲームも遊べます．&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;New game&lt;/b&gt; (N, Game menu) makes a puzzle of the size and level chosen last (10 × 10 normal the first time) and puts it on the Playing board. &lt;b&gt;Start&lt;/b&gt; (S) starts the clock. During a game with moves it asks first; a puzzle just made and not yet played asks nothing.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Generate&lt;/b&gt; (Shift+N) asks for the size (1 to 125 cells each way) and the level first: easy, normal, hard or expert. Every puzzle made has one answer, which the level&apos;s reasoning finds without guessing and the level below does not. The window stays usable while it works, and it can be cancelled.&lt;/p&gt;&lt;p&gt;A made puzzle is named after its numbers, so the records of the same puzzle keep the same name. &lt;b&gt;Open&lt;/b&gt; (Ctrl+O) plays puzzles and saved games from files.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>ヒントと表示</source>
+        <translation>Hints and displays</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;&lt;b&gt;ヒント&lt;/b&gt;（H，ゲームメニュー）は，今の盤を問題の答えと比べます．答えと合わない線や×があれば，それを示して数だけ言います（何が正しいかは言いません）．なければ，いちばん易しい推理で決まる次の辺を示し，その推理が見る数と点に印をつけて，盤の下の行にレベルと理由を書きます．もう一度押すか Enter で，その手を打ちます．ヒントの助けで解いたゲームには，お祝いは出ますが記録は残りません．&lt;/p&gt;&lt;p&gt;&lt;b&gt;一手戻る&lt;/b&gt;（Ctrl＋Z）は一手を，中クリックの×なら全部を一度に戻します．&lt;b&gt;一手進む&lt;/b&gt;（Ctrl＋Y）は，戻した手をもう一度打ちます．&lt;/p&gt;&lt;p&gt;&lt;b&gt;表示&lt;/b&gt;メニュー：&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;誤りを表示&lt;/b&gt;：もう満たせない数，行き場のない線の端，答えになりえない閉じた輪を示します．&lt;/li&gt;&lt;li&gt;&lt;b&gt;内外を表示&lt;/b&gt;：自分の線と×から輪の内か外かが決まるマスに色をつけます．&lt;/li&gt;&lt;li&gt;&lt;b&gt;見やすい色&lt;/b&gt;：白地に黒い線と，色覚の違いがあっても見分けやすい色で描きます．&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Hint&lt;/b&gt; (H, Game menu) compares the board with the puzzle&apos;s answer. When lines or crosses do not fit the answer, it marks them and says how many (not what is right). Otherwise it marks the next edge that the easiest reasoning decides, marks the numbers and dots that reasoning looks at, and names the level and the reason in a line along the foot of the board. A second press, or Enter, makes that move. A game solved with a hint&apos;s help is congratulated but sets no record.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Undo move&lt;/b&gt; (Ctrl+Z) takes back one move, or a whole middle-click cross-out at once; &lt;b&gt;Redo move&lt;/b&gt; (Ctrl+Y) makes again a move taken back.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;View&lt;/b&gt; menu:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Show mistakes&lt;/b&gt;: numbers that can no longer be met, line ends with no way on, and closed loops that cannot be the answer.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Show inside and outside&lt;/b&gt;: tints the cells whose side of the loop follows from your own lines and crosses.&lt;/li&gt;&lt;li&gt;&lt;b&gt;High-contrast colours&lt;/b&gt;: black lines on white, in colours that stay apart for the common forms of colour blindness.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>コード</source>
+        <translation>Codes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;このパズルの問題は短いコードでもやりとりされます：Web の問題エディタの URL（https://puzz.link/p?slither/…，pzv.jp/p.html?slither/…）と，ポータブル・パズル集のゲーム ID（10x10t0:…）です．コードをコピーして&lt;b&gt;貼り付け&lt;/b&gt;（Ctrl＋V）を押すと，その画面の&lt;b&gt;開く&lt;/b&gt;と同じように開きます．誤ったコードは，どこがどう誤っているかを言って断り，盤はそのままです．&lt;/p&gt;&lt;p&gt;問題編集の&lt;b&gt;コード&lt;/b&gt;（Ctrl＋Shift＋C）は，問題の URL をクリップボードに写し，ゲーム ID といっしょに見せます．問題のファイルや，コードを書いたテキストを窓に落としても開きます．&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Puzzles of this kind also travel as short codes: the URLs of the web puzzle editor (https://puzz.link/p?slither/..., pzv.jp/p.html?slither/...) and the game IDs of the portable puzzle collection (10x10t0:...). Copy a code and press &lt;b&gt;Paste&lt;/b&gt; (Ctrl+V): it opens as that panel&apos;s &lt;b&gt;Open&lt;/b&gt; would. A faulty code is refused with what is wrong and where, and the board stays as it was.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Share code&lt;/b&gt; (Ctrl+Shift+C) in the Editing panel puts the puzzle&apos;s URL on the clipboard and shows it with its game ID. A puzzle file, or a text holding a code, dropped on the window opens too.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>問題の編集</source>
+        <translation>Making puzzles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;&lt;b&gt;問題編集&lt;/b&gt;（Ctrl＋1）で&lt;b&gt;新規&lt;/b&gt;を押して大きさを選ぶか，&lt;b&gt;大きさを指定して新規&lt;/b&gt;（Ctrl＋N）で縦と横のマスの数を決めます．マスをクリックして，出てくる候補から数を選びます．キーなら，矢印でマスのカーソルを動かし，0～3 で数を入れ，Delete か Space で消します．&lt;/p&gt;&lt;p&gt;数を変えるたびに，ボタンの下に答えの数が出ます（後ろで数えます）：解：一意（とそのレベル），解：複数，解：なし．複数のときは&lt;b&gt;違いを表示&lt;/b&gt;で，二つの答えの違う辺を見せます．&lt;/p&gt;&lt;p&gt;&lt;b&gt;保存&lt;/b&gt;は問題を書き，同じフォルダに CrossCheck.txt（行と列ごとの数の個数）も書きます．&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In &lt;b&gt;Editing&lt;/b&gt; (Ctrl+1), press &lt;b&gt;New&lt;/b&gt; and choose a size, or give the rows and columns with &lt;b&gt;New board of any size&lt;/b&gt; (Ctrl+N). Click a cell and choose its number from the list that appears. With the keys, the arrows move a cursor over the cells, 0 to 3 set the number and Delete or Space takes it away.&lt;/p&gt;&lt;p&gt;After every change the panel shows how many answers the numbers allow, counted in the background: One answer (with its level), Several answers or No answer. With several, &lt;b&gt;Show differences&lt;/b&gt; shows the edges where two answers differ.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; writes the puzzle, and CrossCheck.txt (the count of each number by row and column) beside it.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>記録とファイル</source>
+        <translation>Records and files</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;p&gt;解けると時計が止まり，そのゲームを最後に開いたか保存したフォルダの RecQuarvel.txt に記録が書かれ，解いた盤が「名前_Kotae.txt」になります．記録のファイルは最初の記録が作ります．同じフォルダで二つの窓が同時に遊んでも，どちらの記録も失われません．&lt;/p&gt;&lt;p&gt;パズル実行の&lt;b&gt;保存&lt;/b&gt;（Ctrl＋S）は，ゲームを手順ごと書きます．時計が動いていれば先に中断します．&lt;b&gt;開く&lt;/b&gt;は問題も保存したゲームも開きます．ファイルはいつも全部を一度に書くので，保存に失敗しても前のファイルはそのまま残ります．&lt;/p&gt;&lt;p&gt;ゲームの途中で終わると，そのゲームはプログラムのデータフォルダに残り，次の起動で続けられます．言語，表示，拡大率，窓の位置，ファイルを選んだフォルダ，自動作成の選択も次の起動まで覚えています．&lt;/p&gt;</source>
+        <translation>&lt;p&gt;At a solve the clock stops, a record is written to RecQuarvel.txt in the folder the game was last opened from or saved to, and the solved board is saved as NAME_Kotae.txt. The first record makes the records file. Two windows playing in the same folder at once lose neither one&apos;s records.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; (Ctrl+S) in the Playing panel writes the game with all its moves, pausing it first when the clock runs. &lt;b&gt;Open&lt;/b&gt; opens puzzles and saved games alike. A file is always written whole at once, so a failed save leaves the earlier file as it was.&lt;/p&gt;&lt;p&gt;Quitting during a game keeps it in the program&apos;s data folder, and the next start can continue it. The language, the displays, the zoom, the window&apos;s place, the folders of the file dialogs and Generate&apos;s choices are remembered too.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>矢印</source>
+        <translation>Arrows</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ゲームと問題編集では，初めの一回でカーソルを出し，次からそれを動かす．ほかでは盤を動かす</source>
+        <translation>In a game or the editor, the first shows the cursor and the next move it; elsewhere they move the board</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shift＋矢印</source>
+        <translation>Shift+arrows</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>盤を 10 マスずつ動かす</source>
+        <translation>Move the board ten cells at a time</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>カーソルを隠し，次のゲームか画面まで矢印を盤の移動に戻す</source>
+        <translation>Hides the cursor and gives the arrows back to moving the board, until the next game or panel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ゲームでは，カーソルの辺の左クリック（線の上で押している間は，つながる線を赤く）．問題編集では，数を消す</source>
+        <translation>In a game, a left click on the cursor&apos;s edge (held on a line, the lines joined to it turn red); in the editor, takes the number away</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>カーソルの辺の右クリック</source>
+        <translation>A right click on the cursor&apos;s edge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>中クリック：まだ決めていない辺を全部×にする</source>
+        <translation>The middle click: crosses out every edge not yet decided</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題編集で，カーソルかマウスのマスの数</source>
+        <translation>In the editor, the number of the cursor&apos;s cell or the cell under the mouse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>問題編集で，カーソルかマウスのマスの数を消す</source>
+        <translation>In the editor, takes away the number of the cursor&apos;s cell or the cell under the mouse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>示されているヒントの手を打つ</source>
+        <translation>Makes the move of the hint shown</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>問題編集：</source>
+        <translation>Editing: </translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>パズル実行：</source>
+        <translation>Playing: </translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>問題編集の画面，パズル実行の画面</source>
+        <translation>The Editing panel; the Playing panel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;p&gt;どのコマンドのキーも，ボタンの説明とメニューに出ています．Tab で右の列のボタンに移り，Space か Enter でそのボタンを押せます．&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Every command&apos;s key is also shown in its button&apos;s tooltip and in the menus. Tab brings the focus to the buttons of the column on the right, and Space or Enter presses the one with the focus.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;p&gt;辺のカーソルはペンのように進みます：辺に沿った矢印はその向きの次の辺へ，辺を横切る矢印は，向かっている先の点で，その向きに出る辺へ曲がります．盤はカーソルについて動きます．問題編集のカーソルはマスです．&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The cursor on the edges walks like a pen: an arrow along the edge goes on to the next edge that way; an arrow across it turns, at the dot it is heading for, onto the edge leaving that dot that way. The board follows the cursor. In the editor the cursor is a cell.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>キー</source>
+        <translation>Keys</translation>
+    </message>
+</context>
+<context>
     <name>THelpText</name>
     <message>
         <location filename="../app/help_text.cpp" line="+18"/>
@@ -788,7 +946,7 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>Move the slider to zoom in and out</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>太線の数</source>
         <translation>Lines</translation>
     </message>
@@ -801,12 +959,12 @@ The puzzle itself was saved to “%2”.</translation>
     <message>
         <location line="+26"/>
         <location line="+49"/>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>問題編集</source>
         <translation>Editing</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-103"/>
         <location line="+29"/>
         <source>開く</source>
         <translation>Open...</translation>
@@ -860,12 +1018,12 @@ The puzzle itself was saved to “%2”.</translation>
     <message>
         <location line="-37"/>
         <location line="+24"/>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>パズル実行</source>
         <translation>Playing</translation>
     </message>
     <message>
-        <location line="-72"/>
+        <location line="-73"/>
         <source>開始</source>
         <translation>Start</translation>
     </message>
@@ -905,7 +1063,12 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+10"/>
+        <source>ヘルプ(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>説明表示</source>
         <translation>Help</translation>
     </message>
@@ -1120,7 +1283,7 @@ Copy a URL (https://puzz.link/p?slither/...) or a game ID (10x10t0:...), then pa
         <translation>There are unsaved changes. Quit anyway?</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>前回終了したときのゲームを続けますか ? </source>
         <translation>Continue the game you were playing when Quarvel last closed?</translation>
     </message>
@@ -1151,7 +1314,7 @@ Copy a URL (https://puzz.link/p?slither/...) or a game ID (10x10t0:...), then pa
         <translation>It is still there as “%1”.</translation>
     </message>
     <message>
-        <location filename="../app/form_mouse.cpp" line="+48"/>
+        <location filename="../app/form_mouse.cpp" line="+75"/>
         <source>続行で再開します</source>
         <translation>Press Continue</translation>
     </message>
@@ -1161,7 +1324,7 @@ Copy a URL (https://puzz.link/p?slither/...) or a game ID (10x10t0:...), then pa
         <translation>Press Start</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+87"/>
         <source>&#x3000;&#x3000;お&#x3000;め&#x3000;で&#x3000;と&#x3000;う&#x3000;&#x3000;</source>
         <translation>Congratulations!</translation>
     </message>
@@ -1194,7 +1357,7 @@ Folder: %1
         <translation>Quarvel will use the language chosen from its next start.</translation>
     </message>
     <message>
-        <location filename="../app/form_main.cpp" line="+301"/>
+        <location filename="../app/form_main.cpp" line="+309"/>
         <source>この点にはもう線が2本あるので，3本目は引けません．</source>
         <translation>This dot already has two lines: a third would branch.</translation>
     </message>
@@ -1209,7 +1372,7 @@ Folder: %1
         <translation>The history is full (%1 moves): no more moves can be made.</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+101"/>
         <source>続行してから保存できます．</source>
         <translation>Continue the game to save it.</translation>
     </message>
@@ -1321,9 +1484,17 @@ Folder: %1
     </message>
 </context>
 <context>
+    <name>quarvel::THelpWindow</name>
+    <message>
+        <location filename="../app/help_window.cpp" line="+20"/>
+        <source>%1 の説明</source>
+        <translation>%1 Help</translation>
+    </message>
+</context>
+<context>
     <name>quarvel::THintPanel</name>
     <message>
-        <location filename="../app/hint_panel.cpp" line="+24"/>
+        <location filename="../app/hint_panel.cpp" line="+43"/>
         <source>ヒントを探せませんでした：%1</source>
         <translation>No hint could be found: %1</translation>
     </message>
@@ -1333,7 +1504,7 @@ Folder: %1
         <translation>Looking for a hint…</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>線</source>
         <translation>a line</translation>
     </message>

@@ -160,7 +160,7 @@ private slots:
         QVERIFY(!Ui().LabelHint->isVisible());
     }
 
-    // H asks, Enter plays; F1 shows the help while it is held.
+    // H asks, Enter plays.
     void theKeys()
     {
         StartGenerated();
@@ -171,10 +171,6 @@ private slots:
         QCOMPARE(Form().Game().HistoryCount, 1);
         QTest::keyClick(&Form(), Qt::Key_Return); // no hint shown: nothing
         QCOMPARE(Form().Game().HistoryCount, 1);
-        QTest::keyPress(&Form(), Qt::Key_F1);
-        QVERIFY(Ui().MemoSetsumei->isVisible());
-        QTest::keyRelease(&Form(), Qt::Key_F1);
-        QVERIFY(!Ui().MemoSetsumei->isVisible());
     }
 
     void cluesWithSeveralAnswersGetNoHint()

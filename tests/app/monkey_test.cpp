@@ -520,7 +520,7 @@ public:
             e.shift = chance(0.3);
         };
         // The keys of commands: a new game (with Shift the dialog, which the script cancels),
-        // a hint, and Ctrl+S, which pauses a running game for its save dialog.
+        // a hint, the help window, and Ctrl+S, which pauses a running game for its save dialog.
         // The board's keys besides: the cursor's actions, the editor's digits, Escape, Tab,
         // and Ctrl with 1, 2 (the modes) and N (a board of any size, which the script cancels).
         const auto commandKey = [&] {
@@ -531,7 +531,7 @@ public:
                 e.ctrl = !e.shift && chance(0.3);
                 break;
             case 1:
-                e.key = std::array {Qt::Key_H, Qt::Key_S, Qt::Key_P, Qt::Key_C}[uniform(0, 3)];
+                e.key = std::array {Qt::Key_H, Qt::Key_S, Qt::Key_P, Qt::Key_C, Qt::Key_F1}[uniform(0, 4)];
                 e.ctrl = e.key == Qt::Key_S && chance(0.5);
                 break;
             case 2:
