@@ -1,5 +1,6 @@
 #include "board_display.h"
 
+#include "cross_marks.h"
 #include "play/play_model.h"
 #include "surface/myimageu.h"
 
@@ -45,6 +46,8 @@ TMyImage* TBoardDisplay::CreateSurface()
     image_->SetFontStyle(fsBold);
     renderer_.SetSurface(image_);
     view_.SetSurface(image_);
+    crosses_ = new TCrossMarks(image_, model_.Game());
+    SetCrosses(crossesShown_);
     return image_;
 }
 
@@ -55,6 +58,7 @@ void TBoardDisplay::ResetView()
 
 void TBoardDisplay::DrawBoard()
 {
+    if (crosses_) crosses_->ClearEmphasis();
     renderer_.SetMarks(TPlayMarks(model_.Game(), DisplayChoice()));
     renderer_.DrawBoard();
 }
@@ -97,6 +101,24 @@ void TBoardDisplay::Unflash()
 void TBoardDisplay::SetClearColours(bool clear)
 {
     renderer_.SetPalette(clear ? kClearPalette : kPlainPalette);
+    SetCrosses(crossesShown_); // in the palette's colour
+}
+
+// A cross takes the colour of a blank edge's grid line: an edge decided against, quieter
+// than the lines.
+void TBoardDisplay::SetCrosses(bool shown)
+{
+    crossesShown_ = shown;
+    if (crosses_) crosses_->ShowAll(shown, renderer_.Palette().Grid);
+}
+
+void TBoardDisplay::MarkCrosses(const std::vector<TEdgePos>& edges, TColor color)
+{
+    if (!crosses_) return;
+    std::vector<TLatticePos> at;
+    for (const TEdgePos& edge : edges)
+        at.push_back({edge.Row, edge.Col});
+    crosses_->Emphasise(at, color);
 }
 
 void TBoardDisplay::ShowClearColours(bool clear)

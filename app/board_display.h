@@ -16,6 +16,7 @@ class QWidget;
 
 namespace quarvel {
 
+class TCrossMarks;
 class TMyImage;
 class TPlayModel;
 
@@ -44,6 +45,11 @@ public:
     void SetClearColours(bool clear); // for the next drawing
     // Edges drawn over in a colour of their own until the board is next drawn whole.
     void MarkEdges(const std::vector<TEdgePos>& edges, TColor color);
+    // Edges marked as crosses, larger than the crosses of the view, until the board is next
+    // drawn whole through DrawBoard.
+    void MarkCrosses(const std::vector<TEdgePos>& edges, TColor color);
+    // Crossed edges shown as small crosses, or as the background alone.
+    void SetCrosses(bool shown);
     // A refused move shown where it was refused: its edge, and the dot or the clue that
     // refused it, in the mistakes' colour; Unflash draws the board as it is again.
     void Flash(const TRefusal& refusal);
@@ -60,6 +66,8 @@ private:
     TPlayModel& model_;
     TMainControls& ui_;
     TMyImage* image_ = nullptr;
+    TCrossMarks* crosses_ = nullptr; // made with the surface
+    bool crossesShown_ = false;
     TBoardRenderer renderer_;
     TViewBarControls viewBars_;
     TViewNavigator view_;

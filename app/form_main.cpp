@@ -166,6 +166,8 @@ void TFormMain::ConnectControls()
         connect(action, &QAction::toggled, this, [this] { Guarded([this] { board_.RefreshMarks(); }); });
     connect(ui_.ActionClearColours, &QAction::toggled, this,
         [this](bool clear) { Guarded([&] { board_.ShowClearColours(clear); }); });
+    connect(ui_.ActionCrosses, &QAction::toggled, this,
+        [this](bool shown) { Guarded([&] { board_.SetCrosses(shown); }); });
     connect(&clock_.Ticks, &QTimer::timeout, this, [this] { Guarded([this] { model_.Tick(); }); });
     statusShown_.setSingleShot(true);
     statusShown_.setInterval(4000);

@@ -43,7 +43,9 @@ void TFormMain::ApplyPreferences()
     ui_.ActionMistakes->setChecked(displays.Mistakes);
     ui_.ActionSides->setChecked(displays.Sides);
     ui_.ActionClearColours->setChecked(displays.ClearColours);
+    ui_.ActionCrosses->setChecked(displays.Crosses);
     board_.SetClearColours(displays.ClearColours);
+    board_.SetCrosses(displays.Crosses);
     generator_.SetChoice(Preferences::GenerateChoice().value_or(TGenerateChoice {}));
     for (QAction* language : ui_.Languages->actions())
         language->setChecked(language->data().toInt() == static_cast<int>(LanguageInUse()));
@@ -57,10 +59,10 @@ void TFormMain::ApplyKeptZoom()
 
 void TFormMain::KeepPreferences()
 {
-    for (QAction* action : {ui_.ActionMistakes, ui_.ActionSides, ui_.ActionClearColours})
+    for (QAction* action : {ui_.ActionMistakes, ui_.ActionSides, ui_.ActionClearColours, ui_.ActionCrosses})
         connect(action, &QAction::toggled, this, [this] {
             Preferences::SetDisplays({ui_.ActionMistakes->isChecked(), ui_.ActionSides->isChecked(),
-                ui_.ActionClearColours->isChecked()});
+                ui_.ActionClearColours->isChecked(), ui_.ActionCrosses->isChecked()});
         });
     connect(ui_.TrackBarUnit, &QSlider::valueChanged, this, [](int unit) { Preferences::SetZoom(unit); });
     generator_.ChoiceChanged = [](const TGenerateChoice& choice) { Preferences::SetGenerateChoice(choice); };

@@ -106,14 +106,19 @@ void THintPanel::ShowHintMarks()
     if (!showingHint_) return;
     PlaceLine();
     const TBoardPalette& palette = board_.Renderer().Palette();
+    // A cross, to be made or made wrongly, is marked as a cross: a line would read as "draw here".
     if (hint_.Kind == hkMove) {
         if (!hint_.FromAnswer) MarkReason(hint_.Reason);
-        board_.MarkEdges({hint_.Move.Edge}, palette.HintMove);
+        if (hint_.Move.State == esLine)
+            board_.MarkEdges({hint_.Move.Edge}, palette.HintMove);
+        else
+            board_.MarkCrosses({hint_.Move.Edge}, palette.HintMove);
     } else if (hint_.Kind == hkMistakes) {
-        std::vector<TEdgePos> wrong;
+        std::vector<TEdgePos> lines, crosses;
         for (const TKnownEdge& known : hint_.Wrong)
-            wrong.push_back(known.Edge);
-        board_.MarkEdges(wrong, palette.HintWrong);
+            (known.State == esLine ? lines : crosses).push_back(known.Edge);
+        board_.MarkEdges(lines, palette.HintWrong);
+        board_.MarkCrosses(crosses, palette.HintWrong);
     }
 }
 

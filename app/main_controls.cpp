@@ -238,6 +238,7 @@ void BuildMenuBar(TMainControls& c, QWidget* form)
     c.ActionMistakes = choice(TMainControls::tr("誤りを表示"));
     c.ActionSides = choice(TMainControls::tr("内外を表示"));
     c.ActionClearColours = choice(TMainControls::tr("見やすい色"));
+    c.ActionCrosses = choice(TMainControls::tr("×を表示"));
     c.MenuView->addSeparator();
     c.MenuLanguage = c.MenuView->addMenu(TMainControls::tr("言語(&L)"));
     c.Languages = new QActionGroup(c.MenuLanguage);

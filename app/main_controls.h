@@ -101,6 +101,7 @@ public:
     QAction* ActionMistakes = nullptr;
     QAction* ActionSides = nullptr;
     QAction* ActionClearColours = nullptr;
+    QAction* ActionCrosses = nullptr; // crossed edges as small crosses
     QMenu* MenuLanguage = nullptr;
     QActionGroup* Languages = nullptr; // one checkable action a language, its data the TLanguage
 };

@@ -59,7 +59,8 @@ TDisplays Displays()
     const QSettings store = Store();
     return {Flag(store, QStringLiteral("view/mistakes")).value_or(false),
         Flag(store, QStringLiteral("view/inside-outside")).value_or(false),
-        Flag(store, QStringLiteral("view/clear-colours")).value_or(false)};
+        Flag(store, QStringLiteral("view/clear-colours")).value_or(false),
+        Flag(store, QStringLiteral("view/crosses")).value_or(false)};
 }
 
 void SetDisplays(const TDisplays& displays)
@@ -68,6 +69,7 @@ void SetDisplays(const TDisplays& displays)
     store.setValue(QStringLiteral("view/mistakes"), displays.Mistakes);
     store.setValue(QStringLiteral("view/inside-outside"), displays.Sides);
     store.setValue(QStringLiteral("view/clear-colours"), displays.ClearColours);
+    store.setValue(QStringLiteral("view/crosses"), displays.Crosses);
 }
 
 std::optional<int> Zoom()

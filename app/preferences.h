@@ -24,6 +24,7 @@ struct TDisplays {
     bool Mistakes = false;
     bool Sides = false;
     bool ClearColours = false;
+    bool Crosses = false;
 };
 TDisplays Displays();
 void SetDisplays(const TDisplays& displays);

@@ -643,11 +643,11 @@ The puzzle itself was saved to “%2”.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>&lt;p&gt;&lt;b&gt;ヒント&lt;/b&gt;（H，ゲームメニュー）は，今の盤を問題の答えと比べます．答えと合わない線や×があれば，それを示して数だけ言います（何が正しいかは言いません）．なければ，いちばん易しい推理で決まる次の辺を示し，その推理が見る数と点に印をつけて，盤の下の行にレベルと理由を書きます．もう一度押すか Enter で，その手を打ちます．ヒントの助けで解いたゲームには，お祝いは出ますが記録は残りません．&lt;/p&gt;&lt;p&gt;&lt;b&gt;一手戻る&lt;/b&gt;（Ctrl＋Z）は一手を，中クリックの×なら全部を一度に戻します．&lt;b&gt;一手進む&lt;/b&gt;（Ctrl＋Y）は，戻した手をもう一度打ちます．&lt;/p&gt;&lt;p&gt;&lt;b&gt;表示&lt;/b&gt;メニュー：&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;誤りを表示&lt;/b&gt;：もう満たせない数，行き場のない線の端，答えになりえない閉じた輪を示します．&lt;/li&gt;&lt;li&gt;&lt;b&gt;内外を表示&lt;/b&gt;：自分の線と×から輪の内か外かが決まるマスに色をつけます．&lt;/li&gt;&lt;li&gt;&lt;b&gt;見やすい色&lt;/b&gt;：白地に黒い線と，色覚の違いがあっても見分けやすい色で描きます．&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Hint&lt;/b&gt; (H, Game menu) compares the board with the puzzle&apos;s answer. When lines or crosses do not fit the answer, it marks them and says how many (not what is right). Otherwise it marks the next edge that the easiest reasoning decides, marks the numbers and dots that reasoning looks at, and names the level and the reason in a line along the foot of the board. A second press, or Enter, makes that move. A game solved with a hint&apos;s help is congratulated but sets no record.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Undo move&lt;/b&gt; (Ctrl+Z) takes back one move, or a whole middle-click cross-out at once; &lt;b&gt;Redo move&lt;/b&gt; (Ctrl+Y) makes again a move taken back.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;View&lt;/b&gt; menu:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Show mistakes&lt;/b&gt;: numbers that can no longer be met, line ends with no way on, and closed loops that cannot be the answer.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Show inside and outside&lt;/b&gt;: tints the cells whose side of the loop follows from your own lines and crosses.&lt;/li&gt;&lt;li&gt;&lt;b&gt;High-contrast colours&lt;/b&gt;: black lines on white, in colours that stay apart for the common forms of colour blindness.&lt;/li&gt;&lt;/ul&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;ヒント&lt;/b&gt;（H，ゲームメニュー）は，今の盤を問題の答えと比べます．答えと合わない線や×があれば，それを示して数だけ言います（何が正しいかは言いません）．なければ，いちばん易しい推理で決まる次の辺を示し，その推理が見る数と点に印をつけて，盤の下の行にレベルと理由を書きます．もう一度押すか Enter で，その手を打ちます．ヒントの助けで解いたゲームには，お祝いは出ますが記録は残りません．&lt;/p&gt;&lt;p&gt;&lt;b&gt;一手戻る&lt;/b&gt;（Ctrl＋Z）は一手を，中クリックの×なら全部を一度に戻します．&lt;b&gt;一手進む&lt;/b&gt;（Ctrl＋Y）は，戻した手をもう一度打ちます．&lt;/p&gt;&lt;p&gt;&lt;b&gt;表示&lt;/b&gt;メニュー：&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;誤りを表示&lt;/b&gt;：もう満たせない数，行き場のない線の端，答えになりえない閉じた輪を示します．&lt;/li&gt;&lt;li&gt;&lt;b&gt;内外を表示&lt;/b&gt;：自分の線と×から輪の内か外かが決まるマスに色をつけます．&lt;/li&gt;&lt;li&gt;&lt;b&gt;見やすい色&lt;/b&gt;：白地に黒い線と，色覚の違いがあっても見分けやすい色で描きます．&lt;/li&gt;&lt;li&gt;&lt;b&gt;×を表示&lt;/b&gt;：×にした辺に小さな×を描きます（ふだん×の辺は何も描かれず，消えて見えます）．ヒントは，誤って×にした辺と×にすべき辺を，いつも大きな×で示します．&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Hint&lt;/b&gt; (H, Game menu) compares the board with the puzzle&apos;s answer. When lines or crosses do not fit the answer, it marks them and says how many (not what is right). Otherwise it marks the next edge that the easiest reasoning decides, marks the numbers and dots that reasoning looks at, and names the level and the reason in a line along the foot of the board. A second press, or Enter, makes that move. A game solved with a hint&apos;s help is congratulated but sets no record.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Undo move&lt;/b&gt; (Ctrl+Z) takes back one move, or a whole middle-click cross-out at once; &lt;b&gt;Redo move&lt;/b&gt; (Ctrl+Y) makes again a move taken back.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;View&lt;/b&gt; menu:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Show mistakes&lt;/b&gt;: numbers that can no longer be met, line ends with no way on, and closed loops that cannot be the answer.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Show inside and outside&lt;/b&gt;: tints the cells whose side of the loop follows from your own lines and crosses.&lt;/li&gt;&lt;li&gt;&lt;b&gt;High-contrast colours&lt;/b&gt;: black lines on white, in colours that stay apart for the common forms of colour blindness.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Show crosses&lt;/b&gt;: draws a small cross on each crossed-out edge (otherwise a crossed-out edge is drawn as nothing and seems gone). A hint always marks an edge wrongly crossed out, or one to cross out, with a large cross.&lt;/li&gt;&lt;/ul&gt;</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+16"/>
         <source>コード</source>
         <translation>Codes</translation>
     </message>
@@ -657,7 +657,7 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>&lt;p&gt;Puzzles of this kind also travel as short codes: the URLs of the web puzzle editor (https://puzz.link/p?slither/..., pzv.jp/p.html?slither/...) and the game IDs of the portable puzzle collection (10x10t0:...). Copy a code and press &lt;b&gt;Paste&lt;/b&gt; (Ctrl+V): it opens as that panel&apos;s &lt;b&gt;Open&lt;/b&gt; would. A faulty code is refused with what is wrong and where, and the board stays as it was.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Share code&lt;/b&gt; (Ctrl+Shift+C) in the Editing panel puts the puzzle&apos;s URL on the clipboard and shows it with its game ID. A puzzle file, or a text holding a code, dropped on the window opens too.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>問題の編集</source>
         <translation>Making puzzles</translation>
     </message>
@@ -677,7 +677,7 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>&lt;p&gt;At a solve the clock stops, a record is written to RecQuarvel.txt in the folder the game was last opened from or saved to, and the solved board is saved as NAME_Kotae.txt. The first record makes the records file. Two windows playing in the same folder at once lose neither one&apos;s records.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; (Ctrl+S) in the Playing panel writes the game with all its moves, pausing it first when the clock runs. &lt;b&gt;Open&lt;/b&gt; opens puzzles and saved games alike. A file is always written whole at once, so a failed save leaves the earlier file as it was.&lt;/p&gt;&lt;p&gt;Quitting during a game keeps it in the program&apos;s data folder, and the next start can continue it. The language, the displays, the zoom, the window&apos;s place, the folders of the file dialogs and Generate&apos;s choices are remembered too.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>矢印</source>
         <translation>Arrows</translation>
     </message>
@@ -697,7 +697,7 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>Move the board ten cells at a time</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>カーソルを隠し，次のゲームか画面まで矢印を盤の移動に戻す</source>
         <translation>Hides the cursor and gives the arrows back to moving the board, until the next game or panel</translation>
     </message>
@@ -742,7 +742,7 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>Playing: </translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+39"/>
         <source>問題編集の画面，パズル実行の画面</source>
         <translation>The Editing panel; the Playing panel</translation>
     </message>
@@ -959,12 +959,12 @@ The puzzle itself was saved to “%2”.</translation>
     <message>
         <location line="+26"/>
         <location line="+49"/>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>問題編集</source>
         <translation>Editing</translation>
     </message>
     <message>
-        <location line="-103"/>
+        <location line="-104"/>
         <location line="+29"/>
         <source>開く</source>
         <translation>Open...</translation>
@@ -1018,12 +1018,12 @@ The puzzle itself was saved to “%2”.</translation>
     <message>
         <location line="-37"/>
         <location line="+24"/>
-        <location line="+54"/>
+        <location line="+55"/>
         <source>パズル実行</source>
         <translation>Playing</translation>
     </message>
     <message>
-        <location line="-73"/>
+        <location line="-74"/>
         <source>開始</source>
         <translation>Start</translation>
     </message>
@@ -1058,7 +1058,12 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>&amp;View</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <source>×を表示</source>
+        <translation>Show crosses</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>言語(&amp;L)</source>
         <translation>&amp;Language</translation>
     </message>
@@ -1357,7 +1362,7 @@ Folder: %1
         <translation>Quarvel will use the language chosen from its next start.</translation>
     </message>
     <message>
-        <location filename="../app/form_main.cpp" line="+309"/>
+        <location filename="../app/form_main.cpp" line="+311"/>
         <source>この点にはもう線が2本あるので，3本目は引けません．</source>
         <translation>This dot already has two lines: a third would branch.</translation>
     </message>

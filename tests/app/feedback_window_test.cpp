@@ -1,7 +1,10 @@
 // What the board says back: a refused move flashes where it was refused and the status line
-// names the rule.
+// names the rule; crossed edges may show as small crosses.
 #include "window_fixture.h"
 
+#include "view/board_palette.h"
+
+#include <QAction>
 #include <QLabel>
 
 using namespace quarvel;
@@ -11,6 +14,12 @@ class FeedbackWindowTest : public WindowFixture {
     Q_OBJECT
 
     TColor PixelAt(QPoint at) { return Form().Image()->PixelColor(at.x(), at.y()) & 0xFFFFFF; }
+    // What the screen shows there: the board with what lies over it.
+    static TColor ShownAt(const QImage& shown, QPoint at)
+    {
+        const QColor c = shown.pixelColor(at);
+        return RGBColor(c.red(), c.green(), c.blue());
+    }
 
 private slots:
     void init() { SetUp(); }
@@ -44,6 +53,36 @@ private slots:
         QCOMPARE(Ui().LabelStatus->text(), why);
         QTRY_COMPARE(PixelAt(middle), before); // the flash goes by itself
         QTRY_VERIFY_WITH_TIMEOUT(!Ui().LabelStatus->isVisible(), 6000);
+    }
+
+    // Off, a crossed edge shows the background, as the board is drawn; on, a cross in the
+    // grid line's colour lies over it, and the board's own pixels stay the same. It follows
+    // the moves and the palette.
+    void crossedEdgesShowAsCrosses()
+    {
+        StartPlay901();
+        const QPoint middle = ElemPixel(1, 2);
+        const QPoint onDiagonal = middle + QPoint(2, 2), onEdge = middle + QPoint(4, 0);
+        Click(Qt::RightButton, middle);
+        QCOMPARE(Form().Game().Board(1, 2).EdgeState(), esCrossed);
+        QImage shown = Form().Image()->grab().toImage();
+        QCOMPARE(ShownAt(shown, middle), kPlainPalette.Background);
+        QCOMPARE(ShownAt(shown, onDiagonal), kPlainPalette.Background);
+
+        Ui().ActionCrosses->trigger();
+        shown = Form().Image()->grab().toImage();
+        QCOMPARE(ShownAt(shown, middle), kPlainPalette.Grid);
+        QCOMPARE(ShownAt(shown, onDiagonal), kPlainPalette.Grid);
+        QCOMPARE(ShownAt(shown, onDiagonal + QPoint(0, -4)), kPlainPalette.Grid); // the other stroke
+        QCOMPARE(ShownAt(shown, onEdge + QPoint(2, 0)), kPlainPalette.Background);
+        QCOMPARE(PixelAt(middle), kPlainPalette.Background); // the board itself is untouched
+
+        Ui().ActionClearColours->trigger();
+        QCOMPARE(ShownAt(Form().Image()->grab().toImage(), middle), kClearPalette.Grid);
+        Ui().ActionClearColours->trigger();
+        Click(Qt::LeftButton, middle); // the cross taken back: a thin edge again
+        QCOMPARE(Form().Game().Board(1, 2).EdgeState(), esBlank);
+        QCOMPARE(ShownAt(Form().Image()->grab().toImage(), onDiagonal), kPlainPalette.Background);
     }
 };
 

@@ -160,6 +160,30 @@ private slots:
         QVERIFY(!Ui().LabelHint->isVisible());
     }
 
+    // A line of the answer crossed out is marked as a cross in the hint's colour, not as a
+    // line, which would read as "draw here"; the marks go with the hint.
+    void aWrongCrossIsMarkedAsACross()
+    {
+        StartGenerated();
+        const TEdgePos edge = made_.Answer.front();
+        const QPoint middle = ElemPixel(edge.Row, edge.Col);
+        Click(Qt::RightButton, middle);
+        QCOMPARE(Form().Game().HistoryCount, 1);
+        AskHint();
+        QVERIFY(Ui().LabelHint->text().startsWith(QStringLiteral("1 か所")));
+        const auto shownAt = [&](QPoint at) {
+            const QColor c = Form().Image()->grab().toImage().pixelColor(at);
+            return RGBColor(c.red(), c.green(), c.blue());
+        };
+        const QPoint diagonal = middle + QPoint(3, 3);
+        const QPoint along = middle
+            + (edge.Row % 2 == 1 ? QPoint(Form().Image()->Unit / 2, 0) : QPoint(0, Form().Image()->Unit / 2));
+        QCOMPARE(shownAt(diagonal), kPlainPalette.HintWrong);
+        QCOMPARE(shownAt(along), kPlainPalette.Background);
+        Click(Qt::LeftButton, middle); // a move puts the hint away
+        QCOMPARE(shownAt(diagonal), kPlainPalette.Background);
+    }
+
     // H asks, Enter plays.
     void theKeys()
     {

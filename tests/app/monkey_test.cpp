@@ -72,7 +72,7 @@ enum Control : int {
     cUndo,
     cRedo, // in the game menu
     cHint, // in the game menu
-    cDisplay, // one of the view menu's three display choices
+    cDisplay, // one of the view menu's four display choices
     cPause,
     cSaveAll,
     cPaste, // the clipboard holds the event's text, when it has one
@@ -397,7 +397,9 @@ public:
             break;
         case Kind::Control: {
             if (e.control == cDisplay) { // the menu's choice, as the menu would make it
-                std::array {ui.ActionMistakes, ui.ActionSides, ui.ActionClearColours}[e.fx % 3]->toggle();
+                std::array {
+                    ui.ActionMistakes, ui.ActionSides, ui.ActionClearColours, ui.ActionCrosses}[e.fx % 4]
+                    ->toggle();
                 break;
             }
             if ((e.control == cPaste || e.control == cPasteAll) && !e.file.isEmpty())

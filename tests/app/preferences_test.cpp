@@ -30,7 +30,8 @@ class PreferencesTest : public WindowFixture {
     void VerifyDefaults()
     {
         QVERIFY(Form().isMaximized());
-        for (const QAction* display : {Ui().ActionMistakes, Ui().ActionSides, Ui().ActionClearColours})
+        for (const QAction* display :
+            {Ui().ActionMistakes, Ui().ActionSides, Ui().ActionClearColours, Ui().ActionCrosses})
             QVERIFY(!display->isChecked());
         QCOMPARE(Ui().TrackBarUnit->value(), Form().Image()->Unit); // the fitted zoom
         Ui().ButtonOpen->show(); // asked for below through the playing panel's twin
@@ -52,6 +53,7 @@ private slots:
         Form().setGeometry(place);
         Ui().ActionMistakes->trigger();
         Ui().ActionClearColours->trigger();
+        Ui().ActionCrosses->trigger();
         Ui().TrackBarUnit->setValue(27); // as the slider's thumb moves it
         ChooseMode(1);
         dialogs_->generate.push_back({6, 9, rfHard});
@@ -69,6 +71,7 @@ private slots:
         QTRY_COMPARE(Form().geometry(), place);
         QVERIFY(!Form().isMaximized());
         QVERIFY(Ui().ActionMistakes->isChecked() && Ui().ActionClearColours->isChecked());
+        QVERIFY(Ui().ActionCrosses->isChecked());
         QVERIFY(!Ui().ActionSides->isChecked());
         const QPoint nearCorner = CellPixel(1, 1) + QPoint(1, 1) * (Form().Image()->Unit / 2 - 3);
         QCOMPARE(

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "board/board_geometry.h"
+#include "core/colors.h"
+
+#include <QWidget>
+
+#include <vector>
+
+namespace quarvel {
+
+class TGame;
+class TMyImage2;
+
+// Crossed-out edges shown as small crosses, over the board surface: a child of the surface
+// that lets the mouse through and paints only its crosses, so the board's own drawing,
+// where a crossed edge shows the background, stays as it is. It paints what the surface
+// repaints under it, so the crosses follow every move and every view. Some crosses are
+// emphasised in a colour of their own (a hint's), larger, until they are cleared.
+class TCrossMarks : public QWidget {
+public:
+    TCrossMarks(TMyImage2* surface, const TGame& game);
+
+    // Every crossed edge of the game, in `colour`, or none.
+    void ShowAll(bool shown, TColor colour);
+    bool ShowingAll() const { return all_; }
+    void Emphasise(const std::vector<TLatticePos>& edges, TColor colour);
+    void ClearEmphasis();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct TCross {
+        QPoint Centre;
+        int Reach = 0; // from the centre along each diagonal
+        int Width = 1;
+    };
+    TCross CrossOf(TLatticePos edge, bool emphasised) const;
+    void Paint(QPainter& painter, const TCross& cross, TColor colour) const;
+    void PaintAll(QPainter& painter, const QRect& pixels) const;
+    void Refresh();
+
+    TMyImage2* surface_;
+    const TGame& game_;
+    bool all_ = false;
+    TColor colour_ = 0;
+    std::vector<TLatticePos> emphasised_;
+    TColor emphasis_ = 0;
+};
+
+} // namespace quarvel
