@@ -21,9 +21,15 @@ generate makes a new puzzle with exactly one answer and writes it to FILE in the
 program's own layout:
 
   quarvel-cli generate --rows R --cols C [--level easy|normal|hard|expert]
+                       [--symmetry none|half|quarter|mirror-x|mirror-y|mirrors|diagonal]
                        [--seed N] -o FILE
 
-R and C are 1..125, the level is normal unless given. The level is what it takes to solve
+R and C are 1..125, the level is normal unless given. With a symmetry the cells with a
+number keep it (the numbers themselves follow the answer): half, a half turn about the
+middle, as most published puzzles; quarter, a quarter turn; mirror-x, left and right
+mirrored; mirror-y, top and bottom; mirrors, both; diagonal, mirrored across the diagonal
+from the top left. quarter and diagonal need as many rows as columns. No group of cells
+that the symmetry pairs could lose its numbers. The level is what it takes to solve
 the puzzle without guessing: easy, clue counting and two lines or none at every dot;
 normal, also the pairs of edges at cell corners and the patterns of 3s; hard, also the
 inside and outside of the loop; expert, also trying one edge each way. The same size,
@@ -92,6 +98,15 @@ std::optional<TGenerateArgs> ParseGenerate(const std::vector<std::string>& args,
                 return std::nullopt;
             }
             parsed.request.Level = TRuleFamily(found - std::begin(kLevelNames));
+        } else if (option == "--symmetry") {
+            const std::optional<TSymmetry> symmetry = SymmetryNamed(value);
+            if (!symmetry) {
+                wrong = "--symmetry must be none, half, quarter, mirror-x, mirror-y, mirrors or diagonal, "
+                        "not \""
+                    + value + "\"";
+                return std::nullopt;
+            }
+            parsed.request.Symmetry = *symmetry;
         } else if (option == "--seed") {
             uint64_t seed = 0;
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
@@ -109,7 +124,13 @@ std::optional<TGenerateArgs> ParseGenerate(const std::vector<std::string>& args,
         }
     }
     if (!rows || !cols || parsed.output.empty()) {
-        wrong = "expected \"generate --rows R --cols C [--level LEVEL] [--seed N] -o FILE\"";
+        wrong = "expected \"generate --rows R --cols C [--level LEVEL] [--symmetry S] [--seed N] -o FILE\"";
+        return std::nullopt;
+    }
+    if (!SymmetryFits(parsed.request.Symmetry, parsed.request.Rows, parsed.request.Cols)) {
+        wrong = "--symmetry " + std::string(SymmetryName(parsed.request.Symmetry))
+            + " needs as many rows as columns, not " + std::to_string(parsed.request.Rows) + " x "
+            + std::to_string(parsed.request.Cols);
         return std::nullopt;
     }
     return parsed;

@@ -4,6 +4,7 @@
 #include "core/errors.h"
 #include "level_solver.h"
 #include "random_loop.h"
+#include "symmetry.h"
 
 #include <algorithm>
 #include <numeric>
@@ -24,25 +25,44 @@ struct TCell {
     int i;
     int j;
 };
+// Cells whose clues stay or go together: one cell, or the cells a symmetry pairs.
+using TOrbit = std::vector<TCell>;
 
-std::vector<TCell> ShuffledCells(int rows, int cols, std::mt19937_64& rng)
+// The orbits in a random order. Without a symmetry each cell is its own orbit, shuffled
+// as the cells always were, so that a seed keeps its puzzle.
+std::vector<TOrbit> ShuffledOrbits(int rows, int cols, TSymmetry symmetry, std::mt19937_64& rng)
 {
-    std::vector<TCell> cells;
-    cells.reserve(static_cast<size_t>(rows) * static_cast<size_t>(cols));
-    for (int i = 1; i <= rows; ++i)
-        for (int j = 1; j <= cols; ++j)
-            cells.push_back({i, j});
-    std::shuffle(cells.begin(), cells.end(), rng);
-    return cells;
+    std::vector<TOrbit> orbits;
+    if (symmetry == syNone) {
+        std::vector<TCell> cells;
+        cells.reserve(static_cast<size_t>(rows) * static_cast<size_t>(cols));
+        for (int i = 1; i <= rows; ++i)
+            for (int j = 1; j <= cols; ++j)
+                cells.push_back({i, j});
+        std::shuffle(cells.begin(), cells.end(), rng);
+        orbits.reserve(cells.size());
+        for (const TCell cell : cells)
+            orbits.push_back({cell});
+        return orbits;
+    }
+    for (const std::vector<TCellPos>& orbit : SymmetryOrbits(symmetry, rows, cols)) {
+        orbits.emplace_back();
+        for (const TCellPos& cell : orbit)
+            orbits.back().push_back({cell.I, cell.J});
+    }
+    std::shuffle(orbits.begin(), orbits.end(), rng);
+    return orbits;
 }
 
-// Takes out every clue, in the order given, that the level's rules can do without. Asking
-// the whole board about each would cost a whole solve per cell; instead the cells go a
-// slice of the order at a time, tile by tile. For each tile the edges around it are fixed
-// as in the answer, and a quick look inside it refuses most clues that must stay. The
-// clues that pass go out of the whole board together when it still comes out, or else
-// half by half. Each clue kept has been refused with at least the clues that stay at the
-// end, so the puzzle is minimal: no clue left could go.
+// Takes out every orbit of clues, in the order given, that the level's rules can do
+// without. Asking the whole board about each would cost a whole solve per orbit; instead
+// the orbits go a slice of the order at a time, tile by tile of their first cells. For
+// each tile the edges around it are fixed as in the answer, and a quick look inside it
+// refuses most orbits that must stay: taking out clues beyond the tile changes nothing
+// there, so what the tile refuses the whole board refuses too. The orbits that pass go out
+// of the whole board together when it still comes out, or else half by half. Each orbit
+// kept has been refused with at least the clues that stay at the end, so the puzzle is
+// minimal: no orbit left could go.
 class TThinning {
 public:
     TThinning(const TRandomLoop& loop, TRuleFamily level, const std::stop_token& stop)
@@ -53,7 +73,7 @@ public:
     {
     }
 
-    bool Run(const std::vector<TCell>& order, const std::function<void(size_t)>& done);
+    bool Run(const std::vector<TOrbit>& order, const std::function<void(size_t)>& done);
     TLevelSolver& Whole() { return whole_; }
 
 private:
@@ -65,24 +85,47 @@ private:
     static constexpr size_t kSlices = 6;
     static constexpr size_t kBatch = 64; // passed cells settled at once
 
-    int TileOf(TCell cell) const { return (cell.i - 1) / kTile * TilesAcross() + (cell.j - 1) / kTile; }
+    int TileOf(const TOrbit& orbit) const
+    {
+        return (orbit[0].i - 1) / kTile * TilesAcross() + (orbit[0].j - 1) / kTile;
+    }
     int TilesAcross() const { return (whole_.Cols() + kTile - 1) / kTile; }
-    bool Look(const std::vector<TCell>& cells);
-    bool Group(const std::vector<TCell>& group);
+    bool Look(const std::vector<TOrbit>& orbits);
+    bool Group(const std::vector<TOrbit>& group);
     bool Settle();
     bool SettleBatch(size_t& firstBack);
-    bool Split(const std::vector<TCell>& passed, size_t begin, size_t end, std::vector<bool>& kept);
+    bool Split(const std::vector<TOrbit>& passed, size_t begin, size_t end, std::vector<bool>& kept);
+    // Puts the answer's clues back on the orbit's cells, or takes them out, and notes the
+    // cells put back.
+    void PutBack(
+        TLevelSolver& solver, const TOrbit& orbit, std::vector<std::pair<int, int>>* added = nullptr) const;
+    static void TakeOut(TLevelSolver& solver, const TOrbit& orbit);
     bool Stopped() const { return whole_.Stopped() || tile_.Stopped(); }
 
     const TRandomLoop& loop_;
     TRuleFamily level_;
     TLevelSolver whole_; // the clues as they stand
     TLevelSolver tile_; // the same clues, the edges around one tile fixed
-    std::vector<TCell> passed_; // passed the quick look, out of the tile's board, not settled
-    std::vector<std::pair<TCell, size_t>> refused_; // and how many had passed before it
+    std::vector<TOrbit> passed_; // passed the quick look, out of the tile's board, not settled
+    std::vector<std::pair<TOrbit, size_t>> refused_; // and how many had passed before it
 };
 
-bool TThinning::Run(const std::vector<TCell>& order, const std::function<void(size_t)>& done)
+void TThinning::PutBack(
+    TLevelSolver& solver, const TOrbit& orbit, std::vector<std::pair<int, int>>* added) const
+{
+    for (const TCell cell : orbit) {
+        solver.SetClue(cell.i, cell.j, loop_.Clues.Clue(cell.i, cell.j));
+        if (added) added->emplace_back(cell.i, cell.j);
+    }
+}
+
+void TThinning::TakeOut(TLevelSolver& solver, const TOrbit& orbit)
+{
+    for (const TCell cell : orbit)
+        solver.SetClue(cell.i, cell.j, kNoClue);
+}
+
+bool TThinning::Run(const std::vector<TOrbit>& order, const std::function<void(size_t)>& done)
 {
     const int tileRows = (whole_.Rows() + kTile - 1) / kTile;
     const size_t slices = std::min(kSlices, std::max<size_t>(1, order.size() / 400));
@@ -91,7 +134,7 @@ bool TThinning::Run(const std::vector<TCell>& order, const std::function<void(si
         const size_t begin = order.size() * slice / slices;
         const size_t end = order.size() * (slice + 1) / slices;
         // The tiles in the order their first cell comes, each with its cells in order.
-        std::vector<std::vector<TCell>> tiles(static_cast<size_t>(TilesAcross() * tileRows));
+        std::vector<std::vector<TOrbit>> tiles(static_cast<size_t>(TilesAcross() * tileRows));
         std::vector<size_t> visit;
         for (size_t k = begin; k < end; ++k) {
             const size_t tile = static_cast<size_t>(TileOf(order[k]));
@@ -109,13 +152,13 @@ bool TThinning::Run(const std::vector<TCell>& order, const std::function<void(si
     return true;
 }
 
-// The quick looks at cells of one tile, in groups. The cells that pass go out of the tile's
-// board at once, so that the cells after them are looked at without them; when the whole
-// board then wants one of them back, the cells refused after it are looked at again.
-bool TThinning::Look(const std::vector<TCell>& cells)
+// The quick looks at orbits of one tile, in groups. The orbits that pass go out of the
+// tile's board at once, so that the orbits after them are looked at without them; when the
+// whole board then wants one of them back, the orbits refused after it are looked at again.
+bool TThinning::Look(const std::vector<TOrbit>& cells)
 {
-    const int top = (cells[0].i - 1) / kTile * kTile + 1;
-    const int left = (cells[0].j - 1) / kTile * kTile + 1;
+    const int top = (cells[0][0].i - 1) / kTile * kTile + 1;
+    const int left = (cells[0][0].j - 1) / kTile * kTile + 1;
     tile_.FixOutside(loop_.Loop, std::max(1, top - kMargin), std::max(1, left - kMargin),
         std::min(whole_.Rows(), top + kTile - 1 + kMargin), std::min(whole_.Cols(), left + kTile - 1 + kMargin));
     for (size_t first = 0; first < cells.size(); first += kGroup) {
@@ -133,12 +176,13 @@ bool TThinning::Settle()
     while (!passed_.empty()) {
         size_t firstBack = passed_.size();
         if (!SettleBatch(firstBack)) return false;
-        std::vector<TCell> again;
+        std::vector<TOrbit> again;
         for (const auto& [cell, before] : refused_)
             if (before > firstBack) again.push_back(cell);
         passed_.clear();
         refused_.clear();
-        std::stable_sort(again.begin(), again.end(), [this](TCell a, TCell b) { return TileOf(a) < TileOf(b); });
+        std::stable_sort(again.begin(), again.end(),
+            [this](const TOrbit& a, const TOrbit& b) { return TileOf(a) < TileOf(b); });
         for (size_t first = 0; first < again.size();) {
             size_t last = first;
             while (last < again.size() && TileOf(again[last]) == TileOf(again[first]))
@@ -152,37 +196,34 @@ bool TThinning::Settle()
     return true;
 }
 
-// A group of a tile's cells looked at from one core: the tile with none of the group's
+// A group of a tile's orbits looked at from one core: the tile with none of the group's
 // clues. Each look puts back the clues of the group that still stand but its own.
-bool TThinning::Group(const std::vector<TCell>& group)
+bool TThinning::Group(const std::vector<TOrbit>& group)
 {
-    std::vector<uint8_t> standing(group.size());
+    std::vector<bool> standing(group.size());
     for (size_t k = 0; k < group.size(); ++k) {
-        standing[k] = tile_.Clue(group[k].i, group[k].j);
-        tile_.SetClue(group[k].i, group[k].j, kNoClue);
+        standing[k] = tile_.Clue(group[k][0].i, group[k][0].j) != kNoClue;
+        TakeOut(tile_, group[k]);
     }
     tile_.PrepareCore(level_);
     std::vector<std::pair<int, int>> added;
     for (size_t k = 0; k < group.size(); ++k) {
         added.clear();
         for (size_t other = 0; other < group.size(); ++other)
-            if (other != k && standing[other] != kNoClue) {
-                tile_.SetClue(group[other].i, group[other].j, standing[other]);
-                added.emplace_back(group[other].i, group[other].j);
-            }
+            if (other != k && standing[other]) PutBack(tile_, group[other], &added);
         const bool solves = tile_.SolvesFromCore(level_, added);
         for (const auto& [i, j] : added)
             tile_.SetClue(i, j, kNoClue);
         if (Stopped()) return false;
         if (solves) {
-            standing[k] = kNoClue;
+            standing[k] = false;
             passed_.push_back(group[k]);
         } else {
             refused_.emplace_back(group[k], passed_.size());
         }
     }
     for (size_t k = 0; k < group.size(); ++k)
-        tile_.SetClue(group[k].i, group[k].j, standing[k]);
+        if (standing[k]) PutBack(tile_, group[k]);
     return true;
 }
 
@@ -192,10 +233,10 @@ bool TThinning::Group(const std::vector<TCell>& group)
 // tile's board too, and `firstBack` learns the first such.
 bool TThinning::SettleBatch(size_t& firstBack)
 {
-    const std::vector<TCell>& passed = passed_;
+    const std::vector<TOrbit>& passed = passed_;
     if (passed.empty()) return true;
-    for (const TCell cell : passed)
-        whole_.SetClue(cell.i, cell.j, kNoClue);
+    for (const TOrbit& orbit : passed)
+        TakeOut(whole_, orbit);
     const bool all = whole_.PrepareCore(level_);
     if (all) return true;
     if (Stopped()) return false;
@@ -204,24 +245,20 @@ bool TThinning::SettleBatch(size_t& firstBack)
     if (!Split(passed, 0, half, kept) || !Split(passed, half, passed.size(), kept)) return false;
     for (size_t k = 0; k < passed.size(); ++k) {
         if (!kept[k]) continue;
-        const uint8_t clue = loop_.Clues.Clue(passed[k].i, passed[k].j);
-        whole_.SetClue(passed[k].i, passed[k].j, clue);
-        tile_.SetClue(passed[k].i, passed[k].j, clue);
+        PutBack(whole_, passed[k]);
+        PutBack(tile_, passed[k]);
         firstBack = std::min(firstBack, k);
     }
     return true;
 }
 
 // Can passed[begin, end) go, with those before as decided and those after still standing?
-bool TThinning::Split(const std::vector<TCell>& passed, size_t begin, size_t end, std::vector<bool>& kept)
+bool TThinning::Split(const std::vector<TOrbit>& passed, size_t begin, size_t end, std::vector<bool>& kept)
 {
     if (begin == end) return true;
     std::vector<std::pair<int, int>> added;
     for (size_t k = 0; k < passed.size(); ++k)
-        if (k >= end || (k < begin && kept[k])) {
-            whole_.SetClue(passed[k].i, passed[k].j, loop_.Clues.Clue(passed[k].i, passed[k].j));
-            added.emplace_back(passed[k].i, passed[k].j);
-        }
+        if (k >= end || (k < begin && kept[k])) PutBack(whole_, passed[k], &added);
     const bool solves = whole_.SolvesFromCore(level_, added);
     for (const auto& [i, j] : added)
         whole_.SetClue(i, j, kNoClue);
@@ -271,7 +308,7 @@ TGeneratedPuzzle GeneratePuzzle(
     TGeneratedPuzzle best;
     for (int attempt = 1; attempt <= MostAttempts(request.Rows, request.Cols); ++attempt) {
         const TRandomLoop loop = MakeRandomLoop(request.Rows, request.Cols, rng);
-        const std::vector<TCell> order = ShuffledCells(request.Rows, request.Cols, rng);
+        const std::vector<TOrbit> order = ShuffledOrbits(request.Rows, request.Cols, request.Symmetry, rng);
         TThinning thinning(loop, request.Level, stop);
         TLevelSolver& solver = thinning.Whole();
         // Now and then even every clue leaves a choice, or one the level cannot make.

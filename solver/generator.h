@@ -3,6 +3,7 @@
 #include "board/clue_grid.h"
 #include "deduce.h"
 #include "solver.h"
+#include "symmetry.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,6 +16,7 @@ struct TGenerateRequest {
     int Cols = 10;
     TRuleFamily Level = rfNormal;
     uint64_t Seed = 0;
+    TSymmetry Symmetry = syNone; // which the clue positions keep
 };
 
 struct TGeneratedPuzzle {
@@ -36,7 +38,9 @@ using TGenerateProgress = std::function<void(double done)>;
 // with a new loop when the level below finishes it too. The same request gives the same
 // puzzle. A board too small for a level (3 x 3 has no hard puzzle) gives, after a number
 // of loops, the hardest it found; on 1 x 1, whose only puzzle has no clue and takes search,
-// nothing is found. RangeError for a size outside 1..125.
+// nothing is found. With a symmetry the clues stand and go by its orbits, and no orbit of
+// clues left could go. RangeError for a size outside 1..125, or a symmetry the board cannot
+// have.
 TGeneratedPuzzle GeneratePuzzle(const TGenerateRequest& request, std::stop_token stop = {},
     const TGenerateProgress& progress = {});
 

@@ -5,7 +5,13 @@
 // asked. The peer is run as a process per puzzle (`sgt-loopy --generate 1 PARAMS#SEED`),
 // so its time includes starting the program, a few milliseconds.
 //
-// generator_figures [--runs N] [--peer PATH] [--only WxH] [--no-peer]
+// With --symmetric it measures instead the symmetric generator against the unsymmetric one
+// from the same seeds, for each symmetry that fits the board: the median time of each, their
+// ratio (goal: at most 2), and the share of seeds that gave a puzzle of the level asked
+// (goal: at least 99 % up to 40 x 40), with the peer's median beside (goal: at least ten
+// times the symmetric generator's time at 20 x 20, 30 x 30 and 64 x 50).
+//
+// generator_figures [--runs N] [--peer PATH] [--only WxH] [--no-peer] [--symmetric]
 #include "files/loopy_description.h"
 #include "solver/generator.h"
 #include "solver/level_solver.h"
@@ -57,12 +63,14 @@ double Now()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-TFigures Ours(const TCase& c, int runs)
+// A fault is a seed that gave no puzzle of the level asked with one answer.
+TFigures Ours(const TCase& c, int runs, TSymmetry symmetry = syNone)
 {
     TFigures f;
     for (int seed = 1; seed <= runs; ++seed) {
         const double start = Now();
-        const TGeneratedPuzzle made = GeneratePuzzle({c.rows, c.cols, c.level, static_cast<uint64_t>(seed)});
+        const TGeneratedPuzzle made
+            = GeneratePuzzle({c.rows, c.cols, c.level, static_cast<uint64_t>(seed), symmetry});
         f.seconds.push_back(Now() - start);
         f.clueShare += Share(made.Clues) / runs;
         if (!made.Found || made.Level != c.level || CountSolutions(made.Clues).Count != scOne
@@ -98,6 +106,53 @@ TFigures Peer(const TCase& c, int runs, const std::string& peer)
     return f;
 }
 
+const char* const kLevelNames[] = {"easy", "normal", "hard", "expert"};
+
+void SymmetricTable(int runs, const std::string& only, bool withPeer, const std::string& peer)
+{
+    const TCase cases[] = {
+        {10, 10, rfEasy, 'e'},
+        {10, 10, rfNormal, 'n'},
+        {10, 10, rfHard, 'h'},
+        {10, 10, rfExpert, 0},
+        {20, 20, rfEasy, 'e'},
+        {20, 20, rfNormal, 'n'},
+        {20, 20, rfHard, 'h'},
+        {20, 20, rfExpert, 0},
+        {30, 30, rfNormal, 'n'},
+        {30, 30, rfHard, 'h'},
+        {40, 40, rfEasy, 0},
+        {40, 40, rfNormal, 0},
+        {40, 40, rfHard, 0},
+        {40, 40, rfExpert, 0},
+        {18, 10, rfHard, 0},
+        {64, 50, rfHard, 'h'},
+    };
+    std::printf("| Size (W x H) | Level | Symmetry | median | unsymmetric | ratio | level reached | peer / "
+                "symmetric |\n"
+                "|---|---|---|---:|---:|---:|---:|---:|\n");
+    for (const TCase& c : cases) {
+        const std::string size = std::to_string(c.cols) + "x" + std::to_string(c.rows);
+        if (!only.empty() && only != size) continue;
+        const int n = c.cols * c.rows > 2000 ? std::max(1, runs / 5) : runs;
+        const TFigures plain = Ours(c, n);
+        const bool asked = withPeer && c.peerLevel != 0;
+        const double theirs = asked ? Median(Peer(c, n, peer).seconds) : 0;
+        for (int k = syHalf; k < kSymmetryCount; ++k) {
+            const auto symmetry = static_cast<TSymmetry>(k);
+            if (!SymmetryFits(symmetry, c.rows, c.cols)) continue;
+            const TFigures sym = Ours(c, n, symmetry);
+            char ratio[32] = "-";
+            if (asked) std::snprintf(ratio, sizeof ratio, "%.1f x", theirs / Median(sym.seconds));
+            std::printf("| %s | %s | %s | %.1f ms | %.1f ms | %.2f | %d / %d | %s |\n", size.c_str(),
+                kLevelNames[c.level], std::string(SymmetryName(symmetry)).c_str(), 1000 * Median(sym.seconds),
+                1000 * Median(plain.seconds), Median(sym.seconds) / Median(plain.seconds), n - sym.faults, n,
+                ratio);
+            std::fflush(stdout);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -106,14 +161,21 @@ int main(int argc, char** argv)
     std::string peer = "/usr/games/sgt-loopy";
     std::string only;
     bool withPeer = true;
+    bool symmetric = false;
     for (int k = 1; k < argc; ++k) {
         const std::string arg = argv[k];
         if (arg == "--runs" && k + 1 < argc) runs = std::atoi(argv[++k]);
         else if (arg == "--peer" && k + 1 < argc) peer = argv[++k];
         else if (arg == "--only" && k + 1 < argc) only = argv[++k];
         else if (arg == "--no-peer") withPeer = false;
+        else if (arg == "--symmetric")
+            symmetric = true;
     }
-    const char* const names[] = {"easy", "normal", "hard", "expert"};
+    if (symmetric) {
+        SymmetricTable(runs, only, withPeer, peer);
+        return 0;
+    }
+    const char* const* names = kLevelNames;
     const TCase cases[] = {
         {10, 10, rfEasy, 'e'}, {10, 10, rfNormal, 'n'}, {10, 10, rfHard, 'h'}, {10, 10, rfExpert, 0},
         {20, 20, rfEasy, 'e'}, {20, 20, rfNormal, 'n'}, {20, 20, rfHard, 'h'},

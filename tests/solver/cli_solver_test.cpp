@@ -182,6 +182,23 @@ TEST_F(CliSolver, GenerateWritesAPuzzleOfTheLevelAskedAndTheSameSeedWritesItAgai
     EXPECT_EQ(Read("c.txt"), Read("d.txt"));
 }
 
+// The cells with a number keep the half turn: cell (i, j) has one exactly when (R+1-i, C+1-j) has.
+TEST_F(CliSolver, GenerateKeepsTheSymmetryAsked)
+{
+    const Run made = Tool(
+        {"generate", "--rows", "9", "--cols", "12", "--symmetry", "half", "--seed", "5", "-o", "h.txt"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    EXPECT_EQ(Tool({"count", "h.txt"}).out, "solutions: 1\n");
+    std::vector<std::string> rows;
+    std::istringstream text(Read("h.txt"));
+    for (std::string line; std::getline(text, line);)
+        rows.push_back(line.substr(0, line.size() - 1)); // without the CR
+    ASSERT_EQ(rows.size(), 10u);
+    for (int i = 1; i <= 9; ++i)
+        for (int j = 0; j < 12; ++j)
+            EXPECT_EQ(rows[i][j] == '.', rows[10 - i][11 - j] == '.') << i << ", " << j + 1;
+}
+
 TEST_F(CliSolver, GradeSaysTheLevelOrHowManyAnswers)
 {
     Write("unique.txt", kUnique);
@@ -210,19 +227,26 @@ TEST_F(CliSolver, GenerateAndGradeRefuseWrongWordsWithTwo)
         const char* message;
     };
     const std::vector<std::string> good = {"generate", "--rows", "5", "--cols", "5", "-o", "a.txt"};
-    for (const Case& c : {Case {{"generate", "--rows", "5", "-o", "a.txt"}, "generate --rows R --cols C"},
-             Case {{"generate", "--rows", "0", "--cols", "5", "-o", "a.txt"}, "--rows must be 1..125, not \"0\""},
-             Case {{"generate", "--rows", "5", "--cols", "126", "-o", "a.txt"}, "--cols must be 1..125"},
-             Case {{"generate", "--rows", "5", "--cols", "x5", "-o", "a.txt"}, "not \"x5\""},
-             Case {{"generate", "--rows", "5", "--cols", "5", "--level", "tricky", "-o", "a.txt"},
-                 "--level must be easy, normal, hard or expert"},
-             Case {{"generate", "--rows", "5", "--cols", "5", "--seed", "-1", "-o", "a.txt"}, "--seed must be"},
-             Case {{"generate", "--rows", "5", "--cols", "5", "--size", "3", "-o", "a.txt"}, "unknown option"},
-             Case {{"generate", "--rows", "5", "--cols", "5", "-o"}, "-o wants a value"},
-             Case {{"generate", "--rows", "5", "--cols", "5", "-o", "no-such-folder/a.txt"},
-                 "\"no-such-folder/a.txt\""},
-             Case {{"generate", "--rows", "1", "--cols", "1", "-o", "a.txt"}, "no puzzle of 1 x 1"},
-             Case {{"grade"}, "grade FILE"}, Case {{"grade", "missing.txt"}, "Cannot read \"missing.txt\""}}) {
+    for (const Case& c :
+        {Case {{"generate", "--rows", "5", "-o", "a.txt"}, "generate --rows R --cols C"},
+            Case {{"generate", "--rows", "0", "--cols", "5", "-o", "a.txt"},
+                "--rows must be 1..125, not \"0\""},
+            Case {{"generate", "--rows", "5", "--cols", "126", "-o", "a.txt"}, "--cols must be 1..125"},
+            Case {{"generate", "--rows", "5", "--cols", "x5", "-o", "a.txt"}, "not \"x5\""},
+            Case {{"generate", "--rows", "5", "--cols", "5", "--level", "tricky", "-o", "a.txt"},
+                "--level must be easy, normal, hard or expert"},
+            Case {
+                {"generate", "--rows", "5", "--cols", "5", "--seed", "-1", "-o", "a.txt"}, "--seed must be"},
+            Case {{"generate", "--rows", "5", "--cols", "5", "--size", "3", "-o", "a.txt"}, "unknown option"},
+            Case {{"generate", "--rows", "5", "--cols", "5", "-o"}, "-o wants a value"},
+            Case {{"generate", "--rows", "5", "--cols", "5", "-o", "no-such-folder/a.txt"},
+                "\"no-such-folder/a.txt\""},
+            Case {{"generate", "--rows", "1", "--cols", "1", "-o", "a.txt"}, "no puzzle of 1 x 1"},
+            Case {{"generate", "--rows", "5", "--cols", "5", "--symmetry", "spiral", "-o", "a.txt"},
+                "--symmetry must be none, half, quarter, mirror-x, mirror-y, mirrors or diagonal"},
+            Case {{"generate", "--rows", "5", "--cols", "6", "--symmetry", "quarter", "-o", "a.txt"},
+                "--symmetry quarter needs as many rows as columns, not 5 x 6"},
+            Case {{"grade"}, "grade FILE"}, Case {{"grade", "missing.txt"}, "Cannot read \"missing.txt\""}}) {
         const Run run = Tool(c.args);
         EXPECT_EQ(run.status, 2) << c.message;
         EXPECT_THAT(run.err, ::testing::HasSubstr(c.message));

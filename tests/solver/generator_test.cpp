@@ -30,6 +30,30 @@ namespace {
     return ::testing::AssertionSuccess();
 }
 
+// Clue positions that keep the symmetry, and no orbit of clues that could go.
+::testing::AssertionResult IsSymmetricAndMinimal(const TGeneratedPuzzle& made, TSymmetry symmetry)
+{
+    TLevelSolver solver(made.Clues);
+    for (const std::vector<TCellPos>& orbit :
+        SymmetryOrbits(symmetry, made.Clues.Rows(), made.Clues.Cols())) {
+        const bool clued = made.Clues.Clue(orbit[0].I, orbit[0].J) != kNoClue;
+        for (const TCellPos& cell : orbit)
+            if ((made.Clues.Clue(cell.I, cell.J) != kNoClue) != clued)
+                return ::testing::AssertionFailure()
+                    << "the clues at " << orbit[0].I << ", " << orbit[0].J << " and " << cell.I << ", "
+                    << cell.J << " break the symmetry";
+        if (!clued) continue;
+        for (const TCellPos& cell : orbit)
+            solver.SetClue(cell.I, cell.J, kNoClue);
+        if (solver.Solves(made.Level))
+            return ::testing::AssertionFailure()
+                << "the orbit of " << orbit[0].I << ", " << orbit[0].J << " could go";
+        for (const TCellPos& cell : orbit)
+            solver.SetClue(cell.I, cell.J, made.Clues.Clue(cell.I, cell.J));
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // Against brute force on boards small enough to list every loop: one loop meets the clues
 // and it is the answer the generator started from; the grade is the level asked (every
 // level has puzzles of these sizes) and the weakest that finishes it.
@@ -57,6 +81,69 @@ TEST(Generator, SmallPuzzlesHaveOneAnswerTheirLevelAndNoClueToSpare)
                 EXPECT_EQ(made.ClueCount, clues);
             }
     }
+}
+
+// Every symmetry at every level, against brute force: one answer, the one the generator
+// started from, the level asked, the clue positions symmetric and minimal by orbits.
+TEST(Generator, SymmetricPuzzlesKeepTheirSymmetryAndAreMinimalByOrbits)
+{
+    const int sizes[][2] = {{4, 4}, {4, 5}};
+    for (const auto& size : sizes) {
+        const TAllLoops all(size[0], size[1]);
+        for (int s = syHalf; s < kSymmetryCount; ++s) {
+            const auto symmetry = static_cast<TSymmetry>(s);
+            if (!SymmetryFits(symmetry, size[0], size[1])) continue;
+            for (const TRuleFamily level : {rfEasy, rfNormal, rfHard, rfExpert})
+                for (uint64_t seed = 1; seed <= 3; ++seed) {
+                    const TGeneratedPuzzle made = GeneratePuzzle({size[0], size[1], level, seed, symmetry});
+                    const std::string what = LoopyDescription(made.Clues) + " "
+                        + std::string(SymmetryName(symmetry)) + " level " + std::to_string(level) + " seed "
+                        + std::to_string(seed);
+                    ASSERT_TRUE(made.Found) << what;
+                    const std::vector<const TLoopEdges*> answers = all.Matching(made.Clues);
+                    ASSERT_EQ(answers.size(), 1u) << what;
+                    EXPECT_EQ(*answers[0], made.Answer) << what;
+                    EXPECT_EQ(LevelOf(made.Clues), std::optional(made.Level)) << what;
+                    EXPECT_TRUE(IsSymmetricAndMinimal(made, symmetry)) << what;
+                }
+        }
+    }
+}
+
+// Symmetric boards large enough for the tiles, whose orbits reach across them.
+TEST(Generator, LargerSymmetricPuzzlesAreUniqueGradedAndMinimalByOrbits)
+{
+    const struct {
+        int rows, cols;
+        TRuleFamily level;
+        TSymmetry symmetry;
+    } cases[] = {{40, 40, rfNormal, syHalf}, {30, 30, rfHard, syQuarter}, {26, 31, rfEasy, syMirrorX},
+        {25, 20, rfHard, syMirrorY}, {24, 24, rfNormal, syMirrors}, {20, 20, rfExpert, syDiagonal}};
+    for (const auto& c : cases) {
+        const TGeneratedPuzzle made = GeneratePuzzle({c.rows, c.cols, c.level, 3, c.symmetry});
+        const std::string what = std::to_string(c.rows) + " x " + std::to_string(c.cols) + " "
+            + std::string(SymmetryName(c.symmetry));
+        ASSERT_TRUE(made.Found) << what;
+        EXPECT_EQ(CountSolutions(made.Clues).Count, scOne) << what;
+        EXPECT_EQ(LevelOf(made.Clues), std::optional(c.level)) << what;
+        EXPECT_TRUE(IsSymmetricAndMinimal(made, c.symmetry)) << what;
+    }
+}
+
+TEST(Generator, TheSymmetriesOnTheirBoards)
+{
+    EXPECT_EQ(SymmetryOrbits(syHalf, 3, 3).size(), 5u); // the middle cell alone
+    EXPECT_EQ(SymmetryOrbits(syQuarter, 4, 4).size(), 4u);
+    EXPECT_EQ(SymmetryOrbits(syMirrors, 3, 4).size(), 4u);
+    EXPECT_EQ(SymmetryOrbits(syDiagonal, 3, 3).size(), 6u);
+    EXPECT_EQ(
+        SymmetryOrbit(syQuarter, 3, 3, {1, 2}), (std::vector<TCellPos> {{1, 2}, {2, 3}, {3, 2}, {2, 1}}));
+    for (int s = 0; s < kSymmetryCount; ++s)
+        EXPECT_EQ(
+            SymmetryNamed(SymmetryName(static_cast<TSymmetry>(s))), std::optional(static_cast<TSymmetry>(s)));
+    EXPECT_EQ(SymmetryNamed("spiral"), std::nullopt);
+    EXPECT_THROW(GeneratePuzzle({4, 5, rfEasy, 1, syQuarter}), RangeError);
+    EXPECT_THROW(GeneratePuzzle({5, 4, rfEasy, 1, syDiagonal}), RangeError);
 }
 
 // Boards large enough for the tiles and slices of the thinning, each level once.
