@@ -49,6 +49,7 @@ void TAnswerPanel::Show(const QString& text)
 
 void TAnswerPanel::CheckAnswers()
 {
+    board_.CluesChanged();
     HideDifference();
     answers_ = {};
     buttonChigai_->setEnabled(false);

@@ -3,6 +3,7 @@
 #include "cross_marks.h"
 #include "play/play_model.h"
 #include "surface/myimageu.h"
+#include "symmetry_marks.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -48,6 +49,7 @@ TMyImage* TBoardDisplay::CreateSurface()
     view_.SetSurface(image_);
     crosses_ = new TCrossMarks(image_, model_.Game());
     SetCrosses(crossesShown_);
+    symmetryMarks_ = new TSymmetryMarks(image_, model_.Game());
     return image_;
 }
 
@@ -59,6 +61,7 @@ void TBoardDisplay::ResetView()
 void TBoardDisplay::DrawBoard()
 {
     if (crosses_) crosses_->ClearEmphasis();
+    ShowSymmetry(); // the mode may have changed
     renderer_.SetMarks(TPlayMarks(model_.Game(), DisplayChoice()));
     renderer_.DrawBoard();
 }
@@ -110,6 +113,23 @@ void TBoardDisplay::SetCrosses(bool shown)
 {
     crossesShown_ = shown;
     if (crosses_) crosses_->ShowAll(shown, renderer_.Palette().Grid);
+}
+
+void TBoardDisplay::SetEditSymmetry(TSymmetry symmetry)
+{
+    editSymmetry_ = symmetry;
+    ShowSymmetry();
+}
+
+void TBoardDisplay::ShowSymmetry()
+{
+    if (symmetryMarks_)
+        symmetryMarks_->Show(editSymmetry_, model_.Mode() == mdEdit, renderer_.Palette().HintMove);
+}
+
+void TBoardDisplay::CluesChanged()
+{
+    if (symmetryMarks_) symmetryMarks_->CluesChanged();
 }
 
 void TBoardDisplay::MarkCrosses(const std::vector<TEdgePos>& edges, TColor color)

@@ -3,6 +3,7 @@
 #include "files/puzzle_text.h"
 #include "main_controls.h"
 #include "solver/solver.h"
+#include "solver/symmetry.h"
 #include "view/board_renderer.h"
 #include "view/view_navigator.h"
 #include "view_bar_controls.h"
@@ -17,6 +18,7 @@ class QWidget;
 namespace quarvel {
 
 class TCrossMarks;
+class TSymmetryMarks;
 class TMyImage;
 class TPlayModel;
 
@@ -50,6 +52,11 @@ public:
     void MarkCrosses(const std::vector<TEdgePos>& edges, TColor color);
     // Crossed edges shown as small crosses, or as the background alone.
     void SetCrosses(bool shown);
+    // The symmetry the author follows while editing: the cells it still wants a clue in are
+    // marked. CluesChanged after every change of the clues.
+    void SetEditSymmetry(TSymmetry symmetry);
+    void CluesChanged();
+    void ShowSymmetry(); // after a change of mode
     // A refused move shown where it was refused: its edge, and the dot or the clue that
     // refused it, in the mistakes' colour; Unflash draws the board as it is again.
     void Flash(const TRefusal& refusal);
@@ -68,6 +75,8 @@ private:
     TMyImage* image_ = nullptr;
     TCrossMarks* crosses_ = nullptr; // made with the surface
     bool crossesShown_ = false;
+    TSymmetryMarks* symmetryMarks_ = nullptr; // made with the surface
+    TSymmetry editSymmetry_ = syNone;
     TBoardRenderer renderer_;
     TViewBarControls viewBars_;
     TViewNavigator view_;

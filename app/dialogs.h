@@ -1,6 +1,7 @@
 #pragma once
 
 #include "solver/deduce.h"
+#include "solver/symmetry.h"
 
 #include <QString>
 
@@ -26,6 +27,7 @@ struct TGenerateChoice {
     int Rows = 10;
     int Cols = 10;
     TRuleFamily Level = rfNormal;
+    TSymmetry Symmetry = syHalf; // as most published puzzles
     friend bool operator==(const TGenerateChoice&, const TGenerateChoice&) = default;
 };
 

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -166,6 +167,9 @@ void TFormMain::ConnectControls()
         connect(action, &QAction::toggled, this, [this] { Guarded([this] { board_.RefreshMarks(); }); });
     connect(ui_.ActionClearColours, &QAction::toggled, this,
         [this](bool clear) { Guarded([&] { board_.ShowClearColours(clear); }); });
+    connect(ui_.Symmetries, &QActionGroup::triggered, this, [this](QAction* action) {
+        Guarded([&] { board_.SetEditSymmetry(static_cast<TSymmetry>(action->data().toInt())); });
+    });
     connect(ui_.ActionCrosses, &QAction::toggled, this,
         [this](bool shown) { Guarded([&] { board_.SetCrosses(shown); }); });
     connect(&clock_.Ticks, &QTimer::timeout, this, [this] { Guarded([this] { model_.Tick(); }); });
@@ -257,6 +261,7 @@ void TFormMain::ButtonsChanged()
 {
     commands_.Apply(EnabledCommands(model_));
     FollowHistory();
+    board_.ShowSymmetry(); // marked while editing only
 }
 
 // The editing panel's added commands give way to the size chooser, which then stands

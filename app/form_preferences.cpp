@@ -46,6 +46,9 @@ void TFormMain::ApplyPreferences()
     ui_.ActionCrosses->setChecked(displays.Crosses);
     board_.SetClearColours(displays.ClearColours);
     board_.SetCrosses(displays.Crosses);
+    const TSymmetry symmetry = Preferences::EditSymmetry();
+    ui_.Symmetries->actions().at(symmetry)->setChecked(true);
+    board_.SetEditSymmetry(symmetry);
     generator_.SetChoice(Preferences::GenerateChoice().value_or(TGenerateChoice {}));
     for (QAction* language : ui_.Languages->actions())
         language->setChecked(language->data().toInt() == static_cast<int>(LanguageInUse()));
@@ -65,6 +68,9 @@ void TFormMain::KeepPreferences()
                 ui_.ActionClearColours->isChecked(), ui_.ActionCrosses->isChecked()});
         });
     connect(ui_.TrackBarUnit, &QSlider::valueChanged, this, [](int unit) { Preferences::SetZoom(unit); });
+    connect(ui_.Symmetries, &QActionGroup::triggered, this, [](QAction* action) {
+        Preferences::SetEditSymmetry(static_cast<TSymmetry>(action->data().toInt()));
+    });
     generator_.ChoiceChanged = [](const TGenerateChoice& choice) { Preferences::SetGenerateChoice(choice); };
     connect(ui_.Languages, &QActionGroup::triggered, this, [this](QAction* action) {
         const auto language = static_cast<TLanguage>(action->data().toInt());

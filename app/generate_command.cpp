@@ -38,8 +38,11 @@ void TGenerateCommand::ButtonGenerateClick()
 void TGenerateCommand::GenerateAgain()
 {
     if (Generating() || !mayStartNew_()) return;
-    const TGenerateRequest request {
-        generateChoice_.Rows, generateChoice_.Cols, generateChoice_.Level, generateSeed_++};
+    const TGenerateRequest request {generateChoice_.Rows, generateChoice_.Cols, generateChoice_.Level,
+        generateSeed_++,
+        SymmetryFits(generateChoice_.Symmetry, generateChoice_.Rows, generateChoice_.Cols)
+            ? generateChoice_.Symmetry
+            : syHalf};
     ShowProgress();
     generateJob_.Restart([request](std::stop_token stop, const TProgressReport& report) {
         const TGeneratedPuzzle made = GeneratePuzzle(

@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
 
 #include <array>
 
@@ -39,6 +40,27 @@ QString TGenerateDialog::LevelName(TRuleFamily level)
     return {};
 }
 
+QString TGenerateDialog::SymmetryText(TSymmetry symmetry)
+{
+    switch (symmetry) {
+    case syNone:
+        return tr("なし");
+    case syHalf:
+        return tr("点対称（半回転）");
+    case syQuarter:
+        return tr("90度回転対称");
+    case syMirrorX:
+        return tr("左右対称");
+    case syMirrorY:
+        return tr("上下対称");
+    case syMirrors:
+        return tr("上下左右対称");
+    case syDiagonal:
+        return tr("対角線対称");
+    }
+    return {};
+}
+
 TGenerateDialog::TGenerateDialog(QWidget* parent, const TGenerateChoice& proposed, bool withLevel)
     : QDialog(parent)
 {
@@ -57,6 +79,11 @@ TGenerateDialog::TGenerateDialog(QWidget* parent, const TGenerateChoice& propose
     for (const TRuleFamily level : {rfEasy, rfNormal, rfHard, rfExpert})
         level_->addItem(LevelName(level));
     level_->setCurrentIndex(proposed.Level);
+    symmetry_ = new QComboBox(this);
+    for (int k = 0; k < kSymmetryCount; ++k)
+        symmetry_->addItem(SymmetryText(static_cast<TSymmetry>(k)));
+    symmetry_->setToolTip(tr("数字を置くマスの並び方です．数字そのものは答えから決まります"));
+    symmetry_->setCurrentIndex(proposed.Symmetry);
     SizeTyped();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -66,10 +93,13 @@ TGenerateDialog::TGenerateDialog(QWidget* parent, const TGenerateChoice& propose
     form->addRow(tr("大きさ"), size_);
     form->addRow(tr("縦（行）"), rows_);
     form->addRow(tr("横（列）"), cols_);
-    if (withLevel)
+    if (withLevel) {
         form->addRow(tr("難しさ"), level_);
-    else
+        form->addRow(tr("対称性"), symmetry_);
+    } else {
         level_->hide();
+        symmetry_->hide();
+    }
     form->addRow(buttons);
 
     connect(size_, &QComboBox::activated, this, &TGenerateDialog::SizePicked);
@@ -81,7 +111,8 @@ TGenerateDialog::TGenerateDialog(QWidget* parent, const TGenerateChoice& propose
 
 TGenerateChoice TGenerateDialog::Choice() const
 {
-    return {rows_->value(), cols_->value(), TRuleFamily(level_->currentIndex())};
+    return {rows_->value(), cols_->value(), TRuleFamily(level_->currentIndex()),
+        static_cast<TSymmetry>(symmetry_->currentIndex())};
 }
 
 void TGenerateDialog::SizePicked(int index)
@@ -91,13 +122,19 @@ void TGenerateDialog::SizePicked(int index)
     cols_->setValue(kPresets[static_cast<size_t>(index)].cols);
 }
 
-// The chooser names the size typed when it is one of its four, or "other".
+// The chooser names the size typed when it is one of its four, or "other"; a symmetry the
+// size cannot have gives way to the half turn, which every size can.
 void TGenerateDialog::SizeTyped()
 {
     int index = static_cast<int>(kPresets.size());
     for (size_t k = 0; k < kPresets.size(); ++k)
         if (kPresets[k].rows == rows_->value() && kPresets[k].cols == cols_->value()) index = static_cast<int>(k);
     size_->setCurrentIndex(index);
+    auto* model = qobject_cast<QStandardItemModel*>(symmetry_->model());
+    for (int k = 0; k < kSymmetryCount; ++k)
+        model->item(k)->setEnabled(SymmetryFits(static_cast<TSymmetry>(k), rows_->value(), cols_->value()));
+    if (!SymmetryFits(static_cast<TSymmetry>(symmetry_->currentIndex()), rows_->value(), cols_->value()))
+        symmetry_->setCurrentIndex(syHalf);
 }
 
 } // namespace quarvel

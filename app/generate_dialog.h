@@ -10,7 +10,8 @@ class QSpinBox;
 namespace quarvel {
 
 // Asks for a new puzzle's size, one of the size chooser's four or any of 1..125 cells a
-// side, and its level; for an empty board, the size alone.
+// side, its level and the symmetry of its clues; for an empty board, the size alone. The
+// symmetries of square boards are offered for square sizes only.
 class TGenerateDialog : public QDialog {
     Q_OBJECT
 
@@ -22,9 +23,11 @@ public:
     QSpinBox* RowsBox() const { return rows_; }
     QSpinBox* ColsBox() const { return cols_; }
     QComboBox* LevelBox() const { return level_; }
+    QComboBox* SymmetryBox() const { return symmetry_; }
 
     // The level's name as the window shows it.
     static QString LevelName(TRuleFamily level);
+    static QString SymmetryText(TSymmetry symmetry);
 
 private:
     void SizePicked(int index);
@@ -34,6 +37,7 @@ private:
     QSpinBox* rows_ = nullptr;
     QSpinBox* cols_ = nullptr;
     QComboBox* level_ = nullptr;
+    QComboBox* symmetry_ = nullptr; // its items in the order of TSymmetry
 };
 
 } // namespace quarvel

@@ -1,6 +1,7 @@
 #include "main_controls.h"
 
 #include "column_layout.h"
+#include "generate_dialog.h"
 #include "help_text.h"
 #include "language.h"
 
@@ -239,6 +240,17 @@ void BuildMenuBar(TMainControls& c, QWidget* form)
     c.ActionSides = choice(TMainControls::tr("内外を表示"));
     c.ActionClearColours = choice(TMainControls::tr("見やすい色"));
     c.ActionCrosses = choice(TMainControls::tr("×を表示"));
+    c.MenuView->addSeparator();
+    c.MenuSymmetry = c.MenuView->addMenu(TMainControls::tr("対称の目安（問題編集）"));
+    c.MenuSymmetry->setToolTipsVisible(true);
+    c.Symmetries = new QActionGroup(c.MenuSymmetry);
+    for (int k = 0; k < kSymmetryCount; ++k) {
+        QAction* action = c.MenuSymmetry->addAction(TGenerateDialog::SymmetryText(static_cast<TSymmetry>(k)));
+        action->setCheckable(true);
+        action->setData(k);
+        action->setChecked(k == syNone);
+        c.Symmetries->addAction(action);
+    }
     c.MenuView->addSeparator();
     c.MenuLanguage = c.MenuView->addMenu(TMainControls::tr("言語(&L)"));
     c.Languages = new QActionGroup(c.MenuLanguage);

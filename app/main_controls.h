@@ -103,6 +103,9 @@ public:
     QAction* ActionClearColours = nullptr;
     QAction* ActionCrosses = nullptr; // crossed edges as small crosses
     QMenu* MenuLanguage = nullptr;
+    // The symmetry an author follows: the cells it still wants a clue in are marked.
+    QMenu* MenuSymmetry = nullptr;
+    QActionGroup* Symmetries = nullptr;
     QActionGroup* Languages = nullptr; // one checkable action a language, its data the TLanguage
 };
 

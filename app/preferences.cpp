@@ -72,6 +72,18 @@ void SetDisplays(const TDisplays& displays)
     store.setValue(QStringLiteral("view/crosses"), displays.Crosses);
 }
 
+TSymmetry EditSymmetry()
+{
+    const QSettings store = Store();
+    return SymmetryNamed(store.value(QStringLiteral("editor/symmetry")).toString().toStdString())
+        .value_or(syNone);
+}
+
+void SetEditSymmetry(TSymmetry symmetry)
+{
+    Store().setValue(QStringLiteral("editor/symmetry"), QString::fromUtf8(SymmetryName(symmetry)));
+}
+
 std::optional<int> Zoom()
 {
     return IntIn(Store(), QStringLiteral("view/zoom"), kZoomLow, kZoomHigh);
@@ -117,7 +129,12 @@ std::optional<TGenerateChoice> GenerateChoice()
     const auto cols = IntIn(store, QStringLiteral("generate/cols"), 1, kLargestSide);
     const auto level = IntIn(store, QStringLiteral("generate/level"), rfEasy, rfExpert);
     if (!rows || !cols || !level) return std::nullopt;
-    return TGenerateChoice {*rows, *cols, static_cast<TRuleFamily>(*level)};
+    TGenerateChoice choice {*rows, *cols, static_cast<TRuleFamily>(*level)};
+    // Kept by name; one the board cannot have, or none kept, leaves the default.
+    const std::optional<TSymmetry> symmetry
+        = SymmetryNamed(store.value(QStringLiteral("generate/symmetry")).toString().toStdString());
+    if (symmetry && SymmetryFits(*symmetry, choice.Rows, choice.Cols)) choice.Symmetry = *symmetry;
+    return choice;
 }
 
 void SetGenerateChoice(const TGenerateChoice& choice)
@@ -126,6 +143,7 @@ void SetGenerateChoice(const TGenerateChoice& choice)
     store.setValue(QStringLiteral("generate/rows"), choice.Rows);
     store.setValue(QStringLiteral("generate/cols"), choice.Cols);
     store.setValue(QStringLiteral("generate/level"), static_cast<int>(choice.Level));
+    store.setValue(QStringLiteral("generate/symmetry"), QString::fromUtf8(SymmetryName(choice.Symmetry)));
 }
 
 bool ResumeWithoutAsking()

@@ -29,6 +29,9 @@ struct TDisplays {
 TDisplays Displays();
 void SetDisplays(const TDisplays& displays);
 
+TSymmetry EditSymmetry(); // none unless one is kept
+void SetEditSymmetry(TSymmetry symmetry);
+
 std::optional<int> Zoom(); // within the zoom slider's range
 void SetZoom(int unit);
 

@@ -632,12 +632,7 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>New games</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>&lt;p&gt;&lt;b&gt;新しいゲーム&lt;/b&gt;（N，ゲームメニュー）は，前に選んだ大きさとレベル（初めは 10×10 の普通）で問題を作り，パズル実行の盤に置きます．&lt;b&gt;開始&lt;/b&gt;（S）で時計が動きます．手を打ったゲームの途中なら先に確かめますが，作っただけでまだ打っていない問題なら何も聞きません．&lt;/p&gt;&lt;p&gt;&lt;b&gt;自動作成&lt;/b&gt;（Shift＋N）は，大きさ（縦横それぞれ 1～125 マス）とレベルを選んでから作ります：易しい，普通，難しい，超難．どの問題も答えは一つで，そのレベルの推理だけで解け，一つ下のレベルでは解けません．作っている間も窓は使えて，取り消すこともできます．&lt;/p&gt;&lt;p&gt;作った問題の名前は数から決まるので，同じ問題の記録は同じ名前で残ります．&lt;b&gt;開く&lt;/b&gt;（Ctrl＋O）で，ファイルの問題や保存したゲームも遊べます．&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;New game&lt;/b&gt; (N, Game menu) makes a puzzle of the size and level chosen last (10 × 10 normal the first time) and puts it on the Playing board. &lt;b&gt;Start&lt;/b&gt; (S) starts the clock. During a game with moves it asks first; a puzzle just made and not yet played asks nothing.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Generate&lt;/b&gt; (Shift+N) asks for the size (1 to 125 cells each way) and the level first: easy, normal, hard or expert. Every puzzle made has one answer, which the level&apos;s reasoning finds without guessing and the level below does not. The window stays usable while it works, and it can be cancelled.&lt;/p&gt;&lt;p&gt;A made puzzle is named after its numbers, so the records of the same puzzle keep the same name. &lt;b&gt;Open&lt;/b&gt; (Ctrl+O) plays puzzles and saved games from files.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>ヒントと表示</source>
         <translation>Hints and displays</translation>
     </message>
@@ -662,12 +657,17 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>Making puzzles</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>&lt;p&gt;&lt;b&gt;問題編集&lt;/b&gt;（Ctrl＋1）で&lt;b&gt;新規&lt;/b&gt;を押して大きさを選ぶか，&lt;b&gt;大きさを指定して新規&lt;/b&gt;（Ctrl＋N）で縦と横のマスの数を決めます．マスをクリックして，出てくる候補から数を選びます．キーなら，矢印でマスのカーソルを動かし，0～3 で数を入れ，Delete か Space で消します．&lt;/p&gt;&lt;p&gt;数を変えるたびに，ボタンの下に答えの数が出ます（後ろで数えます）：解：一意（とそのレベル），解：複数，解：なし．複数のときは&lt;b&gt;違いを表示&lt;/b&gt;で，二つの答えの違う辺を見せます．&lt;/p&gt;&lt;p&gt;&lt;b&gt;保存&lt;/b&gt;は問題を書き，同じフォルダに CrossCheck.txt（行と列ごとの数の個数）も書きます．&lt;/p&gt;</source>
-        <translation>&lt;p&gt;In &lt;b&gt;Editing&lt;/b&gt; (Ctrl+1), press &lt;b&gt;New&lt;/b&gt; and choose a size, or give the rows and columns with &lt;b&gt;New board of any size&lt;/b&gt; (Ctrl+N). Click a cell and choose its number from the list that appears. With the keys, the arrows move a cursor over the cells, 0 to 3 set the number and Delete or Space takes it away.&lt;/p&gt;&lt;p&gt;After every change the panel shows how many answers the numbers allow, counted in the background: One answer (with its level), Several answers or No answer. With several, &lt;b&gt;Show differences&lt;/b&gt; shows the edges where two answers differ.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; writes the puzzle, and CrossCheck.txt (the count of each number by row and column) beside it.&lt;/p&gt;</translation>
+        <location line="-41"/>
+        <source>&lt;p&gt;&lt;b&gt;新しいゲーム&lt;/b&gt;（N，ゲームメニュー）は，前に選んだ大きさとレベル（初めは 10×10 の普通）で問題を作り，パズル実行の盤に置きます．&lt;b&gt;開始&lt;/b&gt;（S）で時計が動きます．手を打ったゲームの途中なら先に確かめますが，作っただけでまだ打っていない問題なら何も聞きません．&lt;/p&gt;&lt;p&gt;&lt;b&gt;自動作成&lt;/b&gt;（Shift＋N）は，大きさ（縦横それぞれ 1～125 マス）とレベルを選んでから作ります：易しい，普通，難しい，超難．どの問題も答えは一つで，そのレベルの推理だけで解け，一つ下のレベルでは解けません．作っている間も窓は使えて，取り消すこともできます．&lt;/p&gt;&lt;p&gt;数字を置くマスの並びの対称性も選べます：点対称（初めはこれ．出版される問題の多くと同じ），90度回転対称，左右対称，上下対称，上下左右対称，対角線対称，なし．数字そのものは答えから決まり，対称に並んだマスの組のどれを除いても，そのレベルでは解けなくなります．&lt;/p&gt;&lt;p&gt;作った問題の名前は数から決まるので，同じ問題の記録は同じ名前で残ります．&lt;b&gt;開く&lt;/b&gt;（Ctrl＋O）で，ファイルの問題や保存したゲームも遊べます．&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;New game&lt;/b&gt; (N, Game menu) makes a puzzle of the size and level chosen last (10 × 10 normal the first time) and puts it on the Playing board. &lt;b&gt;Start&lt;/b&gt; (S) starts the clock. During a game with moves it asks first; a puzzle just made and not yet played asks nothing.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Generate&lt;/b&gt; (Shift+N) asks for the size (1 to 125 cells each way) and the level first: easy, normal, hard or expert. Every puzzle made has one answer, which the level&apos;s reasoning finds without guessing and the level below does not. The window stays usable while it works, and it can be cancelled.&lt;/p&gt;&lt;p&gt;You may also choose the symmetry of the cells that hold numbers: half turn (offered first, as in most published puzzles), quarter turn, mirrored left to right, mirrored top to bottom, both mirrors, across the diagonal, or none. The numbers follow the answer, and no group of cells that the symmetry pairs could lose its numbers without the level failing to solve the puzzle.&lt;/p&gt;&lt;p&gt;A made puzzle is named after its numbers, so the records of the same puzzle keep the same name. &lt;b&gt;Open&lt;/b&gt; (Ctrl+O) plays puzzles and saved games from files.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+42"/>
+        <source>&lt;p&gt;&lt;b&gt;問題編集&lt;/b&gt;（Ctrl＋1）で&lt;b&gt;新規&lt;/b&gt;を押して大きさを選ぶか，&lt;b&gt;大きさを指定して新規&lt;/b&gt;（Ctrl＋N）で縦と横のマスの数を決めます．マスをクリックして，出てくる候補から数を選びます．キーなら，矢印でマスのカーソルを動かし，0～3 で数を入れ，Delete か Space で消します．&lt;/p&gt;&lt;p&gt;数を変えるたびに，ボタンの下に答えの数が出ます（後ろで数えます）：解：一意（とそのレベル），解：複数，解：なし．複数のときは&lt;b&gt;違いを表示&lt;/b&gt;で，二つの答えの違う辺を見せます．&lt;/p&gt;&lt;p&gt;&lt;b&gt;表示&lt;/b&gt;メニューの&lt;b&gt;対称の目安（問題編集）&lt;/b&gt;で対称性を選ぶと，数のあるマスと対になるのにまだ数のないマスが枠で示されます．数を置くのは作者です．&lt;/p&gt;&lt;p&gt;&lt;b&gt;保存&lt;/b&gt;は問題を書き，同じフォルダに CrossCheck.txt（行と列ごとの数の個数）も書きます．&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In &lt;b&gt;Editing&lt;/b&gt; (Ctrl+1), press &lt;b&gt;New&lt;/b&gt; and choose a size, or give the rows and columns with &lt;b&gt;New board of any size&lt;/b&gt; (Ctrl+N). Click a cell and choose its number from the list that appears. With the keys, the arrows move a cursor over the cells, 0 to 3 set the number and Delete or Space takes it away.&lt;/p&gt;&lt;p&gt;After every change the panel shows how many answers the numbers allow, counted in the background: One answer (with its level), Several answers or No answer. With several, &lt;b&gt;Show differences&lt;/b&gt; shows the edges where two answers differ.&lt;/p&gt;&lt;p&gt;Choose a symmetry under &lt;b&gt;Symmetry guide (editing)&lt;/b&gt; in the &lt;b&gt;View&lt;/b&gt; menu, and each cell that it pairs with a cell holding a number, but that holds none yet, is framed. Placing the numbers stays yours.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; writes the puzzle, and CrossCheck.txt (the count of each number by row and column) beside it.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>記録とファイル</source>
         <translation>Records and files</translation>
     </message>
@@ -941,7 +941,7 @@ The puzzle itself was saved to “%2”.</translation>
 <context>
     <name>TMainControls</name>
     <message>
-        <location filename="../app/main_controls.cpp" line="+121"/>
+        <location filename="../app/main_controls.cpp" line="+122"/>
         <source>爪を移動すると拡大・縮小します</source>
         <translation>Move the slider to zoom in and out</translation>
     </message>
@@ -959,12 +959,12 @@ The puzzle itself was saved to “%2”.</translation>
     <message>
         <location line="+26"/>
         <location line="+49"/>
-        <location line="+56"/>
+        <location line="+67"/>
         <source>問題編集</source>
         <translation>Editing</translation>
     </message>
     <message>
-        <location line="-104"/>
+        <location line="-115"/>
         <location line="+29"/>
         <source>開く</source>
         <translation>Open...</translation>
@@ -1018,12 +1018,12 @@ The puzzle itself was saved to “%2”.</translation>
     <message>
         <location line="-37"/>
         <location line="+24"/>
-        <location line="+55"/>
+        <location line="+66"/>
         <source>パズル実行</source>
         <translation>Playing</translation>
     </message>
     <message>
-        <location line="-74"/>
+        <location line="-85"/>
         <source>開始</source>
         <translation>Start</translation>
     </message>
@@ -1064,6 +1064,11 @@ The puzzle itself was saved to “%2”.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>対称の目安（問題編集）</source>
+        <translation>Symmetry guide (editing)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>言語(&amp;L)</source>
         <translation>&amp;Language</translation>
     </message>
@@ -1111,7 +1116,7 @@ The puzzle itself was saved to “%2”.</translation>
 <context>
     <name>quarvel::TAnswerPanel</name>
     <message>
-        <location filename="../app/answer_panel.cpp" line="+55"/>
+        <location filename="../app/answer_panel.cpp" line="+56"/>
         <source>解：調査中…</source>
         <translation>Counting...</translation>
     </message>
@@ -1362,7 +1367,7 @@ Folder: %1
         <translation>Quarvel will use the language chosen from its next start.</translation>
     </message>
     <message>
-        <location filename="../app/form_main.cpp" line="+311"/>
+        <location filename="../app/form_main.cpp" line="+317"/>
         <source>この点にはもう線が2本あるので，3本目は引けません．</source>
         <translation>This dot already has two lines: a third would branch.</translation>
     </message>
@@ -1385,7 +1390,7 @@ Folder: %1
 <context>
     <name>quarvel::TGenerateCommand</name>
     <message>
-        <location filename="../app/generate_command.cpp" line="+54"/>
+        <location filename="../app/generate_command.cpp" line="+56"/>
         <source>問題を作成しています…</source>
         <translation>Making a puzzle…</translation>
     </message>
@@ -1418,7 +1423,7 @@ Folder: %1
 <context>
     <name>quarvel::TGenerateDialog</name>
     <message>
-        <location filename="../app/generate_dialog.cpp" line="+31"/>
+        <location filename="../app/generate_dialog.cpp" line="+32"/>
         <source>易しい</source>
         <translation>easy</translation>
     </message>
@@ -1436,6 +1441,41 @@ Folder: %1
         <location line="+2"/>
         <source>超難</source>
         <translation>expert</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>点対称（半回転）</source>
+        <translation>Half turn</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>90度回転対称</source>
+        <translation>Quarter turn</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>左右対称</source>
+        <translation>Mirrored left to right</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>上下対称</source>
+        <translation>Mirrored top to bottom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>上下左右対称</source>
+        <translation>Both mirrors</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>対角線対称</source>
+        <translation>Across the diagonal</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1459,6 +1499,11 @@ Folder: %1
     </message>
     <message>
         <location line="+14"/>
+        <source>数字を置くマスの並び方です．数字そのものは答えから決まります</source>
+        <translation>Where the cells with numbers stand; the numbers themselves follow the answer</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>作成</source>
         <translation>Make</translation>
     </message>
@@ -1486,6 +1531,11 @@ Folder: %1
         <location line="+2"/>
         <source>難しさ</source>
         <translation>Level</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>対称性</source>
+        <translation>Symmetry</translation>
     </message>
 </context>
 <context>

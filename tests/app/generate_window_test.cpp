@@ -12,6 +12,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
 
 using namespace quarvel;
 using namespace quarvel::test;
@@ -189,6 +190,39 @@ private slots:
         QCOMPARE(dialog.SizeBox()->currentIndex(), 4);
         dialog.ColsBox()->setValue(200);
         QCOMPARE(dialog.Choice().Cols, 125);
+    }
+
+    // The half turn first, as published puzzles; the symmetries of square boards only for
+    // square sizes. The clues of the puzzle made keep the symmetry chosen.
+    void theDialogOffersTheSymmetriesAndThePuzzleKeepsTheOneChosen()
+    {
+        TGenerateDialog dialog(nullptr, {10, 10, rfNormal});
+        QCOMPARE(dialog.SymmetryBox()->currentIndex(), int(syHalf));
+        const auto enabled = [&](TSymmetry symmetry) {
+            return qobject_cast<QStandardItemModel*>(dialog.SymmetryBox()->model())
+                ->item(symmetry)
+                ->isEnabled();
+        };
+        QVERIFY(enabled(syQuarter) && enabled(syDiagonal));
+        dialog.SymmetryBox()->setCurrentIndex(syQuarter);
+        dialog.ColsBox()->setValue(12); // not square: the quarter turn gives way
+        QVERIFY(!enabled(syQuarter) && !enabled(syDiagonal) && enabled(syMirrorX));
+        QCOMPARE(dialog.Choice(), (TGenerateChoice {10, 12, rfNormal, syHalf}));
+
+        ChooseMode(0);
+        dialogs_->generate.push_back({9, 12, rfNormal, syMirrorX});
+        Ui().ButtonGenerate->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!Form().Generating(), 20000);
+        const TClueGrid clues = CluesOf(Form().Game());
+        QCOMPARE(clues.Cols(), 12);
+        int clued = 0;
+        for (int i = 1; i <= 9; ++i)
+            for (int j = 1; j <= 12; ++j) {
+                clued += clues.Clue(i, j) != kNoClue;
+                QCOMPARE(clues.Clue(i, j) != kNoClue, clues.Clue(i, 13 - j) != kNoClue);
+            }
+        QVERIFY(clued > 0);
+        QCOMPARE(CountSolutions(clues).Count, scOne);
     }
 };
 

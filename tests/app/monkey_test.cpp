@@ -19,6 +19,7 @@
 #include "surface/myimageu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
@@ -72,7 +73,7 @@ enum Control : int {
     cUndo,
     cRedo, // in the game menu
     cHint, // in the game menu
-    cDisplay, // one of the view menu's four display choices
+    cDisplay, // one of the view menu's four display choices, or the editor's symmetry
     cPause,
     cSaveAll,
     cPaste, // the clipboard holds the event's text, when it has one
@@ -397,9 +398,12 @@ public:
             break;
         case Kind::Control: {
             if (e.control == cDisplay) { // the menu's choice, as the menu would make it
-                std::array {
-                    ui.ActionMistakes, ui.ActionSides, ui.ActionClearColours, ui.ActionCrosses}[e.fx % 4]
-                    ->toggle();
+                if (e.fx % 5 == 4)
+                    ui.Symmetries->actions().at(e.fy % kSymmetryCount)->trigger();
+                else
+                    std::array {
+                        ui.ActionMistakes, ui.ActionSides, ui.ActionClearColours, ui.ActionCrosses}[e.fx % 5]
+                        ->toggle();
                 break;
             }
             if ((e.control == cPaste || e.control == cPasteAll) && !e.file.isEmpty())
@@ -603,6 +607,10 @@ public:
             else
                 e.control = std::array {cStart, cContinue, cUndo, cRedo, cHint, cDisplay, cPause}[pick(
                     {3, 3, 2, 1, 1, 1, 1})];
+            if (e.control == cDisplay) { // which choice
+                e.fx = uniform(0, 999);
+                e.fy = uniform(0, 999);
+            }
             if (!(editing ? ui.PanelMondai : ui.PanelPuzzle)->isVisible() && e.control != cNewGame)
                 e.control = editing ? cMenuEdit : cMenuPlay;
             ChooseFile(e, chance(0.15), uniform(0, 999));

@@ -56,7 +56,7 @@ private slots:
         Ui().ActionCrosses->trigger();
         Ui().TrackBarUnit->setValue(27); // as the slider's thumb moves it
         ChooseMode(1);
-        dialogs_->generate.push_back({6, 9, rfHard});
+        dialogs_->generate.push_back({6, 9, rfHard, syMirrorY});
         QTest::keyClick(&Form(), Qt::Key_N, Qt::ShiftModifier);
         QTRY_VERIFY_WITH_TIMEOUT(!Form().Generating(), 20000);
         QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("games")));
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(Form().Image()->Unit, 27);
         ChooseMode(1);
         QTest::keyClick(&Form(), Qt::Key_N, Qt::ShiftModifier); // the dialog offers the last choice
-        QCOMPARE(dialogs_->proposed.back(), (TGenerateChoice {6, 9, rfHard}));
+        QCOMPARE(dialogs_->proposed.back(), (TGenerateChoice {6, 9, rfHard, syMirrorY}));
         Ui().ButtonSaveAll->click(); // cancelled; it opens where the last save went
         QCOMPARE(dialogs_->requests.back().folder, InDir(QStringLiteral("games")));
         Ui().ButtonOpenAll->click(); // nothing opened yet: the folder of the records

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/colors.h"
+#include "solver/symmetry.h"
+
+#include <QWidget>
+
+namespace quarvel {
+
+class TGame;
+class TMyImage2;
+
+// While a puzzle is edited with a symmetry in mind: the cells that the symmetry pairs with a
+// cell holding a clue, but that hold none yet, each framed inside its edges, so the author
+// sees what is still out of balance. Nothing is placed for the author. A child of the
+// surface that lets the mouse through and paints only its frames.
+class TSymmetryMarks : public QWidget {
+    Q_OBJECT
+
+public:
+    TSymmetryMarks(TMyImage2* surface, const TGame& game);
+
+    // The symmetry to follow (none shows nothing), and whether the board is being edited.
+    void Show(TSymmetry symmetry, bool editing, TColor colour);
+    // The clues changed: a mark may come or go anywhere on the board.
+    void CluesChanged() { update(); }
+    // The cells marked now, row by row.
+    std::vector<TCellPos> Unpaired() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QRect CellBox(TCellPos cell) const;
+
+    TMyImage2* surface_;
+    const TGame& game_;
+    TSymmetry symmetry_ = syNone;
+    TColor colour_ = 0;
+};
+
+} // namespace quarvel
