@@ -1,5 +1,6 @@
 #include "cli_command.h"
 
+#include "assist_command.h"
 #include "code_command.h"
 #include "generate_command.h"
 #include "hint_command.h"
@@ -141,16 +142,19 @@ std::unique_ptr<TGame> ReadGame(const std::string& path, bool withMoves)
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        out << kHelp << kGenerateHelp << kHintHelp << kCodeHelp;
+        out << kHelp << kGenerateHelp << kHintHelp << kAssistHelp << kCodeHelp;
         return 0;
     }
     if (const int status = RunGenerateCommand(args, out, err); status >= 0) return status;
     if (const int status = RunHintCommand(args, out, err); status >= 0) return status;
+    if (const int status = RunAssistCommand(args, out, err); status >= 0) return status;
     if (const int status = RunCodeCommand(args, out, err); status >= 0) return status;
     const TCommand command = ParseCommand(args);
     if (command.name.empty()) {
-        err << "quarvel-cli: expected \"check FILE\", \"count FILE\", \"solve FILE -o OUT\", \"generate ...\", "
-               "\"grade FILE\", \"hint FILE\", \"import CODE -o FILE\", \"export FILE --to url|id\" or \"--help\"\n";
+        err << "quarvel-cli: expected \"check FILE\", \"count FILE\", \"solve FILE -o OUT\", \"generate "
+               "...\", "
+               "\"grade FILE\", \"hint FILE\", \"assist FILE\", \"import CODE -o FILE\", \"export FILE --to "
+               "url|id\" or \"--help\"\n";
         return kExitUnreadable;
     }
     try {

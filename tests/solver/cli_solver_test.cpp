@@ -199,6 +199,42 @@ TEST_F(CliSolver, GenerateKeepsTheSymmetryAsked)
             EXPECT_EQ(rows[i][j] == '.', rows[10 - i][11 - j] == '.') << i << ", " << j + 1;
 }
 
+// assist: additions for several answers, the conflict for none, removals for one; --apply
+// writes the puzzle they make.
+TEST_F(CliSolver, AssistProposesWhatTheAuthorMayDo)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    Write("several.txt", kSeveral);
+    Write("none.txt", kNone);
+    const Run several = Tool({"assist", "several.txt", "--apply", "-o", "fixed.txt"});
+    ASSERT_EQ(several.status, 0) << several.err;
+    EXPECT_THAT(
+        several.out, ::testing::MatchesRegex("answers: 2\\+\n(add: [12] [12] [0-3]\n)+written: fixed.txt\n"));
+    EXPECT_EQ(Tool({"count", "fixed.txt"}).out, "solutions: 1\n");
+    EXPECT_EQ(Tool({"assist", "none.txt"}).out, "answers: 0\nconflict: 1 1\nconflict: 1 2\n");
+
+    // Every clue of a 6 x 6 answer, for the normal level: what goes leaves one answer.
+    const Run made = Tool({"generate", "--rows", "6", "--cols", "6", "--seed", "3", "-o", "p.txt"});
+    ASSERT_EQ(made.status, 0);
+    const Run removals = Tool(
+        {"assist", "p.txt", "--keep-level", "expert", "--symmetry", "quarter", "--apply", "-o", "q.txt"});
+    ASSERT_EQ(removals.status, 0) << removals.err;
+    EXPECT_THAT(removals.out, ::testing::StartsWith("answers: 1\n"));
+    EXPECT_EQ(Tool({"count", "q.txt"}).out, "solutions: 1\n");
+    for (const Case c : {Case {{"assist"}, "expected \"assist FILE"},
+             Case {{"assist", "p.txt", "--symmetry", "spiral"}, "--symmetry must be"},
+             Case {{"assist", "p.txt", "--keep-level", "tricky"}, "--keep-level must be"},
+             Case {{"assist", "p.txt", "--apply"}, "expected \"assist FILE"},
+             Case {{"assist", "missing.txt"}, "Cannot read \"missing.txt\""}}) {
+        const Run run = Tool(c.args);
+        EXPECT_EQ(run.status, 2) << c.message;
+        EXPECT_THAT(run.err, ::testing::HasSubstr(c.message));
+    }
+}
+
 TEST_F(CliSolver, GradeSaysTheLevelOrHowManyAnswers)
 {
     Write("unique.txt", kUnique);

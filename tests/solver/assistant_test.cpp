@@ -1,0 +1,161 @@
+// The author's assistant: the fewest clues that make an answer the only one (against brute
+// force), the clues that fight each other, and the clues that can go.
+#include "brute_force.h"
+
+#include "files/loopy_description.h"
+#include "solver/assistant.h"
+#include "solver/generator.h"
+#include "solver/level_solver.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace quarvel::test {
+namespace {
+
+// A generated puzzle with clues taken out at random until it has several answers.
+TClueGrid WithSeveralAnswers(const TAllLoops& all, uint64_t seed, TSymmetry symmetry = syNone)
+{
+    TClueGrid clues = GeneratePuzzle({all.Rows(), all.Cols(), rfNormal, seed, symmetry}).Clues;
+    std::mt19937_64 rng(seed);
+    while (all.Matching(clues).size() < 2) {
+        std::vector<TCellPos> clued;
+        for (int i = 1; i <= clues.Rows(); ++i)
+            for (int j = 1; j <= clues.Cols(); ++j)
+                if (clues.Clue(i, j) != kNoClue) clued.push_back({i, j});
+        const TCellPos cell = clued[rng() % clued.size()];
+        for (const TCellPos& c : SymmetryOrbit(symmetry, clues.Rows(), clues.Cols(), cell))
+            clues.SetClue(c.I, c.J, kNoClue);
+    }
+    return clues;
+}
+
+// Whether some `count` of the units (values from `answer`) leave it the only loop.
+bool SomeFewerWould(const TAllLoops& all, const TClueGrid& clues,
+    const std::vector<std::vector<TCellPos>>& units, const TClueGrid& target, size_t count, size_t from = 0)
+{
+    if (all.Matching(clues).size() == 1) return true;
+    if (count == 0) return false;
+    for (size_t u = from; u < units.size(); ++u) {
+        TClueGrid more = clues;
+        for (const TCellPos& c : units[u])
+            more.SetClue(c.I, c.J, target.Clue(c.I, c.J));
+        if (SomeFewerWould(all, more, units, target, count - 1, u + 1)) return true;
+    }
+    return false;
+}
+
+TEST(Assistant, TheFewestCluesToAddLeaveTheChosenAnswerAlone)
+{
+    for (const auto& [rows, cols, symmetry] : {std::tuple {4, 4, syNone}, std::tuple {4, 5, syNone},
+             std::tuple {4, 4, syHalf}, std::tuple {5, 4, syMirrorX}, std::tuple {4, 4, syQuarter}}) {
+        const TAllLoops all(rows, cols);
+        for (uint64_t seed = 1; seed <= 5; ++seed) {
+            const TClueGrid clues = WithSeveralAnswers(all, seed, symmetry);
+            const std::vector<const TLoopEdges*> answers = all.Matching(clues);
+            const TLoopEdges& chosen = *answers[seed % answers.size()];
+            const std::string what = LoopyDescription(clues) + " " + std::string(SymmetryName(symmetry));
+            const TAdditions made = ProposeAdditions(clues, chosen, symmetry);
+            ASSERT_TRUE(made.Possible) << what;
+            ASSERT_FALSE(made.Clues.empty()) << what;
+            TClueGrid after = clues;
+            for (const TClueAt& add : made.Clues) {
+                EXPECT_EQ(clues.Clue(add.Cell.I, add.Cell.J), kNoClue) << what;
+                after.SetClue(add.Cell.I, add.Cell.J, add.Clue);
+            }
+            const std::vector<const TLoopEdges*> left = all.Matching(after);
+            ASSERT_EQ(left.size(), 1u) << what;
+            EXPECT_EQ(*left[0], chosen) << what;
+            // Orbits of empty cells: the places keep the symmetry, and no fewer would do.
+            std::vector<std::vector<TCellPos>> units;
+            size_t taken = 0;
+            for (const std::vector<TCellPos>& orbit : SymmetryOrbits(symmetry, rows, cols)) {
+                std::vector<TCellPos> empty;
+                for (const TCellPos& c : orbit)
+                    if (clues.Clue(c.I, c.J) == kNoClue) empty.push_back(c);
+                if (empty.empty()) continue;
+                const bool added = after.Clue(empty[0].I, empty[0].J) != kNoClue;
+                for (const TCellPos& c : empty)
+                    EXPECT_EQ(after.Clue(c.I, c.J) != kNoClue, added) << what;
+                taken += added;
+                units.push_back(empty);
+            }
+            EXPECT_FALSE(SomeFewerWould(all, clues, units, AnswerClues(rows, cols, chosen), taken - 1))
+                << what;
+        }
+    }
+}
+
+TEST(Assistant, AnAnswerAloneAlreadyNeedsNothing)
+{
+    const TGeneratedPuzzle made = GeneratePuzzle({5, 5, rfNormal, 2});
+    const TAdditions none = ProposeAdditions(made.Clues, made.Answer);
+    EXPECT_TRUE(none.Possible);
+    EXPECT_TRUE(none.Clues.empty());
+}
+
+// A clue changed to a wrong value: the set marked has no answer, and leaving out any one of
+// its clues gives one.
+TEST(Assistant, TheConflictHasNoAnswerAndEveryClueOfItCounts)
+{
+    int checked = 0;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        TClueGrid clues = GeneratePuzzle({6, 7, rfNormal, seed}).Clues;
+        std::mt19937_64 rng(seed);
+        for (int tries = 0; tries < 50 && CountSolutions(clues).Count != scNone; ++tries) {
+            const int i = 1 + static_cast<int>(rng() % 6), j = 1 + static_cast<int>(rng() % 7);
+            if (clues.Clue(i, j) != kNoClue)
+                clues.SetClue(i, j, static_cast<uint8_t>((clues.Clue(i, j) + 1 + rng() % 3) % 4));
+        }
+        if (CountSolutions(clues).Count != scNone) continue;
+        const TConflict conflict = FindConflict(clues);
+        ASSERT_FALSE(conflict.Cells.empty());
+        TClueGrid only(6, 7);
+        for (const TCellPos& c : conflict.Cells)
+            only.SetClue(c.I, c.J, clues.Clue(c.I, c.J));
+        EXPECT_EQ(CountSolutions(only).Count, scNone) << LoopyDescription(only);
+        for (const TCellPos& c : conflict.Cells) {
+            TClueGrid less = only;
+            less.SetClue(c.I, c.J, kNoClue);
+            EXPECT_NE(CountSolutions(less).Count, scNone)
+                << LoopyDescription(less) << " without " << c.I << ", " << c.J;
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 6);
+}
+
+// From every clue of the answer: what can go keeps one answer and the level, and nothing
+// left could go as well; with a symmetry the places stay symmetric.
+TEST(Assistant, TheCluesThatCanGoKeepTheAnswerAndTheLevel)
+{
+    for (const auto& [size, level, symmetry] :
+        {std::tuple {8, rfEasy, syNone}, std::tuple {10, rfNormal, syHalf}, std::tuple {9, rfHard, syQuarter},
+            std::tuple {30, rfNormal, syNone}}) {
+        const TGeneratedPuzzle made = GeneratePuzzle({size, size, rfEasy, 4});
+        const TClueGrid full = AnswerClues(size, size, made.Answer);
+        const TRemovals removals = ProposeRemovals(full, level, symmetry);
+        ASSERT_FALSE(removals.Cells.empty());
+        TClueGrid after = full;
+        for (const TCellPos& c : removals.Cells)
+            after.SetClue(c.I, c.J, kNoClue);
+        EXPECT_EQ(CountSolutions(after).Count, scOne);
+        TLevelSolver solver(after);
+        EXPECT_TRUE(solver.Solves(level));
+        for (const std::vector<TCellPos>& orbit : SymmetryOrbits(symmetry, size, size)) {
+            const bool clued = after.Clue(orbit[0].I, orbit[0].J) != kNoClue;
+            for (const TCellPos& c : orbit)
+                EXPECT_EQ(after.Clue(c.I, c.J) != kNoClue, clued);
+            if (!clued) continue;
+            for (const TCellPos& c : orbit)
+                solver.SetClue(c.I, c.J, kNoClue);
+            EXPECT_FALSE(solver.Solves(level)) << orbit[0].I << ", " << orbit[0].J << " could go too";
+            for (const TCellPos& c : orbit)
+                solver.SetClue(c.I, c.J, after.Clue(c.I, c.J));
+        }
+    }
+}
+
+} // namespace
+} // namespace quarvel::test
