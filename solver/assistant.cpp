@@ -22,12 +22,14 @@ std::vector<std::vector<TCellPos>> Units(const TClueGrid& clues, TSymmetry symme
 }
 
 // The fewest units that take at least one of every set, by branch and bound from the
-// smallest set not yet taken. Beyond `budget` steps the best found so far stands: it takes
-// every set, if perhaps with more units than needed.
+// smallest set not yet taken. A set that holds another is taken with it and left out. The
+// bound: sets not yet taken that share no unit each want one of their own. Beyond `kBudget`
+// steps the best found so far stands: it takes every set, if perhaps with more units than
+// needed.
 class THittingSet {
 public:
     THittingSet(const std::vector<std::vector<int>>& sets, int units, std::stop_token stop)
-        : sets_(sets)
+        : sets_(Smallest(sets))
         , taken_(static_cast<size_t>(units), 0)
         , stop_(std::move(stop))
     {
@@ -41,7 +43,42 @@ public:
     }
 
 private:
-    static constexpr long kBudget = 2'000'000;
+    static constexpr long kBudget = 50'000;
+
+    // The sets (each sorted) that hold no other set, smallest first.
+    static std::vector<std::vector<int>> Smallest(std::vector<std::vector<int>> sets)
+    {
+        for (std::vector<int>& set : sets)
+            std::sort(set.begin(), set.end());
+        std::sort(sets.begin(), sets.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+        std::vector<std::vector<int>> kept;
+        for (const std::vector<int>& set : sets)
+            if (std::none_of(kept.begin(), kept.end(), [&](const std::vector<int>& smaller) {
+                    return std::includes(set.begin(), set.end(), smaller.begin(), smaller.end());
+                }))
+                kept.push_back(set);
+        return kept;
+    }
+    // How many units at least the sets not yet taken still want.
+    int LowerBound()
+    {
+        std::vector<int> used;
+        int bound = 0;
+        for (const std::vector<int>& set : sets_) { // smallest first
+            if (Hit(set)) continue;
+            if (std::any_of(
+                    set.begin(), set.end(), [&](int u) { return marked_[static_cast<size_t>(u)] != 0; }))
+                continue;
+            ++bound;
+            for (int u : set) {
+                marked_[static_cast<size_t>(u)] = 1;
+                used.push_back(u);
+            }
+        }
+        for (int u : used)
+            marked_[static_cast<size_t>(u)] = 0;
+        return bound;
+    }
 
     bool Hit(const std::vector<int>& set) const
     {
@@ -81,7 +118,7 @@ private:
             if (chosen_.size() < best_.size()) best_ = chosen_;
             return;
         }
-        if (chosen_.size() + 1 >= best_.size()) return; // one more would not be fewer
+        if (chosen_.size() + static_cast<size_t>(LowerBound()) >= best_.size()) return; // no fewer this way
         for (int u : *set) {
             taken_[static_cast<size_t>(u)] = 1;
             chosen_.push_back(u);
@@ -91,8 +128,9 @@ private:
         }
     }
 
-    const std::vector<std::vector<int>>& sets_;
+    const std::vector<std::vector<int>> sets_;
     std::vector<char> taken_;
+    std::vector<char> marked_ = std::vector<char>(taken_.size(), 0); // for LowerBound
     std::vector<int> chosen_;
     std::vector<int> best_;
     long steps_ = 0;
@@ -129,59 +167,149 @@ TClueGrid AnswerClues(int rows, int cols, const TLoopEdges& answer)
     return clues;
 }
 
+namespace {
+
+// Rounds of the exact search: enough for small boards, while on a large one each round
+// costs a count of the whole board and a longer search for the fewest units.
+int ExactRounds(const TClueGrid& clues)
+{
+    return clues.Rows() * clues.Cols() <= 400 ? 40 : 6;
+}
+
+// What every proposal of additions shares: the board, the answer to keep, the units of
+// empty cells and the sets of them that the other answers found so far ask to be taken.
+class TAdditionSearch {
+public:
+    TAdditionSearch(
+        const TClueGrid& clues, const TLoopEdges& answer, TSymmetry symmetry, std::stop_token stop)
+        : clues_(clues)
+        , target_(AnswerClues(clues.Rows(), clues.Cols(), answer))
+        , units_(Units(clues, symmetry, false))
+        , answer_(Sorted(answer))
+        , stop_(std::move(stop))
+    {
+    }
+
+    // Exact: the fewest units that take every set found, tried until no other answer is
+    // left, for at most `rounds` rounds. Nothing when the rounds run out.
+    std::optional<std::vector<int>> Fewest(int rounds)
+    {
+        for (int round = 0; round < rounds; ++round) {
+            std::vector<int> chosen = THittingSet(sets_, static_cast<int>(units_.size()), stop_).Fewest();
+            if (!Try(chosen)) return chosen;
+            if (!Possible() || Cancelled()) return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    // One unit of each other answer found, the one most other answers so far ask for, until
+    // none is left; then each unit in turn left out when the answer stays alone without it.
+    // None of those proposed could then be left out.
+    std::vector<int> Enough()
+    {
+        std::vector<int> chosen;
+        while (Try(chosen)) {
+            if (!Possible() || Cancelled()) return {};
+            std::vector<int> asked(units_.size(), 0);
+            for (const std::vector<int>& set : sets_)
+                for (int u : set)
+                    ++asked[static_cast<size_t>(u)];
+            const std::vector<int>& last = sets_.back();
+            chosen.push_back(*std::max_element(last.begin(), last.end(),
+                [&](int a, int b) { return asked[static_cast<size_t>(a)] < asked[static_cast<size_t>(b)]; }));
+        }
+        for (size_t k = chosen.size(); k-- > 0;) {
+            std::vector<int> fewer = chosen;
+            fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(k));
+            if (!Try(fewer, false)) chosen = std::move(fewer);
+            if (Cancelled()) return {};
+        }
+        return chosen;
+    }
+
+    bool Possible() const { return possible_; }
+    bool Cancelled() const { return cancelled_ || stop_.stop_requested(); }
+    std::vector<TClueAt> Clues(const std::vector<int>& chosen) const
+    {
+        std::vector<TClueAt> clues;
+        for (int u : chosen)
+            for (const TCellPos& cell : units_[static_cast<size_t>(u)])
+                clues.push_back({cell, target_.Clue(cell.I, cell.J)});
+        std::sort(clues.begin(), clues.end(), [](const TClueAt& a, const TClueAt& b) {
+            return a.Cell.I != b.Cell.I ? a.Cell.I < b.Cell.I : a.Cell.J < b.Cell.J;
+        });
+        return clues;
+    }
+
+private:
+    static TLoopEdges Sorted(TLoopEdges edges)
+    {
+        std::sort(edges.begin(), edges.end());
+        return edges;
+    }
+
+    // Whether another answer than the one kept meets the clues with `chosen` added; each
+    // found adds the set of units that tell it apart, when `learn`.
+    bool Try(const std::vector<int>& chosen, bool learn = true)
+    {
+        TClueGrid trial = clues_;
+        for (int u : chosen)
+            for (const TCellPos& cell : units_[static_cast<size_t>(u)])
+                trial.SetClue(cell.I, cell.J, target_.Clue(cell.I, cell.J));
+        const TSolveResult count = CountSolutions(trial, stop_);
+        if (count.Cancelled) {
+            cancelled_ = true;
+            return true;
+        }
+        if (count.Count == scOne) return false;
+        bool other = false;
+        for (const TLoopEdges& found : count.Solutions) {
+            if (Sorted(found) == answer_) continue;
+            other = true;
+            if (learn) Learn(found);
+        }
+        if (!other) possible_ = false; // the answer kept meets no clue of the board
+        return true;
+    }
+    void Learn(const TLoopEdges& other)
+    {
+        const TClueGrid apart = AnswerClues(clues_.Rows(), clues_.Cols(), other);
+        std::vector<int> set;
+        for (size_t u = 0; u < units_.size(); ++u)
+            if (std::any_of(units_[u].begin(), units_[u].end(),
+                    [&](TCellPos c) { return apart.Clue(c.I, c.J) != target_.Clue(c.I, c.J); }))
+                set.push_back(static_cast<int>(u));
+        if (set.empty())
+            possible_ = false; // no clue tells the two apart
+        else
+            sets_.push_back(std::move(set));
+    }
+
+    const TClueGrid& clues_;
+    TClueGrid target_;
+    std::vector<std::vector<TCellPos>> units_;
+    TLoopEdges answer_;
+    std::stop_token stop_;
+    std::vector<std::vector<int>> sets_;
+    bool possible_ = true;
+    bool cancelled_ = false;
+};
+
+} // namespace
+
 TAdditions ProposeAdditions(
     const TClueGrid& clues, const TLoopEdges& answer, TSymmetry symmetry, std::stop_token stop)
 {
     TAdditions result;
-    const int rows = clues.Rows(), cols = clues.Cols();
-    const TClueGrid target = AnswerClues(rows, cols, answer);
-    const std::vector<std::vector<TCellPos>> units = Units(clues, symmetry, false);
-    TLoopEdges sortedAnswer = answer;
-    std::sort(sortedAnswer.begin(), sortedAnswer.end());
-    std::vector<std::vector<int>> sets; // for each other answer found, the units that tell it apart
-    for (;;) {
-        const std::vector<int> chosen = THittingSet(sets, static_cast<int>(units.size()), stop).Fewest();
-        TClueGrid trial = clues;
-        for (int u : chosen)
-            for (const TCellPos& cell : units[static_cast<size_t>(u)])
-                trial.SetClue(cell.I, cell.J, target.Clue(cell.I, cell.J));
-        const TSolveResult count = CountSolutions(trial, stop);
-        if (count.Cancelled || stop.stop_requested()) {
-            result.Cancelled = true;
-            return result;
-        }
-        if (count.Count == scOne) {
-            for (int u : chosen)
-                for (const TCellPos& cell : units[static_cast<size_t>(u)])
-                    result.Clues.push_back({cell, target.Clue(cell.I, cell.J)});
-            std::sort(result.Clues.begin(), result.Clues.end(), [](const TClueAt& a, const TClueAt& b) {
-                return a.Cell.I != b.Cell.I ? a.Cell.I < b.Cell.I : a.Cell.J < b.Cell.J;
-            });
-            return result;
-        }
-        bool grew = false;
-        for (const TLoopEdges& other : count.Solutions) {
-            TLoopEdges sorted = other;
-            std::sort(sorted.begin(), sorted.end());
-            if (sorted == sortedAnswer) continue;
-            const TClueGrid apart = AnswerClues(rows, cols, other);
-            std::vector<int> set;
-            for (size_t u = 0; u < units.size(); ++u)
-                if (std::any_of(units[u].begin(), units[u].end(),
-                        [&](TCellPos c) { return apart.Clue(c.I, c.J) != target.Clue(c.I, c.J); }))
-                    set.push_back(static_cast<int>(u));
-            if (set.empty()) { // no clue tells the two apart
-                result.Possible = false;
-                return result;
-            }
-            sets.push_back(std::move(set));
-            grew = true;
-        }
-        if (!grew) { // `answer` meets no clues of the board: nothing to add keeps it
-            result.Possible = false;
-            return result;
-        }
-    }
+    TAdditionSearch search(clues, answer, symmetry, stop);
+    // The exact search settles small boards in a few rounds; on a large one the other
+    // answers are too many to list, and the proposal is one none of whose clues could go.
+    std::optional<std::vector<int>> chosen = search.Fewest(ExactRounds(clues));
+    if (!chosen && search.Possible() && !search.Cancelled()) chosen = search.Enough();
+    result.Cancelled = search.Cancelled();
+    result.Possible = search.Possible();
+    if (chosen && result.Possible && !result.Cancelled) result.Clues = search.Clues(*chosen);
+    return result;
 }
 
 TConflict FindConflict(const TClueGrid& clues, std::stop_token stop)

@@ -29,9 +29,11 @@ struct TAdditions {
 
 // The fewest clues to add, with their values from `answer` (one answer of `clues`), after
 // which `answer` is the only one; with a symmetry, whole orbits of empty cells at a time,
-// counted as orbits, so that the places keep it. Exact: every other answer found is a set
+// counted as orbits, so that the places keep it. Exact where the other answers are few
+// enough to find (boards of up to 400 cells, as a rule): every other answer found is a set
 // of cells at least one of which the additions must take, and the fewest cells that take
-// one of each set found are tried until no other answer is left.
+// one of each set found are tried until no other answer is left. Beyond that, a cell that
+// tells each other answer apart in turn, and then none proposed that could be left out.
 TAdditions ProposeAdditions(
     const TClueGrid& clues, const TLoopEdges& answer, TSymmetry symmetry = syNone, std::stop_token stop = {});
 

@@ -59,6 +59,8 @@ int main(int argc, char** argv)
         for (size_t k = 0; k < clued.size() / 10; ++k)
             fewer.SetClue(clued[k].I, clued[k].J, kNoClue);
         const TSolveResult several = CountSolutions(fewer);
+        std::fprintf(
+            stderr, "seed %d: made, %zu clues; counted %d\n", seed, clued.size(), int(several.Count));
         if (several.Count == scSeveral) {
             const double start = Now();
             ProposeAdditions(fewer, several.Solutions.front());
@@ -78,6 +80,9 @@ int main(int argc, char** argv)
         const double start = Now();
         ProposeRemovals(AnswerClues(size, size, made.Answer), rfNormal);
         removing.push_back(Now() - start);
+        std::fprintf(stderr, "seed %d: add %.3f s, conflict %.3f s, remove %.3f s\n", seed,
+            several.Count == scSeveral ? adding.back() : 0.0, conflicts.empty() ? 0.0 : conflicts.back(),
+            removing.back());
     }
     std::printf(
         "| %d x %d, normal | puzzles | median | p95 | worst |\n|---|---:|---:|---:|---:|\n", size, size);

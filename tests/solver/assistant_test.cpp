@@ -87,6 +87,35 @@ TEST(Assistant, TheFewestCluesToAddLeaveTheChosenAnswerAlone)
     }
 }
 
+// A board too large to list the other answers: the proposal leaves the answer alone, and
+// none of its clues could be left out.
+TEST(Assistant, OnALargeBoardNoneOfTheCluesProposedCouldGo)
+{
+    const TGeneratedPuzzle made = GeneratePuzzle({24, 26, rfNormal, 6});
+    TClueGrid clues = made.Clues;
+    int taken = 0;
+    for (int i = 1; i <= 24 && taken < 30; i += 2)
+        for (int j = 1 + i % 3; j <= 26 && taken < 30; j += 3)
+            if (clues.Clue(i, j) != kNoClue) {
+                clues.SetClue(i, j, kNoClue);
+                ++taken;
+            }
+    ASSERT_EQ(CountSolutions(clues).Count, scSeveral);
+    const TAdditions proposal = ProposeAdditions(clues, made.Answer);
+    ASSERT_TRUE(proposal.Possible);
+    ASSERT_FALSE(proposal.Clues.empty());
+    TClueGrid after = clues;
+    for (const TClueAt& add : proposal.Clues)
+        after.SetClue(add.Cell.I, add.Cell.J, add.Clue);
+    const TSolveResult alone = CountSolutions(after);
+    ASSERT_EQ(alone.Count, scOne);
+    for (const TClueAt& add : proposal.Clues) {
+        TClueGrid fewer = after;
+        fewer.SetClue(add.Cell.I, add.Cell.J, kNoClue);
+        EXPECT_EQ(CountSolutions(fewer).Count, scSeveral) << add.Cell.I << ", " << add.Cell.J;
+    }
+}
+
 TEST(Assistant, AnAnswerAloneAlreadyNeedsNothing)
 {
     const TGeneratedPuzzle made = GeneratePuzzle({5, 5, rfNormal, 2});
