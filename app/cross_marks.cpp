@@ -3,7 +3,6 @@
 #include "board/game.h"
 #include "surface/my_image2.h"
 
-#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -26,15 +25,10 @@ constexpr double kEmphasisedReach = 0.42;
 } // namespace
 
 TCrossMarks::TCrossMarks(TMyImage2* surface, const TGame& game)
-    : QWidget(surface)
+    : TSurfaceOverlay(surface)
     , surface_(surface)
     , game_(game)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setGeometry(surface->rect());
-    surface->installEventFilter(this);
-    hide();
 }
 
 void TCrossMarks::ShowAll(bool shown, TColor colour)
@@ -64,12 +58,6 @@ void TCrossMarks::Refresh()
     setVisible(all_ || !emphasised_.empty());
     raise();
     update();
-}
-
-bool TCrossMarks::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == surface_ && event->type() == QEvent::Resize) setGeometry(surface_->rect());
-    return false;
 }
 
 TCrossMarks::TCross TCrossMarks::CrossOf(TLatticePos edge, bool emphasised) const

@@ -3,7 +3,7 @@
 #include "board/board_geometry.h"
 #include "core/colors.h"
 
-#include <QWidget>
+#include "surface_overlay.h"
 
 #include <vector>
 
@@ -12,12 +12,11 @@ namespace quarvel {
 class TGame;
 class TMyImage2;
 
-// Crossed-out edges shown as small crosses, over the board surface: a child of the surface
-// that lets the mouse through and paints only its crosses, so the board's own drawing,
-// where a crossed edge shows the background, stays as it is. It paints what the surface
-// repaints under it, so the crosses follow every move and every view. Some crosses are
+// Crossed-out edges shown as small crosses over the board surface, so that the board's own
+// drawing, where a crossed edge shows the background, stays as it is. The crosses follow
+// every move and every view, as the surface repaints under them. Some crosses are
 // emphasised in a colour of their own (a hint's), larger, until they are cleared.
-class TCrossMarks : public QWidget {
+class TCrossMarks : public TSurfaceOverlay {
 public:
     TCrossMarks(TMyImage2* surface, const TGame& game);
 
@@ -29,7 +28,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct TCross {

@@ -4,7 +4,6 @@
 #include "board/game.h"
 #include "surface/my_image2.h"
 
-#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -14,15 +13,10 @@
 namespace quarvel {
 
 TSymmetryMarks::TSymmetryMarks(TMyImage2* surface, const TGame& game)
-    : QWidget(surface)
+    : TSurfaceOverlay(surface)
     , surface_(surface)
     , game_(game)
 {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setGeometry(surface->rect());
-    surface->installEventFilter(this);
-    hide();
 }
 
 void TSymmetryMarks::Show(TSymmetry symmetry, bool editing, TColor colour)
@@ -34,12 +28,6 @@ void TSymmetryMarks::Show(TSymmetry symmetry, bool editing, TColor colour)
     setVisible(shown != syNone);
     raise();
     update();
-}
-
-bool TSymmetryMarks::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == surface_ && event->type() == QEvent::Resize) setGeometry(surface_->rect());
-    return false;
 }
 
 std::vector<TCellPos> TSymmetryMarks::Unpaired() const

@@ -3,7 +3,7 @@
 #include "core/colors.h"
 #include "solver/symmetry.h"
 
-#include <QWidget>
+#include "surface_overlay.h"
 
 namespace quarvel {
 
@@ -12,9 +12,8 @@ class TMyImage2;
 
 // While a puzzle is edited with a symmetry in mind: the cells that the symmetry pairs with a
 // cell holding a clue, but that hold none yet, each framed inside its edges, so the author
-// sees what is still out of balance. Nothing is placed for the author. A child of the
-// surface that lets the mouse through and paints only its frames.
-class TSymmetryMarks : public QWidget {
+// sees what is still out of balance. Nothing is placed for the author.
+class TSymmetryMarks : public TSurfaceOverlay {
     Q_OBJECT
 
 public:
@@ -29,7 +28,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QRect CellBox(TCellPos cell) const;
