@@ -8,9 +8,11 @@ cd "$(dirname "$0")"
 
 # qt6-tools-dev and qt6-l10n-tools build the English texts (lupdate, lrelease);
 # qt6-translations-l10n holds Qt's own Japanese texts (dialog buttons, the file dialog).
-PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools
+# qt6-svg-dev writes the SVG pictures; the print tests render the files back with
+# poppler-utils (pdftoppm, pdffonts, pdfinfo, pdftotext) and librsvg2-bin (rsvg-convert).
+PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
     qt6-translations-l10n fonts-ipafont-gothic libgtest-dev desktop-file-utils appstream dpkg-dev
-    fakeroot)
+    fakeroot poppler-utils librsvg2-bin)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 BUILD_DIR=${QUARVEL_BUILD_DIR:-build}
 SANITIZE_DIR=${QUARVEL_SANITIZE_DIR:-build-sanitize}

@@ -142,6 +142,12 @@ QString TErrorText::Of(const TErrorInfo& info)
     case TErrorKind::UrlHeightOutOfRange:
     case TErrorKind::UrlCluesMissing:
         return CodeText(info);
+    case TErrorKind::NotOneAnswer:
+        if (Value(info, 0) == 0)
+            return tr("“%1”には答えがありません（%2 個）．答えと一緒に印刷できるのは，答えがちょうど一つの問題だけです．")
+                .arg(Text(info, 0), Number(info, 0));
+        return tr("“%1”には答えが %2 個以上あります．答えと一緒に印刷できるのは，答えがちょうど一つの問題だけです．")
+            .arg(Text(info, 0), Number(info, 0));
     case TErrorKind::OutOfRange:
     case TErrorKind::OutOf32Bits:
     case TErrorKind::Overflow:

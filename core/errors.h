@@ -69,6 +69,9 @@ enum class TErrorKind : uint8_t {
     UrlHeightOutOfRange, // Numbers: the height, the least, the most
     UrlCluesMissing, // nothing
 
+    // Printing.
+    NotOneAnswer, // Texts: the puzzle's name; Numbers: its answers, 0 or 2 for two or more
+
     // Checks of the program's own values: a fault of the program, not of the user's files.
     // Texts start with the value's name in the program.
     OutOfRange, // Texts: name; Numbers: value, and the least and most when checked

@@ -178,7 +178,7 @@
 <context>
     <name>TErrorText</name>
     <message>
-        <location filename="../app/error_text.cpp" line="+155"/>
+        <location filename="../app/error_text.cpp" line="+161"/>
         <source>プログラムの内部の検査で止まりました：%1</source>
         <translation>An inner check of the program stopped this: %1</translation>
     </message>
@@ -198,7 +198,7 @@
         <translation>An unexpected error: %1</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-102"/>
         <source>そのようなファイルやフォルダーはありません</source>
         <translation>no such file or folder</translation>
     </message>
@@ -281,7 +281,17 @@
         <translation>the system does not take the request</translation>
     </message>
     <message>
-        <location line="+96"/>
+        <location line="+61"/>
+        <source>“%1”には答えがありません（%2 個）．答えと一緒に印刷できるのは，答えがちょうど一つの問題だけです．</source>
+        <translation>“%1” has no answer (%2). Only a puzzle of exactly one answer can be printed with its solution.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>“%1”には答えが %2 個以上あります．答えと一緒に印刷できるのは，答えがちょうど一つの問題だけです．</source>
+        <translation>“%1” has %2 or more answers. Only a puzzle of exactly one answer can be printed with its solution.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
         <source>システムのエラー %1（%2）</source>
         <translation>system error %1 (%2)</translation>
     </message>
@@ -1390,7 +1400,7 @@ Folder: %1
 <context>
     <name>quarvel::TGenerateCommand</name>
     <message>
-        <location filename="../app/generate_command.cpp" line="+56"/>
+        <location filename="../app/generate_command.cpp" line="+57"/>
         <source>問題を作成しています…</source>
         <translation>Making a puzzle…</translation>
     </message>

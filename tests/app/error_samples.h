@@ -91,6 +91,7 @@ inline std::vector<TErrorInfo> OneErrorOfEachKind()
         {.Kind = K::UrlWidthOutOfRange, .Numbers = {0, 1, 125}},
         {.Kind = K::UrlHeightOutOfRange, .Numbers = {126, 1, 125}},
         {.Kind = K::UrlCluesMissing},
+        {.Kind = K::NotOneAnswer, .Texts = {"クイズ 9"}, .Numbers = {2}},
         {.Kind = K::OutOfRange, .Texts = {"Line index for insertion"}, .Numbers = {5, 0, 3}},
         {.Kind = K::OutOf32Bits, .Texts = {"Pixel", "3000000000.000000"}},
         {.Kind = K::Overflow, .Texts = {"Sum"}},

@@ -1,8 +1,9 @@
 # Checks the rules between the program's folders:
 #  - each folder includes only the folders it may use, and only the folders that may use Qt
 #    include it;
-#  - the view never includes the window, and includes no header of Qt's widgets: the window
-#    owns every control;
+#  - the view never includes the window, and neither it nor the print library includes a
+#    header of Qt's widgets: the window owns every control;
+#  - the print library takes only the palettes of the view;
 #  - only the window includes the play model;
 #  - the folders table of docs/architecture.md shows these rules, and in its Links column
 #    what each folder's CMakeLists.txt files link (their target_link_libraries, less the
@@ -22,20 +23,23 @@ set(ALLOWED_board "core")
 set(ALLOWED_files "core;board")
 set(ALLOWED_solver "core;board")
 set(ALLOWED_play "core;board;files;solver")
-set(ALLOWED_cli "core;board;files;solver")
+set(ALLOWED_print "core;board;files;solver;view")
+set(ALLOWED_cli "core;board;files;solver;print")
 set(ALLOWED_surface "core")
 set(ALLOWED_view "core;board;surface")
 set(ALLOWED_app "core;board;files;solver;play;surface;view")
 set(ALLOWED_fuzz "core;board;files;solver")
 set(ALLOWED_bench "core;board;files;solver;surface;view;app")
 set(ALLOWED_tools "core;board;files;solver;surface;view;app")
-set(QT_ALLOWED surface view app bench tools)
-set(FOLDERS core board files solver play cli surface view app fuzz bench tools)
+set(QT_ALLOWED print surface view app bench tools)
+set(FOLDERS core board files solver play print cli surface view app fuzz bench tools)
 
 # Rules that hold whatever the lists above come to say.
 set(NEVER_view app) # the view is drawn for a window it does not know
 set(ONLY_INCLUDER_play app) # the play model is the window's own
-set(NO_WIDGETS view)
+set(NO_WIDGETS view print)
+# folder and used folder: the only headers of it that the folder may include
+set(ONLY_HEADERS_print_view view/board_palette.h) # the palettes, without the screen's drawing
 
 set(TABLE docs/architecture.md)
 
@@ -76,6 +80,9 @@ function(check_includes folder)
         elseif(NOT used IN_LIST ALLOWED_${folder})
           shown_list("${ALLOWED_${folder}}" allowed)
           set(fault "${folder}/ may use only: ${allowed}")
+        elseif(DEFINED ONLY_HEADERS_${folder}_${used} AND NOT header IN_LIST ONLY_HEADERS_${folder}_${used})
+          shown_list("${ONLY_HEADERS_${folder}_${used}}" allowed)
+          set(fault "${folder}/ may include only ${allowed} of ${used}/")
         endif()
       elseif(header MATCHES "^Q[A-Za-z]*$|^Qt[A-Za-z]*/|^q[a-z]*\\.h$")
         if(NOT folder IN_LIST QT_ALLOWED)
