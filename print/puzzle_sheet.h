@@ -35,8 +35,6 @@ QByteArray ExportPuzzle(const TSheetPuzzle& puzzle, TExportFormat format, const 
 void PrintPuzzles(QPagedPaintDevice& device, const std::vector<TSheetPuzzle>& puzzles, int perPage,
     bool solutions, const TSheetStyle& style);
 
-inline constexpr int kMostPerPage = 12;
-
 // The same as the bytes of a PDF of A4 pages, its title `title`.
 QByteArray PuzzlesPdf(const std::vector<TSheetPuzzle>& puzzles, int perPage, bool solutions,
     const TSheetStyle& style, const std::string& title = {});
