@@ -138,29 +138,21 @@ void TBoardDrawing::Answer() const
     Painter.drawLines(lines.data(), static_cast<int>(lines.size()));
 }
 
-// A clue is drawn in the colour of a met clue when it wants no more lines, as the screen's
-// Rest decides: the clue less the answer's lines around the cell.
+// A puzzle on paper has not been played: every clue is drawn as one still to meet, a 0 too
+// (the screen shows a fresh 0 as met, which on paper only reads as a fainter clue). On the
+// answer's sheet every clue is met.
 void TBoardDrawing::Clues() const
 {
     const TClueGrid& clues = Puzzle.Clues;
-    const int R = clues.Rows(), C = clues.Cols();
-    std::vector<uint8_t> lines(static_cast<size_t>(2 * R + 3) * (2 * C + 3), 0);
-    const auto index = [&](int row, int col) { return static_cast<size_t>(row) * (2 * C + 3) + col; };
-    if (Puzzle.Answer)
-        for (const TEdgePos& edge : *Puzzle.Answer)
-            lines[index(edge.Row, edge.Col)] = 1;
+    const TColor ink = Puzzle.Answer ? Palette.ClueMet : Palette.ClueOpen;
     const TSheetText font = TSheetText::Clues();
     const bool outlines = WantsOutlines(Painter);
-    const TBoardGeometry geometry(R, C);
-    for (int i = 1; i <= R; ++i)
-        for (int j = 1; j <= C; ++j) {
+    const TBoardGeometry geometry(clues.Rows(), clues.Cols());
+    for (int i = 1; i <= clues.Rows(); ++i)
+        for (int j = 1; j <= clues.Cols(); ++j) {
             const uint8_t clue = clues.Clue(i, j);
             if (clue >= kNoClue) continue;
-            const int row = 2 * i, col = 2 * j;
-            const int around = lines[index(row - 1, col)] + lines[index(row + 1, col)]
-                + lines[index(row, col - 1)] + lines[index(row, col + 1)];
-            const TColor ink = clue - around > 0 ? Palette.ClueOpen : Palette.ClueMet;
-            font.DrawCentred(Painter, At(geometry.ElemPoint(row, col)), QString(QChar(0xFF10 + clue)),
+            font.DrawCentred(Painter, At(geometry.ElemPoint(2 * i, 2 * j)), QString(QChar(0xFF10 + clue)),
                 kClueSize * Layout.Unit, Colour(ink), outlines);
         }
 }

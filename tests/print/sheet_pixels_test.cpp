@@ -132,8 +132,8 @@ TEST(SheetPixels, CluesAndAnswerWhereTheGeometryPutsThem)
                     EXPECT_TRUE(Near(At(r, at.X, at.Y), c.Palette.Background));
                     continue;
                 }
-                // Every clue is met by the answer; without one only the 0 is.
-                const bool met = c.WithAnswer || clue == 0;
+                // Every clue is met by the answer; on the puzzle's own sheet none is, a 0 neither.
+                const bool met = c.WithAnswer;
                 EXPECT_TRUE(InkAround(r, at.X, at.Y, 0.5, met ? c.Palette.ClueMet : c.Palette.ClueOpen));
             }
         // The frame one unit outside the outer dots, and a half unit further the outside.
