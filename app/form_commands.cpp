@@ -117,16 +117,30 @@ void TFormMain::ButtonContinueClick()
     model_.Continue();
 }
 
+// While editing, Undo and Redo take back and make again a change of the clues, which is
+// counted afresh as every change is.
 void TFormMain::ButtonUndoClick()
 {
     hints_.HideHint();
-    model_.Undo();
+    if (model_.Mode() != mdEdit) {
+        model_.Undo();
+        return;
+    }
+    ui_.RadioGroupNumber->hide();
+    model_.UndoClues();
+    answers_.CheckAnswers();
 }
 
 void TFormMain::RedoClick()
 {
     hints_.HideHint();
-    model_.Redo();
+    if (model_.Mode() != mdEdit) {
+        model_.Redo();
+        return;
+    }
+    ui_.RadioGroupNumber->hide();
+    model_.RedoClues();
+    answers_.CheckAnswers();
 }
 
 // A hint belongs to the play it was found for; the marks follow the play.

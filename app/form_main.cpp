@@ -113,6 +113,8 @@ void TFormMain::ConnectCommands()
         {C::Help, ui_.ButtonSetsumei, [this] { ShowHelpWindow(); }},
         {C::Quit, ui_.ButtonClose, [this] { ButtonCloseClick(); }},
     };
+    for (TCommand command : {C::Undo, C::Redo}) // the clues' steps, while editing
+        commands_.Place(command, ui_.PanelMondai);
     for (const auto& binding : bindings) {
         // The help button shows the short help while held and opens the help window when clicked.
         if (binding.Button) commands_.Show(binding.Command, binding.Button, binding.Command != C::Help);
@@ -130,14 +132,30 @@ void TFormMain::FillGameMenu()
 {
     using C = TCommand;
     QMenu* menu = ui_.MenuGame;
-    menu->clear();
+    // Not clear(): that deletes the actions the menu owns, the mode items among them. Only
+    // the separators are made afresh.
+    for (QAction* shown : menu->actions()) {
+        menu->removeAction(shown);
+        if (shown->isSeparator()) delete shown;
+    }
     menu->addActions({ui_.ActionEditMode, ui_.ActionPlayMode});
+    NameHistoryCommands();
     for (const auto& group : {std::initializer_list<TCommand> {C::NewGame, C::Generate, C::NewSized},
              {C::Paste, C::PasteAll, C::Code}, {C::Undo, C::Redo, C::Hint}, {C::Quit}}) {
         menu->addSeparator(); // the menu shows none at its top, nor two in a row
         for (TCommand command : group)
             if (commands_.Placed(command)) menu->addAction(commands_.Action(command));
     }
+}
+
+// Undo and Redo say what they take back in the panel shown: a move of the game or a change
+// of the clues.
+void TFormMain::NameHistoryCommands()
+{
+    const bool editing = ui_.PanelMondai->isVisibleTo(this);
+    commands_.Action(TCommand::Undo)
+        ->setText(editing ? tr("元に戻す") : commands_.Button(TCommand::Undo)->text());
+    commands_.Action(TCommand::Redo)->setText(editing ? tr("やり直す") : TCommandActions::tr("一手進む"));
 }
 
 void TFormMain::ConnectControls()

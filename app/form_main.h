@@ -112,6 +112,7 @@ private:
     void SetKeptGameAside(const QString& path, const QuarvelError& error);
     void ConnectCommands();
     void FillGameMenu();
+    void NameHistoryCommands();
     void FollowColumn();
     void ConnectSurface(TMyImage* image);
 

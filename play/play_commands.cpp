@@ -35,8 +35,9 @@ TCommandSet EnabledCommands(const TPlayModel& model)
     set(TCommand::NewGame, true);
     set(TCommand::Start, mask & bbStart);
     set(TCommand::Continue, mask & bbContinue);
-    set(TCommand::Undo, playing && model.Game().HistoryCount > 0);
-    set(TCommand::Redo, playing && model.Game().CanRedo());
+    const bool editing = model.Mode() == mdEdit;
+    set(TCommand::Undo, playing ? model.Game().HistoryCount > 0 : editing && model.CanUndoClues());
+    set(TCommand::Redo, playing ? model.Game().CanRedo() : editing && model.CanRedoClues());
     set(TCommand::Hint, playing);
     set(TCommand::Pause, mask & bbPause);
     set(TCommand::SaveAll, mask & bbSaveAll);

@@ -18,6 +18,22 @@ TPlayModel::TPlayModel(TPlayListener& listener, const TTimeSource& time, std::fu
 {
 }
 
+// Whatever else is unsaved (a move of a game, a game resumed) is saved by no step of the
+// clues' history.
+void TPlayModel::SetModified(bool modified)
+{
+    if (modified)
+        savedAt_.reset();
+    else
+        savedAt_ = clueHistory_.Depth();
+    modified_ = modified;
+}
+
+void TPlayModel::MarkSaved()
+{
+    SetModified(false);
+}
+
 void TPlayModel::SetButtons(int mask)
 {
     buttons_ = mask;
@@ -133,7 +149,7 @@ void TPlayModel::Undo()
 {
     if (game_->HistoryCount == 0) return;
     game_->UndoStep();
-    modified_ = true;
+    SetModified(true);
     listener_.ButtonsChanged();
 }
 
@@ -150,13 +166,15 @@ void TPlayModel::Redo()
 // flag is cleared only by a save, an open, a recorded solve or a Yes to discarding.
 void TPlayModel::AfterMove(bool changed)
 {
-    if (changed) modified_ = true;
+    if (changed) SetModified(true);
     listener_.ButtonsChanged();
     CheckSolved();
 }
 
 void TPlayModel::PuzzleReplaced()
 {
+    clueHistory_.Clear();
+    savedAt_ = modified_ ? std::nullopt : std::optional<size_t>(0);
     hintUsed_ = false;
     gameAside_ = 0;
     carriedMs_ = 0;
@@ -201,7 +219,7 @@ TSolveOutcome TPlayModel::KeepSolve()
         outcome.AnswerError = error.SharedInfo();
         return outcome;
     }
-    modified_ = false;
+    MarkSaved();
     return outcome;
 }
 

@@ -4,7 +4,7 @@
 <context>
     <name>TCommandActions</name>
     <message>
-        <location filename="../app/command_actions.cpp" line="+26"/>
+        <location filename="../app/command_actions.cpp" line="+28"/>
         <source>問題のファイルを開きます</source>
         <translation>Opens a puzzle file</translation>
     </message>
@@ -90,6 +90,7 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../app/form_main.cpp" line="+158"/>
         <source>一手進む</source>
         <translation>Redo move</translation>
     </message>
@@ -1334,7 +1335,7 @@ Copy a URL (https://puzz.link/p?slither/...) or a game ID (10x10t0:...), then pa
         <translation>Press Start</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+86"/>
         <source>&#x3000;&#x3000;お&#x3000;め&#x3000;で&#x3000;と&#x3000;う&#x3000;&#x3000;</source>
         <translation>Congratulations!</translation>
     </message>
@@ -1367,7 +1368,17 @@ Folder: %1
         <translation>Quarvel will use the language chosen from its next start.</translation>
     </message>
     <message>
-        <location filename="../app/form_main.cpp" line="+317"/>
+        <location filename="../app/form_main.cpp" line="-1"/>
+        <source>元に戻す</source>
+        <translation>Undo clue change</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>やり直す</source>
+        <translation>Redo clue change</translation>
+    </message>
+    <message>
+        <location line="+177"/>
         <source>この点にはもう線が2本あるので，3本目は引けません．</source>
         <translation>This dot already has two lines: a third would branch.</translation>
     </message>
@@ -1390,7 +1401,7 @@ Folder: %1
 <context>
     <name>quarvel::TGenerateCommand</name>
     <message>
-        <location filename="../app/generate_command.cpp" line="+56"/>
+        <location filename="../app/generate_command.cpp" line="+57"/>
         <source>問題を作成しています…</source>
         <translation>Making a puzzle…</translation>
     </message>
