@@ -51,6 +51,9 @@ const TCommandDeclaration& Declaration(TCommand command)
         {QT_TRANSLATE_NOOP(
              "TCommandActions", "次の一手か誤りの数を示します．もう一度押すと（Enter でも）その手を打ちます"),
             {Qt::Key_H}, QT_TRANSLATE_NOOP("TCommandActions", "ヒント")},
+        {QT_TRANSLATE_NOOP("TCommandActions",
+             "補助の提案（盤の上の印）のとおりに手掛かりを足すか外します．元に戻すで一度に戻せます"),
+            {Qt::CTRL | Qt::SHIFT | Qt::Key_A}},
         {QT_TRANSLATE_NOOP("TCommandActions", "時計を止めてゲームを中断します"), {Qt::Key_P}},
         {QT_TRANSLATE_NOOP("TCommandActions", "ゲームを手順ごとファイルに保存します"),
             {Qt::CTRL | Qt::Key_S}},

@@ -174,6 +174,8 @@ void TPlayModel::AfterMove(bool changed)
 void TPlayModel::PuzzleReplaced()
 {
     clueHistory_.Clear();
+    ++clueRevision_;
+    proposal_.clear();
     savedAt_ = modified_ ? std::nullopt : std::optional<size_t>(0);
     hintUsed_ = false;
     gameAside_ = 0;
@@ -184,6 +186,23 @@ void TPlayModel::CluesEdited()
 {
     gameAside_ = 0; // another puzzle now: a game set aside is no game of it
     modified_ = true;
+    ++clueRevision_;
+    proposal_.clear();
+}
+
+void TPlayModel::Propose(uint64_t revision, std::vector<TClueEdit> clues)
+{
+    if (revision != clueRevision_) return;
+    proposal_ = std::move(clues);
+    listener_.ButtonsChanged();
+}
+
+bool TPlayModel::ApplyProposal()
+{
+    if (proposal_.empty()) return false;
+    const std::vector<TClueEdit> proposal = std::move(proposal_);
+    proposal_.clear();
+    return SetClues(proposal);
 }
 
 void TPlayModel::CheckSolved()

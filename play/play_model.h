@@ -141,6 +141,15 @@ public:
     void UndoClues();
     void RedoClues();
 
+    // The author's assistant's proposal for the clues as they are: clues to set (additions)
+    // or to clear (removals), placed as one step by ApplyProposal, never before. Any change
+    // of the clues makes it stale, and it is dropped. `revision` is the ClueRevision the
+    // proposal was found for; one found for clues since changed is not taken.
+    uint64_t ClueRevision() const { return clueRevision_; }
+    void Propose(uint64_t revision, std::vector<TClueEdit> clues);
+    const std::vector<TClueEdit>& Proposal() const { return proposal_; }
+    bool ApplyProposal();
+
     // The mode selector. A game left for the editing panel is paused and set aside, clock
     // and moves as they were; the playing panel offers it again with Continue, unless the
     // board has changed meanwhile.
@@ -209,6 +218,8 @@ private:
     bool saveOffered_ = false; // Save enabled beside the mask, until the next mask
     int saveFilterIndex_ = 1;
     TClueHistory clueHistory_;
+    uint64_t clueRevision_ = 0; // one more with every change of the clues or the puzzle
+    std::vector<TClueEdit> proposal_;
     // The history's depth whose clues are those of the file last opened or saved, with
     // nothing else unsaved; none when no step leads back there.
     std::optional<size_t> savedAt_;

@@ -1,12 +1,16 @@
 // Every text of the main window fits its control at the design size, in each language: a
 // longer translation would be cut off or squeeze the column of commands.
+#include "app/assist_panel.h"
 #include "app/display_text.h"
 #include "window_fixture.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
 using namespace quarvel;
 using namespace quarvel::test;
@@ -77,6 +81,22 @@ class LabelFitTest : public WindowFixture {
             {TFormMain::tr("続行で再開します"), TFormMain::tr("開始で始めます"), QStringLiteral("(50,64)")})
             Check(Ui().PanelMasu, text);
         Check(Ui().PanelTime, TDisplayText::TimeText(9999 * 60 + 59));
+        // The assistant's controls, which the situation shows one at a time.
+        for (const char* caption : {"提案を反映", "手掛かりを足す", "手掛かりを外す"})
+            Check(Ui().ButtonAssist, TAssistPanel::tr(caption));
+        for (QRadioButton* answer : {Ui().ButtonAnswerFirst, Ui().ButtonAnswerSecond})
+            Check(answer, answer->text());
+        const QComboBox* levels = Ui().ComboKeepLevel;
+        for (int k = 0; k < levels->count(); ++k) {
+            QStyleOptionComboBox option;
+            option.initFrom(levels);
+            option.currentText = levels->itemText(k);
+            const QSize content(
+                levels->fontMetrics().horizontalAdvance(option.currentText), levels->fontMetrics().height());
+            Note(option.currentText,
+                levels->style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, levels).width(),
+                levels->width());
+        }
     }
 
 private slots:
@@ -129,6 +149,7 @@ private slots:
         QCOMPARE(Ui().ButtonNew->geometry(), QRect(8, 60, 120, 29));
         QCOMPARE(Ui().ButtonSave->geometry(), QRect(8, 94, 120, 29));
         QVERIFY(bottom(Ui().ButtonChigai) < helpTop);
+        QVERIFY(bottom(Ui().ButtonAssist) < helpTop);
         Ui().ButtonNew->click();
         QCoreApplication::processEvents();
         QVERIFY(Ui().RadioGroupSize->isVisible() && !Ui().PanelMondaiMore->isVisible());

@@ -39,7 +39,7 @@ protected:
     {
         const TCommandSet on = EnabledCommands(model_);
         std::string names;
-        for (TCommand c : {TCommand::Undo, TCommand::Redo})
+        for (TCommand c : {TCommand::Undo, TCommand::Redo, TCommand::Assist})
             if (on.test(static_cast<size_t>(c)))
                 names += std::string(names.empty() ? "" : " ") + CommandName(c);
         return names;
@@ -177,6 +177,46 @@ TEST_F(ClueHistory, UndoAndRedoFollowTheHistoryOfThePanel)
     EXPECT_EQ(Clue(1, 1), 3); // the game's undo leaves the clues alone
     model_.ChooseEditing(true);
     EXPECT_EQ(Enabled(), "Undo Redo");
+}
+
+// The assistant's proposal is made by ApplyProposal alone, as one step; one found for clues
+// since changed is not taken, and any change of the clues drops the one held.
+TEST_F(ClueHistory, AProposalIsPlacedAsOneStepAndGoesStaleWithAnyChange)
+{
+    model_.SetClue(3, 3, 0);
+    const uint64_t found = model_.ClueRevision();
+    model_.Propose(found, {{1, 1, 2}, {2, 2, 3}, {3, 3, kNoClue}});
+    EXPECT_EQ(Enabled(), "Undo Assist");
+    EXPECT_EQ(Clue(1, 1), kNoClue); // nothing placed before the press
+    EXPECT_TRUE(model_.ApplyProposal());
+    EXPECT_EQ(Clue(1, 1), 2);
+    EXPECT_EQ(Clue(2, 2), 3);
+    EXPECT_EQ(Clue(3, 3), kNoClue);
+    EXPECT_TRUE(model_.Proposal().empty());
+    EXPECT_FALSE(model_.ApplyProposal());
+    model_.UndoClues(); // the whole proposal at once
+    EXPECT_EQ(Clue(1, 1), kNoClue);
+    EXPECT_EQ(Clue(2, 2), kNoClue);
+    EXPECT_EQ(Clue(3, 3), 0);
+
+    model_.Propose(found, {{1, 1, 2}}); // found before the undo
+    EXPECT_TRUE(model_.Proposal().empty());
+    const std::function<void()> changes[] = {
+        [&] { model_.SetClue(1, 2, 1); },
+        [&] { model_.UndoClues(); },
+        [&] { model_.RedoClues(); },
+        [&] { model_.NewPuzzle(TClueGrid(3, 3), true); },
+    };
+    for (const auto& change : changes) {
+        model_.ChooseEditing(false);
+        model_.Propose(model_.ClueRevision(), {{1, 1, 2}});
+        ASSERT_FALSE(model_.Proposal().empty());
+        change();
+        EXPECT_TRUE(model_.Proposal().empty());
+    }
+    model_.Propose(model_.ClueRevision(), {{1, 1, 2}});
+    model_.ChoosePlaying(); // the editor's command only
+    EXPECT_EQ(Enabled(), "");
 }
 
 } // namespace
