@@ -21,6 +21,7 @@ TAssistPanel::TAssistPanel(TPlayModel& model, TBoardDisplay& board, TMainControl
     : model_(model)
     , board_(board)
     , ui_(ui)
+    , assistant_(Assist)
 {
     qRegisterMetaType<TAssistFinding>("quarvel::TAssistFinding");
     connect(&job_, &TBackgroundJob::Finished, this,
@@ -142,36 +143,31 @@ void TAssistPanel::Run(TAssistFinding::TKind kind)
 // What the job runs: a copy of everything it reads, so it never looks at the window.
 TBackgroundJob::TWork TAssistPanel::Work(TAssistFinding::TKind kind, int answer) const
 {
-    const TClueGrid clues = CluesOf(model_.Game());
-    const TSymmetry symmetry = Symmetry();
-    if (kind == TAssistFinding::afAdditions)
-        return [clues, symmetry, loop = answers_.Solutions.at(answer)](
-                   std::stop_token stop, const TProgressReport&) {
-            const TAdditions found = ProposeAdditions(clues, loop, symmetry, stop);
-            TAssistFinding finding;
-            finding.Kind = TAssistFinding::afAdditions;
-            finding.Clues = found.Clues;
-            finding.Possible = found.Possible;
-            finding.Cancelled = found.Cancelled;
-            return QVariant::fromValue(finding);
-        };
-    if (kind == TAssistFinding::afConflict)
-        return [clues](std::stop_token stop, const TProgressReport&) {
-            const TConflict found = FindConflict(clues, stop);
-            TAssistFinding finding;
-            finding.Kind = TAssistFinding::afConflict;
-            finding.Cells = found.Cells;
-            finding.Cancelled = found.Cancelled;
-            return QVariant::fromValue(finding);
-        };
-    return [clues, symmetry, level = *KeptLevel()](std::stop_token stop, const TProgressReport&) {
-        const TRemovals found = ProposeRemovals(clues, level, symmetry, stop);
-        TAssistFinding finding;
-        finding.Kind = TAssistFinding::afRemovals;
+    TAssistRequest request {kind, CluesOf(model_.Game()), {}, KeptLevel().value_or(rfEasy), Symmetry()};
+    if (kind == TAssistFinding::afAdditions) request.Answer = answers_.Solutions.at(answer);
+    return [assistant = assistant_, request = std::move(request)](std::stop_token stop,
+               const TProgressReport&) { return QVariant::fromValue(assistant(request, stop)); };
+}
+
+TAssistFinding Assist(const TAssistRequest& request, std::stop_token stop)
+{
+    TAssistFinding finding;
+    finding.Kind = request.Kind;
+    if (request.Kind == TAssistFinding::afAdditions) {
+        const TAdditions found = ProposeAdditions(request.Clues, request.Answer, request.Symmetry, stop);
+        finding.Clues = found.Clues;
+        finding.Possible = found.Possible;
+        finding.Cancelled = found.Cancelled;
+    } else if (request.Kind == TAssistFinding::afConflict) {
+        const TConflict found = FindConflict(request.Clues, stop);
         finding.Cells = found.Cells;
         finding.Cancelled = found.Cancelled;
-        return QVariant::fromValue(finding);
-    };
+    } else if (request.Kind == TAssistFinding::afRemovals) {
+        const TRemovals found = ProposeRemovals(request.Clues, request.Level, request.Symmetry, stop);
+        finding.Cells = found.Cells;
+        finding.Cancelled = found.Cancelled;
+    }
+    return finding;
 }
 
 void TAssistPanel::Found(const TAssistFinding& finding)

@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <optional>
 
 class QButtonGroup;
@@ -28,6 +29,19 @@ struct TAssistFinding {
     bool Cancelled = false;
 };
 
+// What the assistant is asked for: the clues as they are, the answer to follow (additions),
+// the level to keep (removals) and the symmetry to keep.
+struct TAssistRequest {
+    TAssistFinding::TKind Kind = TAssistFinding::afNothing;
+    TClueGrid Clues;
+    TLoopEdges Answer;
+    TRuleFamily Level = rfEasy;
+    TSymmetry Symmetry = syNone;
+};
+using TAssistant = std::function<TAssistFinding(const TAssistRequest&, std::stop_token)>;
+// The solver's assistant: ProposeAdditions, FindConflict or ProposeRemovals, as asked.
+TAssistFinding Assist(const TAssistRequest& request, std::stop_token stop);
+
 // The author's assistant beside the answer count. Once the count is known it works in a
 // background job of its own, so the window never waits: with several answers the fewest
 // clues to add that leave the chosen one of the two answers shown, with no answer the
@@ -41,6 +55,8 @@ class TAssistPanel : public QObject {
 
 public:
     TAssistPanel(TPlayModel& model, TBoardDisplay& board, TMainControls& ui);
+
+    void SetAssistant(TAssistant assistant) { assistant_ = std::move(assistant); } // Assist by default
 
     void Drop(); // the clues changed: what was found is stale
     void Counted(const TSolveResult& result);
@@ -76,6 +92,7 @@ private:
     std::optional<TRuleFamily> levelChosen_; // by the author, kept between counts
     uint64_t revision_ = 0; // of the clues the job looks at
     TAssistFinding finding_;
+    TAssistant assistant_;
     TBackgroundJob job_; // last: stopped and joined before the rest goes
 };
 

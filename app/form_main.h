@@ -89,7 +89,7 @@ public:
     TSolutionWatch& SolutionWatch() { return answers_.SolutionWatch(); }
     bool Generating() const { return generator_.Generating(); }
     bool FindingHint() const { return hints_.Finding(); }
-    const TAssistPanel& Assistant() const { return assist_; }
+    TAssistPanel& Assistant() { return assist_; }
     QProgressDialog* GenerateProgress() const { return generator_.GenerateProgress(); }
     void SetGenerateSeed(uint64_t seed) { generator_.SetGenerateSeed(seed); }
     const TKeyCursor& KeyCursor() const { return keyCursor_; }

@@ -1246,7 +1246,7 @@ The puzzle itself was saved to “%2”.</translation>
     <message>
         <location line="+2"/>
         <source>どの手掛かりも，外すと解が一つでなくなるか，%1までの推論では解けなくなります．</source>
-        <translation>Every clue is needed: without any one, the answer is no longer one or needs more than %1 reasoning.</translation>
+        <translation>No clue can go: each is needed for one answer that reasoning up to %1 solves.</translation>
     </message>
     <message>
         <location line="+26"/>

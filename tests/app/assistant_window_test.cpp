@@ -5,6 +5,7 @@
 #include "files/puzzle_text.h"
 
 #include "app/assist_marks.h"
+#include "app/assist_panel.h"
 #include "solver/assistant.h"
 #include "solver/generator.h"
 #include "solver/level_solver.h"
@@ -13,6 +14,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace quarvel;
 using namespace quarvel::test;
@@ -186,6 +191,54 @@ private slots:
         QVERIFY(!Enabled(TCommand::Assist));
         Give(TCommand::Undo);
         QCOMPARE(CluesOf(Form().Game()), clues);
+    }
+
+    // A job that fails (here for want of memory) says so on the assistant's line, worded as
+    // the answer count words its failures; the editing goes on and the next change tries again.
+    void aFailingAssistantIsToldAndEditingGoesOn()
+    {
+        Form().Assistant().SetAssistant(
+            [](const TAssistRequest&, std::stop_token) -> TAssistFinding { throw std::bad_alloc(); });
+        Edit(WithSeveralAnswers(3));
+        Settle();
+        QCOMPARE(
+            Ui().LabelAssist->text(), QStringLiteral("補助は答えを出せませんでした：メモリーが足りません．"));
+        QVERIFY(Ui().LabelAssist->isVisible());
+        QVERIFY(!Enabled(TCommand::Assist));
+        Form().Assistant().SetAssistant(Assist);
+        SetClue(1, 1, 3);
+        Settle();
+        QVERIFY(!Ui().LabelAssist->text().startsWith(QStringLiteral("補助は答えを")));
+    }
+
+    // A clue changed while the assistant works stops it; what it would have found for the
+    // clues before never shows.
+    void aNewerClueChangeCancelsTheWork()
+    {
+        std::atomic<int> stopped {0};
+        std::atomic<bool> slow {true};
+        Form().Assistant().SetAssistant([&](const TAssistRequest& request, std::stop_token stop) {
+            while (slow && !stop.stop_requested())
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            if (stop.stop_requested()) ++stopped;
+            TAssistFinding finding = Assist(request, {});
+            return finding; // as if it had not looked at the stop
+        });
+        const TClueGrid clues = WithSeveralAnswers(3);
+        Edit(clues);
+        QTRY_VERIFY(Form().Assistant().Running());
+        SetClue(5, 5, clues.Clue(5, 5) == 2 ? 1 : 2);
+        QTRY_VERIFY(stopped > 0);
+        QVERIFY(Marks()->Marks().empty());
+        QVERIFY(!Enabled(TCommand::Assist));
+        slow = false; // the newest run may finish
+        Settle();
+        // What shows now was found for the clues as they are.
+        const TClueGrid now = CluesOf(Form().Game());
+        QVERIFY(now != clues);
+        for (const TClueEdit& edit : Form().Model().Proposal())
+            QVERIFY(now.Clue(edit.Row, edit.Col) != edit.Clue);
+        QCOMPARE(Enabled(TCommand::Assist), !Form().Model().Proposal().empty());
     }
 };
 

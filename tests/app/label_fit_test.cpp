@@ -2,6 +2,8 @@
 // longer translation would be cut off or squeeze the column of commands.
 #include "app/assist_panel.h"
 #include "app/display_text.h"
+#include "app/error_text.h"
+#include "app/generate_dialog.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
@@ -86,6 +88,26 @@ class LabelFitTest : public WindowFixture {
             Check(Ui().ButtonAssist, TAssistPanel::tr(caption));
         for (QRadioButton* answer : {Ui().ButtonAnswerFirst, Ui().ButtonAnswerSecond})
             Check(answer, answer->text());
+        // Its line over the board, with the longest figures it may hold.
+        const QString hardest = TGenerateDialog::LevelName(rfExpert);
+        const auto counted = [](const char* text, int n) { return TAssistPanel::tr(text, nullptr, n); };
+        for (const QString& line :
+            {counted("解%1 に合わせて，盤の %n 個の数を足すと，解が一つになります．", 999).arg(2),
+                TAssistPanel::tr(
+                    "解%1 は，どの空きマスの数もほかの答えと同じなので，足しても一つになりません．")
+                    .arg(2),
+                counted("枠の %n 個の手掛かりは，同時には成り立ちません．", 999),
+                counted("印の %n 個の手掛かりは，外しても解は一つで，%1までの推論で解けます．", 999)
+                    .arg(hardest),
+                TAssistPanel::tr(
+                    "どの手掛かりも，外すと解が一つでなくなるか，%1までの推論では解けなくなります．")
+                    .arg(hardest),
+                TAssistPanel::tr("推論だけでは解けない問題なので，外せる手掛かりは探しません．"),
+                TAssistPanel::tr("外せる手掛かりは，レベルが決まってから探します…"),
+                TAssistPanel::tr("解%1 に合わせて足す手掛かりを探しています…").arg(2),
+                TAssistPanel::tr("補助は答えを出せませんでした：%1")
+                    .arg(TErrorText::tr("メモリーが足りません．"))})
+            Check(Ui().LabelAssist, line);
         const QComboBox* levels = Ui().ComboKeepLevel;
         for (int k = 0; k < levels->count(); ++k) {
             QStyleOptionComboBox option;
