@@ -63,7 +63,6 @@ public:
     void Graded(int level); // a TRuleFamily, or TSolutionWatch::kBeyond
     void Rerun(); // a choice changed: the answer, the level or the symmetry
     void ChooseLevel(int level); // the author's, a TRuleFamily
-    void Apply(); // the Assist command
     void FollowMode(); // the line shows and the job runs while editing only
     void PlaceLine(); // after a whole redraw
     bool Running() const { return job_.Running(); }

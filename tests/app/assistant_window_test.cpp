@@ -11,10 +11,12 @@
 #include "solver/level_solver.h"
 #include "view/board_palette.h"
 
+#include <QActionGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -127,6 +129,28 @@ private slots:
         QVERIFY(!Enabled(TCommand::Assist));
         QVERIFY(Marks()->Marks().empty());
         QVERIFY(!Ui().ButtonAnswerFirst->isVisible());
+    }
+
+    // With the symmetry guide's symmetry the additions take whole orbits of empty cells;
+    // choosing another symmetry looks again.
+    void theCluesToAddKeepTheSymmetryFollowed()
+    {
+        Edit(WithSeveralAnswers(4));
+        Settle();
+        Ui().Symmetries->actions().at(syHalf)->trigger();
+        QVERIFY(!Enabled(TCommand::Assist)); // the proposal without a symmetry is gone
+        Settle();
+        QCOMPARE(Marks()->Style(), TAssistMarks::asAdd);
+        const std::vector<TCellPos> proposed = CellsOf(Marks()->Marks());
+        QVERIFY(!proposed.empty());
+        const TClueGrid clues = CluesOf(Form().Game());
+        for (const TCellPos& cell : proposed)
+            for (const TCellPos& paired : SymmetryOrbit(syHalf, 5, 5, cell))
+                QVERIFY(clues.Clue(paired.I, paired.J) != kNoClue
+                    || std::find(proposed.begin(), proposed.end(), paired) != proposed.end());
+        Give(TCommand::Assist);
+        Settle();
+        QVERIFY(Ui().LabelKai->text().startsWith(QStringLiteral("解：一意")));
     }
 
     // No answer: the clues that fight are framed in the mistakes' colour and named in a
