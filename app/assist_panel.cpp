@@ -27,9 +27,13 @@ TAssistPanel::TAssistPanel(TPlayModel& model, TBoardDisplay& board, TMainControl
     connect(&job_, &TBackgroundJob::Finished, this,
         [this](const QVariant& result) { Guarded([&] { Found(result.value<TAssistFinding>()); }); });
     // As the answer count tells its failure: the editing goes on, the next change tries again.
-    connect(&job_, &TBackgroundJob::Failed, this, [this](const QString& reason) {
-        Guarded([&] { Tell(tr("補助は答えを出せませんでした：%1").arg(reason)); });
-    });
+    connect(&job_, &TBackgroundJob::Failed, this,
+        [this](const QString& reason) { Guarded([&] { Failed(reason); }); });
+}
+
+void TAssistPanel::Failed(const QString& reason)
+{
+    Tell(tr("補助は答えを出せませんでした：%1").arg(reason));
 }
 
 void TAssistPanel::Drop()

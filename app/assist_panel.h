@@ -61,6 +61,8 @@ public:
     void Drop(); // the clues changed: what was found is stale
     void Counted(const TSolveResult& result);
     void Graded(int level); // a TRuleFamily, or TSolutionWatch::kBeyond
+    // Its own job, or the level it waits for, could not be finished: it says why.
+    void Failed(const QString& reason);
     void Rerun(); // a choice changed: the answer, the level or the symmetry
     void ChooseLevel(int level); // the author's, a TRuleFamily
     void FollowMode(); // the line shows and the job runs while editing only

@@ -155,6 +155,8 @@ void TFormMain::ConnectAssistant()
         [this](const TSolveResult& result) { Guarded([&] { assist_.Counted(result); }); });
     connect(&SolutionWatch(), &TSolutionWatch::Graded, this,
         [this](int level) { Guarded([&] { assist_.Graded(level); }); });
+    connect(&SolutionWatch(), &TSolutionWatch::GradeFailed, this,
+        [this](const QString& reason) { Guarded([&] { assist_.Failed(reason); }); });
     connect(
         ui_.AnswerItems, &QButtonGroup::idClicked, this, [this] { Guarded([this] { assist_.Rerun(); }); });
     connect(ui_.ComboKeepLevel, &QComboBox::activated, this,

@@ -1185,12 +1185,12 @@ The puzzle itself was saved to “%2”.</translation>
 <context>
     <name>quarvel::TAssistPanel</name>
     <message>
-        <location filename="../app/assist_panel.cpp" line="+30"/>
+        <location filename="../app/assist_panel.cpp" line="+36"/>
         <source>補助は答えを出せませんでした：%1</source>
         <translation>The assistant could not finish: %1</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+27"/>
         <source>外せる手掛かりは，レベルが決まってから探します…</source>
         <translation>Clues that can go are looked for once the level is known…</translation>
     </message>
@@ -1215,7 +1215,7 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>Looking for clues that can go…</translation>
     </message>
     <message numerus="yes">
-        <location line="+68"/>
+        <location line="+63"/>
         <source>解%1 に合わせて，盤の %n 個の数を足すと，解が一つになります．</source>
         <translation>
             <numerusform>Adding the %n number shown, from answer %1, leaves one answer.</numerusform>

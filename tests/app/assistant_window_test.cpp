@@ -233,6 +233,16 @@ private slots:
         SetClue(1, 1, 3);
         Settle();
         QVERIFY(!Ui().LabelAssist->text().startsWith(QStringLiteral("補助は答えを")));
+
+        // With one answer it waits for the level: a level that cannot be found is told too.
+        Form().SolutionWatch().SetGrader(
+            [](const TClueGrid&, std::stop_token) -> int { throw std::bad_alloc(); });
+        dialogs_->answers = {true}; // the clue set above goes unsaved
+        Edit(GeneratePuzzle({5, 5, rfNormal, 7, syNone}).Clues);
+        Settle();
+        QCOMPARE(Ui().LabelKai->text(), QStringLiteral("解：一意"));
+        QCOMPARE(
+            Ui().LabelAssist->text(), QStringLiteral("補助は答えを出せませんでした：メモリーが足りません．"));
     }
 
     // A clue changed while the assistant works stops it; what it would have found for the
