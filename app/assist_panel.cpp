@@ -188,6 +188,8 @@ void TAssistPanel::Found(const TAssistFinding& finding)
     model_.Propose(revision_, std::move(proposal));
 }
 
+// Additions as the digits to add, the clues that fight framed in the mistakes' colour, the
+// clues that can go struck through.
 void TAssistPanel::ShowFinding()
 {
     const TBoardPalette& palette = board_.Renderer().Palette();
@@ -196,38 +198,37 @@ void TAssistPanel::ShowFinding()
         marks.push_back({clue.Cell, clue.Clue});
     for (const TCellPos& cell : finding_.Cells)
         marks.push_back({cell, kNoClue});
-    const int count = static_cast<int>(marks.size());
-    const int answer = std::max(0, SelectedIndex(ui_.AnswerItems)) + 1;
-    const QString level = KeptLevel() ? TGenerateDialog::LevelName(*KeptLevel()) : QString();
-    TAssistMarks::TStyle style = TAssistMarks::asAdd;
-    switch (finding_.Kind) {
-    case TAssistFinding::afAdditions:
-        Tell(finding_.Possible
-                ? tr("解%1 に合わせて，盤の %n 個の数を足すと，解が一つになります．", nullptr, count)
-                      .arg(answer)
-                : tr("解%1 は，どの空きマスの数もほかの答えと同じなので，足しても一つになりません．")
-                      .arg(answer));
-        break;
-    case TAssistFinding::afConflict:
-        style = TAssistMarks::asConflict;
-        Tell(tr("枠の %n 個の手掛かりは，同時には成り立ちません．", nullptr, count));
-        break;
-    case TAssistFinding::afRemovals:
-        style = TAssistMarks::asRemove;
-        Tell(count > 0
-                ? tr("印の %n 個の手掛かりは，外しても解は一つで，%1までの推論で解けます．", nullptr, count)
-                      .arg(level)
-                : tr("どの手掛かりも，外すと解が一つでなくなるか，%1までの推論では解けなくなります．")
-                      .arg(level));
-        break;
-    case TAssistFinding::afNothing:
-        break;
-    }
+    Tell(FindingLine(static_cast<int>(marks.size())));
+    const TAssistMarks::TStyle style = finding_.Kind == TAssistFinding::afConflict ? TAssistMarks::asConflict
+        : finding_.Kind == TAssistFinding::afRemovals                              ? TAssistMarks::asRemove
+                                                                                   : TAssistMarks::asAdd;
     if (TAssistMarks* shown = board_.AssistMarks())
         shown->Show(
             std::move(marks), style, style == TAssistMarks::asConflict ? palette.Mistake : palette.HintMove);
     NameButton();
     PlaceLine();
+}
+
+QString TAssistPanel::FindingLine(int count) const
+{
+    const int answer = std::max(0, SelectedIndex(ui_.AnswerItems)) + 1;
+    const QString level = KeptLevel() ? TGenerateDialog::LevelName(*KeptLevel()) : QString();
+    switch (finding_.Kind) {
+    case TAssistFinding::afAdditions:
+        return finding_.Possible
+            ? tr("解%1 に合わせて，盤の %n 個の数を足すと，解が一つになります．", nullptr, count).arg(answer)
+            : tr("解%1 は，どの空きマスの数もほかの答えと同じなので，足しても一つになりません．").arg(answer);
+    case TAssistFinding::afConflict:
+        return tr("枠の %n 個の手掛かりは，同時には成り立ちません．", nullptr, count);
+    case TAssistFinding::afRemovals:
+        return count > 0
+            ? tr("印の %n 個の手掛かりは，外しても解は一つで，%1までの推論で解けます．", nullptr, count)
+                  .arg(level)
+            : tr("どの手掛かりも，外すと解が一つでなくなるか，%1までの推論では解けなくなります．").arg(level);
+    case TAssistFinding::afNothing:
+        break;
+    }
+    return QString();
 }
 
 void TAssistPanel::ShowChoices(bool answers, bool levels)

@@ -75,6 +75,7 @@ private:
     TBackgroundJob::TWork Work(TAssistFinding::TKind kind, int answer) const;
     void Found(const TAssistFinding& finding);
     void ShowFinding();
+    QString FindingLine(int count) const;
     void Tell(const QString& text);
     void ShowLevels(int own);
     void ShowChoices(bool answers, bool levels);

@@ -1215,7 +1215,7 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>Looking for clues that can go…</translation>
     </message>
     <message numerus="yes">
-        <location line="+63"/>
+        <location line="+76"/>
         <source>解%1 に合わせて，盤の %n 個の数を足すと，解が一つになります．</source>
         <translation>
             <numerusform>Adding the %n number shown, from answer %1, leaves one answer.</numerusform>
@@ -1223,12 +1223,12 @@ The puzzle itself was saved to “%2”.</translation>
         </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>解%1 は，どの空きマスの数もほかの答えと同じなので，足しても一つになりません．</source>
         <translation>Answer %1 has the numbers of another answer in every empty cell: no clues added can leave it alone.</translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+2"/>
         <source>枠の %n 個の手掛かりは，同時には成り立ちません．</source>
         <translation>
             <numerusform>The %n framed clue cannot hold.</numerusform>
@@ -1236,7 +1236,7 @@ The puzzle itself was saved to “%2”.</translation>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+5"/>
+        <location line="+3"/>
         <source>印の %n 個の手掛かりは，外しても解は一つで，%1までの推論で解けます．</source>
         <translation>
             <numerusform>The %n marked clue can go: the answer stays one, and reasoning up to %1 still solves it.</numerusform>
@@ -1249,7 +1249,7 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>No clue can go: each is needed for one answer that reasoning up to %1 solves.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+20"/>
         <source>手掛かりを足す</source>
         <translation>Add clues</translation>
     </message>
