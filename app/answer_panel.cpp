@@ -50,6 +50,7 @@ void TAnswerPanel::Show(const QString& text)
 void TAnswerPanel::CheckAnswers()
 {
     board_.CluesChanged();
+    emit Checking();
     HideDifference();
     answers_ = {};
     buttonChigai_->setEnabled(false);

@@ -27,6 +27,9 @@ public:
     void ButtonChigaiClick();
     void HideDifference();
 
+signals:
+    void Checking(); // the clues changed: what was said of them before is stale
+
 private:
     void AnswersFound(const TSolveResult& result);
     void AnswersFailed(const QString& reason);

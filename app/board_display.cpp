@@ -1,5 +1,7 @@
 #include "board_display.h"
 
+#include "assist_marks.h"
+#include "board/board_geometry.h"
 #include "cross_marks.h"
 #include "play/play_model.h"
 #include "surface/myimageu.h"
@@ -12,11 +14,25 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace quarvel {
 
 namespace {
 constexpr TColor clOlive = RGBColor(128, 128, 0);
+
+int NoteTop(const QRect& room, const QRect& board, const std::vector<QPoint>& marks, int height)
+{
+    if (room.bottom() - board.bottom() >= height) return room.bottom() - height + 1;
+    if (board.top() - room.top() >= height) return room.top();
+    const auto within = [&](int top) {
+        return std::count_if(
+            marks.begin(), marks.end(), [&](QPoint p) { return p.y() >= top && p.y() < top + height; });
+    };
+    const int foot = room.bottom() - height + 1;
+    return within(foot) <= within(room.top()) ? foot : room.top();
 }
+} // namespace
 
 TBoardDisplay::TBoardDisplay(TPlayModel& model, TMainControls& ui)
     : model_(model)
@@ -50,6 +66,8 @@ TMyImage* TBoardDisplay::CreateSurface()
     crosses_ = new TCrossMarks(image_, model_.Game());
     SetCrosses(crossesShown_);
     symmetryMarks_ = new TSymmetryMarks(image_, model_.Game());
+    assistMarks_ = new TAssistMarks(image_, model_.Game());
+    ShowSymmetry();
     return image_;
 }
 
@@ -125,6 +143,26 @@ void TBoardDisplay::ShowSymmetry()
 {
     if (symmetryMarks_)
         symmetryMarks_->Show(editSymmetry_, model_.Mode() == mdEdit, renderer_.Palette().HintMove);
+    if (assistMarks_) assistMarks_->FollowMode(model_.Mode() == mdEdit);
+}
+
+void TBoardDisplay::PlaceNote(QLabel* line, const std::vector<TLatticePos>& marks) const
+{
+    if (!image_) return;
+    const TBoardGeometry geometry(model_.Game());
+    const auto toPanel = [&](const TWorldPoint& p) {
+        const TPixel pixel = image_->ToScreen(p.X, p.Y);
+        return image_->mapToParent(QPoint(pixel.X, pixel.Y));
+    };
+    const int rows = model_.Game().RowCount, cols = model_.Game().ColCount;
+    const QRect board
+        = QRect(toPanel(geometry.ElemPoint(1, 1)), toPanel(geometry.ElemPoint(2 * rows + 1, 2 * cols + 1)))
+              .normalized();
+    std::vector<QPoint> at;
+    for (const TLatticePos& mark : marks)
+        at.push_back(toPanel(geometry.ElemPoint(mark.Row, mark.Col)));
+    const QRect room = image_->geometry();
+    line->move(room.left(), NoteTop(room, board, at, line->height()));
 }
 
 void TBoardDisplay::CluesChanged()

@@ -13,10 +13,12 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
 class QWidget;
 
 namespace quarvel {
 
+class TAssistMarks;
 class TCrossMarks;
 class TSymmetryMarks;
 class TMyImage;
@@ -57,6 +59,13 @@ public:
     void SetEditSymmetry(TSymmetry symmetry);
     void CluesChanged();
     void ShowSymmetry(); // after a change of mode
+    TSymmetry EditSymmetry() const { return editSymmetry_; }
+    // The author's assistant's marks over the board, shown while editing; null until the
+    // surface is made.
+    TAssistMarks* AssistMarks() const { return assistMarks_; }
+    // A line of words over the board (a hint's, the assistant's): off the board where there
+    // is room, else at the end that hides fewer of `marks`.
+    void PlaceNote(QLabel* line, const std::vector<TLatticePos>& marks) const;
     // A refused move shown where it was refused: its edge, and the dot or the clue that
     // refused it, in the mistakes' colour; Unflash draws the board as it is again.
     void Flash(const TRefusal& refusal);
@@ -76,6 +85,7 @@ private:
     TCrossMarks* crosses_ = nullptr; // made with the surface
     bool crossesShown_ = false;
     TSymmetryMarks* symmetryMarks_ = nullptr; // made with the surface
+    TAssistMarks* assistMarks_ = nullptr; // made with the surface
     TSymmetry editSymmetry_ = syNone;
     TBoardRenderer renderer_;
     TViewBarControls viewBars_;

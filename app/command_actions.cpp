@@ -7,6 +7,8 @@
 #include <QKeySequence>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace quarvel {
 
 namespace {
@@ -49,6 +51,9 @@ const TCommandDeclaration& Declaration(TCommand command)
         {QT_TRANSLATE_NOOP(
              "TCommandActions", "次の一手か誤りの数を示します．もう一度押すと（Enter でも）その手を打ちます"),
             {Qt::Key_H}, QT_TRANSLATE_NOOP("TCommandActions", "ヒント")},
+        {QT_TRANSLATE_NOOP("TCommandActions",
+             "補助の提案（盤の上の印）のとおりに手掛かりを足すか外します．元に戻すで一度に戻せます"),
+            {Qt::CTRL | Qt::SHIFT | Qt::Key_A}},
         {QT_TRANSLATE_NOOP("TCommandActions", "時計を止めてゲームを中断します"), {Qt::Key_P}},
         {QT_TRANSLATE_NOOP("TCommandActions", "ゲームを手順ごとファイルに保存します"),
             {Qt::CTRL | Qt::Key_S}},
@@ -99,7 +104,7 @@ void TCommandActions::Show(TCommand command, QPushButton* button, bool clickTrig
 {
     QAction* action = Action(command);
     buttons_.at(Index(command)) = button;
-    places_.at(Index(command)) = button;
+    places_.at(Index(command)).push_back(button);
     if (!Declaration(command).Text) action->setText(button->text());
     button->setToolTip(action->toolTip());
     button->setEnabled(action->isEnabled());
@@ -110,7 +115,7 @@ void TCommandActions::Show(TCommand command, QPushButton* button, bool clickTrig
 
 void TCommandActions::Place(TCommand command, QWidget* place)
 {
-    places_.at(Index(command)) = place;
+    places_.at(Index(command)).push_back(place);
 }
 
 void TCommandActions::On(TCommand command, std::function<void()> handler)
@@ -131,17 +136,23 @@ std::optional<TCommand> TCommandActions::ForKey(const QKeyEvent& key) const
         = key.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
     const QKeySequence pressed(QKeyCombination(modifiers, Qt::Key(key.key())));
     for (int i = 0; i < kCommandCount; ++i) {
-        const QWidget* place = places_.at(static_cast<size_t>(i));
-        if (place && place->isVisible() && actions_.at(static_cast<size_t>(i))->shortcuts().contains(pressed))
-            return static_cast<TCommand>(i);
+        const auto command = static_cast<TCommand>(i);
+        if (PlaceShown(command) && Action(command)->shortcuts().contains(pressed)) return command;
     }
     return std::nullopt;
 }
 
+bool TCommandActions::PlaceShown(TCommand command) const
+{
+    const std::vector<QWidget*>& places = places_.at(Index(command));
+    return std::any_of(places.begin(), places.end(), [](const QWidget* place) { return place->isVisible(); });
+}
+
 bool TCommandActions::Placed(TCommand command) const
 {
-    const QWidget* place = places_.at(Index(command));
-    return place && (place->isWindow() || place->isVisibleTo(place->window()));
+    const std::vector<QWidget*>& places = places_.at(Index(command));
+    return std::any_of(places.begin(), places.end(),
+        [](const QWidget* place) { return place->isWindow() || place->isVisibleTo(place->window()); });
 }
 
 bool TCommandActions::Available(TCommand command) const

@@ -7,6 +7,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QKeyEvent;
@@ -34,9 +35,10 @@ public:
     // while its button is held). The command belongs where its button is shown.
     void Show(TCommand command, QPushButton* button, bool clickTriggers = true);
     // The command can be given while `place` is shown: its panel, or the window for a
-    // command of every panel.
+    // command of every panel. A command may have places in both panels (Undo and Redo:
+    // the game's moves, the editor's clues).
     void Place(TCommand command, QWidget* place);
-    bool Placed(TCommand command) const; // whether its place is shown
+    bool Placed(TCommand command) const; // whether one of its places is shown
     // `handler` runs, guarded, when the command is given.
     void On(TCommand command, std::function<void()> handler);
     void Apply(const TCommandSet& enabled);
@@ -54,7 +56,9 @@ private:
 
     std::array<QAction*, kCommandCount> actions_ {};
     std::array<QPushButton*, kCommandCount> buttons_ {};
-    std::array<QWidget*, kCommandCount> places_ {};
+    bool PlaceShown(TCommand command) const;
+
+    std::array<std::vector<QWidget*>, kCommandCount> places_ {};
 };
 
 } // namespace quarvel

@@ -1,7 +1,10 @@
 // The mode selector, new puzzles, the clock's commands and the history.
 #include "form_main.h"
 
+#include "error_dispatch.h"
+
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
@@ -117,16 +120,54 @@ void TFormMain::ButtonContinueClick()
     model_.Continue();
 }
 
+// While editing, Undo and Redo take back and make again a change of the clues, which is
+// counted afresh as every change is.
 void TFormMain::ButtonUndoClick()
 {
     hints_.HideHint();
-    model_.Undo();
+    if (model_.Mode() != mdEdit) {
+        model_.Undo();
+        return;
+    }
+    ui_.RadioGroupNumber->hide();
+    model_.UndoClues();
+    answers_.CheckAnswers();
 }
 
 void TFormMain::RedoClick()
 {
     hints_.HideHint();
-    model_.Redo();
+    if (model_.Mode() != mdEdit) {
+        model_.Redo();
+        return;
+    }
+    ui_.RadioGroupNumber->hide();
+    model_.RedoClues();
+    answers_.CheckAnswers();
+}
+
+// The assistant works on every count of the clues, and again when the author chooses
+// another answer or level to follow.
+void TFormMain::ConnectAssistant()
+{
+    connect(&answers_, &TAnswerPanel::Checking, this, [this] { Guarded([this] { assist_.Drop(); }); });
+    connect(&SolutionWatch(), &TSolutionWatch::Finished, this,
+        [this](const TSolveResult& result) { Guarded([&] { assist_.Counted(result); }); });
+    connect(&SolutionWatch(), &TSolutionWatch::Graded, this,
+        [this](int level) { Guarded([&] { assist_.Graded(level); }); });
+    connect(&SolutionWatch(), &TSolutionWatch::GradeFailed, this,
+        [this](const QString& reason) { Guarded([&] { assist_.Failed(reason); }); });
+    connect(
+        ui_.AnswerItems, &QButtonGroup::idClicked, this, [this] { Guarded([this] { assist_.Rerun(); }); });
+    connect(ui_.ComboKeepLevel, &QComboBox::activated, this,
+        [this](int level) { Guarded([&] { assist_.ChooseLevel(level); }); });
+}
+
+// The proposal shown, made as one step that Undo takes back whole.
+void TFormMain::AssistClick()
+{
+    ui_.RadioGroupNumber->hide();
+    if (model_.ApplyProposal()) answers_.CheckAnswers();
 }
 
 // A hint belongs to the play it was found for; the marks follow the play.

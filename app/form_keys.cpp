@@ -113,7 +113,6 @@ bool TFormMain::EditKey(const QKeyEvent& key)
     answers_.HideDifference();
     model_.OfferSave();
     model_.SetClue(cell->Row / 2, cell->Col / 2, clue);
-    DrawElem(cell->Row, cell->Col);
     answers_.CheckAnswers();
     return true;
 }

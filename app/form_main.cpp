@@ -59,6 +59,7 @@ TFormMain::TFormMain(std::unique_ptr<TDialogs> dialogs)
     , commands_(this)
     , board_(model_, ui_)
     , answers_(model_, board_, ui_.LabelKai, ui_.ButtonChigai)
+    , assist_(model_, board_, ui_)
     , hints_(model_, board_, ui_.LabelHint)
     , generator_(
           this, *dialogs_, [this] { return MayStartNew(); },
@@ -71,7 +72,10 @@ TFormMain::TFormMain(std::unique_ptr<TDialogs> dialogs)
     ApplyPreferences();
     clock_.Ticks.setInterval(1000);
     setAcceptDrops(true); // a puzzle file or a code dropped opens as the panel's Open
-    board_.Overlay = [this] { hints_.ShowHintMarks(); };
+    board_.Overlay = [this] {
+        hints_.ShowHintMarks();
+        assist_.PlaceLine();
+    };
     ConnectCommands();
     ConnectControls();
     KeepPreferences();
@@ -108,11 +112,14 @@ void TFormMain::ConnectCommands()
         {C::Undo, ui_.ButtonUndo, [this] { ButtonUndoClick(); }},
         {C::Redo, nullptr, [this] { RedoClick(); }, ui_.PanelPuzzle},
         {C::Hint, nullptr, [this] { hints_.HintClick(); }, ui_.PanelPuzzle},
+        {C::Assist, ui_.ButtonAssist, [this] { AssistClick(); }},
         {C::Pause, ui_.ButtonPause, [this] { ButtonPauseClick(); }},
         {C::SaveAll, ui_.ButtonSaveAll, [this, b = ui_.ButtonSaveAll] { files_.ButtonSaveClick(TagOf(b)); }},
         {C::Help, ui_.ButtonSetsumei, [this] { ShowHelpWindow(); }},
         {C::Quit, ui_.ButtonClose, [this] { ButtonCloseClick(); }},
     };
+    for (TCommand command : {C::Undo, C::Redo}) // the clues' steps, while editing
+        commands_.Place(command, ui_.PanelMondai);
     for (const auto& binding : bindings) {
         // The help button shows the short help while held and opens the help window when clicked.
         if (binding.Button) commands_.Show(binding.Command, binding.Button, binding.Command != C::Help);
@@ -130,14 +137,31 @@ void TFormMain::FillGameMenu()
 {
     using C = TCommand;
     QMenu* menu = ui_.MenuGame;
-    menu->clear();
+    // Not clear(): that deletes the actions the menu owns, the mode items among them. Only
+    // the separators are made afresh.
+    for (QAction* shown : menu->actions()) {
+        menu->removeAction(shown);
+        if (shown->isSeparator()) delete shown;
+    }
     menu->addActions({ui_.ActionEditMode, ui_.ActionPlayMode});
+    NameMenuCommands();
     for (const auto& group : {std::initializer_list<TCommand> {C::NewGame, C::Generate, C::NewSized},
-             {C::Paste, C::PasteAll, C::Code}, {C::Undo, C::Redo, C::Hint}, {C::Quit}}) {
+             {C::Paste, C::PasteAll, C::Code}, {C::Undo, C::Redo, C::Assist, C::Hint}, {C::Quit}}) {
         menu->addSeparator(); // the menu shows none at its top, nor two in a row
         for (TCommand command : group)
             if (commands_.Placed(command)) menu->addAction(commands_.Action(command));
     }
+}
+
+// Undo and Redo say what they take back in the panel shown: a move of the game or a change
+// of the clues; the assistant's command says what its button does.
+void TFormMain::NameMenuCommands()
+{
+    commands_.Action(TCommand::Assist)->setText(ui_.ButtonAssist->text());
+    const bool editing = ui_.PanelMondai->isVisibleTo(this);
+    commands_.Action(TCommand::Undo)
+        ->setText(editing ? tr("元に戻す") : commands_.Button(TCommand::Undo)->text());
+    commands_.Action(TCommand::Redo)->setText(editing ? tr("やり直す") : TCommandActions::tr("一手進む"));
 }
 
 void TFormMain::ConnectControls()
@@ -168,8 +192,12 @@ void TFormMain::ConnectControls()
     connect(ui_.ActionClearColours, &QAction::toggled, this,
         [this](bool clear) { Guarded([&] { board_.ShowClearColours(clear); }); });
     connect(ui_.Symmetries, &QActionGroup::triggered, this, [this](QAction* action) {
-        Guarded([&] { board_.SetEditSymmetry(static_cast<TSymmetry>(action->data().toInt())); });
+        Guarded([&] {
+            board_.SetEditSymmetry(static_cast<TSymmetry>(action->data().toInt()));
+            assist_.Rerun(); // its proposal keeps the symmetry followed
+        });
     });
+    ConnectAssistant();
     connect(ui_.ActionCrosses, &QAction::toggled, this,
         [this](bool shown) { Guarded([&] { board_.SetCrosses(shown); }); });
     connect(&clock_.Ticks, &QTimer::timeout, this, [this] { Guarded([this] { model_.Tick(); }); });
@@ -262,6 +290,7 @@ void TFormMain::ButtonsChanged()
     commands_.Apply(EnabledCommands(model_));
     FollowHistory();
     board_.ShowSymmetry(); // marked while editing only
+    assist_.FollowMode();
 }
 
 // The editing panel's added commands give way to the size chooser, which then stands

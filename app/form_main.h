@@ -1,6 +1,7 @@
 #pragma once
 
 #include "answer_panel.h"
+#include "assist_panel.h"
 #include "board/board_geometry.h"
 #include "board_display.h"
 #include "command_actions.h"
@@ -88,6 +89,7 @@ public:
     TSolutionWatch& SolutionWatch() { return answers_.SolutionWatch(); }
     bool Generating() const { return generator_.Generating(); }
     bool FindingHint() const { return hints_.Finding(); }
+    TAssistPanel& Assistant() { return assist_; }
     QProgressDialog* GenerateProgress() const { return generator_.GenerateProgress(); }
     void SetGenerateSeed(uint64_t seed) { generator_.SetGenerateSeed(seed); }
     const TKeyCursor& KeyCursor() const { return keyCursor_; }
@@ -112,6 +114,9 @@ private:
     void SetKeptGameAside(const QString& path, const QuarvelError& error);
     void ConnectCommands();
     void FillGameMenu();
+    void NameMenuCommands();
+    void ConnectAssistant();
+    void AssistClick();
     void FollowColumn();
     void ConnectSurface(TMyImage* image);
 
@@ -186,6 +191,7 @@ private:
     TCommandActions commands_;
     TBoardDisplay board_;
     TAnswerPanel answers_;
+    TAssistPanel assist_;
     THintPanel hints_;
     TGenerateCommand generator_;
     TFileCommands files_;

@@ -145,7 +145,6 @@ void TFormMain::RadioGroupNumberClick(int item)
 {
     const auto [row, col] = editCell_;
     model_.SetClue(row, col, item);
-    DrawElem(2 * row, 2 * col);
     SetSelectedIndex(ui_.NumberItems, -1);
     const TPixel next
         = Image()->ToScreen(2 * col + 1 - model_.Game().ColCount, 2 * row - 1 - model_.Game().RowCount);

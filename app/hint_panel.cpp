@@ -15,21 +15,6 @@
 
 namespace quarvel {
 
-namespace {
-
-int HintLineTop(const QRect& room, const QRect& board, const std::vector<QPoint>& marks, int height)
-{
-    if (room.bottom() - board.bottom() >= height) return room.bottom() - height + 1;
-    if (board.top() - room.top() >= height) return room.top();
-    const auto within = [&](int top) {
-        return std::count_if(marks.begin(), marks.end(), [&](QPoint p) { return p.y() >= top && p.y() < top + height; });
-    };
-    const int foot = room.bottom() - height + 1;
-    return within(foot) <= within(room.top()) ? foot : room.top();
-}
-
-} // namespace
-
 THintPanel::THintPanel(TPlayModel& model, TBoardDisplay& board, QLabel* line)
     : model_(model)
     , board_(board)
@@ -144,22 +129,7 @@ std::vector<TLatticePos> THintPanel::MarkedPlaces() const
 // surface it takes the end that hides fewer of the hint's marks.
 void THintPanel::PlaceLine()
 {
-    const TMyImage* image = board_.Image();
-    if (!image) return;
-    const TBoardGeometry geometry(model_.Game());
-    const auto toPanel = [&](const TWorldPoint& p) {
-        const TPixel pixel = image->ToScreen(p.X, p.Y);
-        return image->mapToParent(QPoint(pixel.X, pixel.Y));
-    };
-    const int rows = model_.Game().RowCount, cols = model_.Game().ColCount;
-    const QRect board = QRect(toPanel(geometry.ElemPoint(1, 1)), toPanel(geometry.ElemPoint(2 * rows + 1, 2 * cols + 1)))
-                            .normalized();
-    std::vector<QPoint> marks;
-    for (const TLatticePos& at : MarkedPlaces())
-        marks.push_back(toPanel(geometry.ElemPoint(at.Row, at.Col)));
-    const QRect room = image->geometry();
-    const int height = line_->height();
-    line_->move(room.left(), HintLineTop(room, board, marks, height));
+    board_.PlaceNote(line_, MarkedPlaces());
 }
 
 // What the rule looks at: its clues outlined, its dots marked, in the hint's colour.

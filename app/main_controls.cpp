@@ -7,6 +7,7 @@
 
 #include <QActionGroup>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -140,6 +141,13 @@ void BuildBoardPanel(TMainControls& c, QWidget* form)
     c.LabelHint->setMargin(3);
     c.LabelHint->setAttribute(Qt::WA_TransparentForMouseEvents);
     c.LabelHint->hide();
+    c.LabelAssist = panel->AssistLine = new QLabel(panel);
+    SetFont(c.LabelAssist, kProportional, 15, kWindowText, true);
+    SetBackground(c.LabelAssist, QColor(255, 255, 210));
+    c.LabelAssist->setFrameStyle(QFrame::Box | QFrame::Plain);
+    c.LabelAssist->setMargin(3);
+    c.LabelAssist->setAttribute(Qt::WA_TransparentForMouseEvents); // the cells under it take clues
+    c.LabelAssist->hide();
     c.LabelStatus = panel->StatusLine = new QLabel(panel);
     SetFont(c.LabelStatus, kProportional, 15, kWindowText, true);
     SetBackground(c.LabelStatus, QColor(255, 255, 210));
@@ -173,6 +181,35 @@ QFrame* MakeModePanel(QWidget* parent, int height, const QString& title, QLabel*
     return panel;
 }
 
+// The two answers' choice and the level's share a row: only one of them has a use at a time.
+void BuildAssistRow(TMainControls& c, int choiceTop, int buttonTop)
+{
+    QWidget* more = c.PanelMondaiMore;
+    c.AnswerItems = new QButtonGroup(more);
+    const QString answerTip = TMainControls::tr(
+        "足す手掛かりを，どちらの答えに合わせるかを選びます（違いを表示で違う所が見えます）");
+    for (int k = 0; k < 2; ++k) {
+        auto* item = new QRadioButton(TMainControls::tr("解%1").arg(k + 1), more);
+        item->setGeometry(8 + 60 * k, choiceTop, 60, 23);
+        item->setFocusPolicy(Qt::StrongFocus);
+        item->setChecked(k == 0);
+        item->setToolTip(answerTip);
+        item->hide();
+        c.AnswerItems->addButton(item, k);
+        (k == 0 ? c.ButtonAnswerFirst : c.ButtonAnswerSecond) = item;
+    }
+    c.ComboKeepLevel = new QComboBox(more);
+    for (int level = rfEasy; level <= rfExpert; ++level)
+        c.ComboKeepLevel->addItem(
+            TMainControls::tr("%1まで").arg(TGenerateDialog::LevelName(TRuleFamily(level))));
+    c.ComboKeepLevel->setGeometry(8, choiceTop, 120, 23);
+    c.ComboKeepLevel->setToolTip(
+        TMainControls::tr("手掛かりを外したあとも，このレベルまでの推論で解けるようにします"));
+    c.ComboKeepLevel->setFocusPolicy(Qt::StrongFocus);
+    c.ComboKeepLevel->hide();
+    c.ButtonAssist = MakeButton(more, TMainControls::tr("提案を反映"), {8, buttonTop, 120, 23});
+}
+
 void BuildEditingPanel(TMainControls& c)
 {
     c.PanelMondai = MakeModePanel(c.PanelMain, 143, TMainControls::tr("問題編集"), &c.LabelMondai);
@@ -180,23 +217,27 @@ void BuildEditingPanel(TMainControls& c)
     c.ButtonNew = MakeButton(c.PanelMondai, TMainControls::tr("新規"), {8, 60, 120, 29});
     c.ButtonSave = MakeButton(c.PanelMondai, TMainControls::tr("保存"), {8, 94, 120, 29}, kTagPuzzle);
 
-    // A row every 30 pixels: three buttons, then the answer count of the clues and their
-    // level, checked while the author types, and the button that shows where two answers
-    // differ.
-    c.PanelMondaiMore = MakePanel(c.PanelMain, 156, &kInactiveCaption);
+    // A row every 24 pixels: three buttons, then the answer count of the clues and their
+    // level, checked while the author types, the button that shows where two answers
+    // differ, and the assistant's row of choices above its button. The panel reaches down
+    // to the help button, over the blank top of the column's bottom panel.
+    c.PanelMondaiMore = MakePanel(c.PanelMain, 172, &kInactiveCaption);
     c.PanelMondaiMore->hide();
-    const auto row = [](int k) { return 4 + 30 * k; };
+    const auto row = [](int k) { return 2 + 24 * k; };
     QWidget* more = c.PanelMondaiMore;
-    c.ButtonPaste = MakeButton(more, TMainControls::tr("貼り付け"), {8, row(0), 120, 28}, kTagPuzzle);
-    c.ButtonGenerate = MakeButton(more, TMainControls::tr("自動作成"), {8, row(1), 120, 28});
-    c.ButtonCode = MakeButton(more, TMainControls::tr("コード"), {8, row(2), 120, 28});
-    c.LabelKai = MakePanelLabel(more, QString(), {8, row(3), 120, 26});
+    c.ButtonPaste = MakeButton(more, TMainControls::tr("貼り付け"), {8, row(0), 120, 23}, kTagPuzzle);
+    c.ButtonGenerate = MakeButton(more, TMainControls::tr("自動作成"), {8, row(1), 120, 23});
+    c.ButtonCode = MakeButton(more, TMainControls::tr("コード"), {8, row(2), 120, 23});
+    c.LabelKai = MakePanelLabel(more, QString(), {8, row(3), 120, 22});
     SetFont(c.LabelKai, kFixed, 14, kWindowText, true);
-    c.ButtonChigai = MakeButton(more, TMainControls::tr("違いを表示"), {8, row(4), 120, 28});
-    QFont chigaiFont(kFixed);
-    chigaiFont.setPixelSize(14);
-    chigaiFont.setBold(true);
-    c.ButtonChigai->setFont(chigaiFont);
+    c.ButtonChigai = MakeButton(more, TMainControls::tr("違いを表示"), {8, row(4), 120, 23});
+    BuildAssistRow(c, row(5), row(6));
+    QFont smallFont(kFixed);
+    smallFont.setPixelSize(14);
+    smallFont.setBold(true);
+    for (QWidget* control : std::initializer_list<QWidget*> {
+             c.ButtonChigai, c.ButtonAnswerFirst, c.ButtonAnswerSecond, c.ComboKeepLevel, c.ButtonAssist})
+        control->setFont(smallFont);
 }
 
 void BuildPlayingPanel(TMainControls& c)
@@ -339,6 +380,7 @@ void TPanelImage::resizeEvent(QResizeEvent* event)
     if (Surface) Surface->setGeometry(room);
     if (HintLine) HintLine->setGeometry(room.left(), room.bottom() - 29, room.width(), 30);
     if (StatusLine) StatusLine->setGeometry(room.left(), room.top(), room.width(), 30);
+    if (AssistLine) AssistLine->setGeometry(room.left(), room.bottom() - 29, room.width(), 30);
     if (HelpMemo) {
         const QPointF designCentre = QRectF(kDesignHelpMemo).center();
         const QPoint centre(qRound(designCentre.x() * width() / kDesignPanelImage.width()),

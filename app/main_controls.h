@@ -8,6 +8,7 @@
 
 class QAction;
 class QButtonGroup;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QActionGroup;
@@ -16,6 +17,7 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QScrollBar;
 class QSlider;
 
@@ -41,6 +43,7 @@ public:
     QPlainTextEdit* HelpMemo = nullptr;
     QLabel* HintLine = nullptr;
     QLabel* StatusLine = nullptr;
+    QLabel* AssistLine = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -73,6 +76,15 @@ public:
     QPushButton* ButtonCode = nullptr; // the puzzle as a code to share
     QLabel* LabelKai = nullptr; // how many answers the clues have
     QPushButton* ButtonChigai = nullptr; // shows where two answers differ
+    // The author's assistant, in the row under them: with several answers, which of the two
+    // shown the clues to add follow; with one, the level the clues left must keep; and
+    // the button that makes its proposal. Its words stand on a line over the board.
+    QButtonGroup* AnswerItems = nullptr; // ids 0 and 1, the first and the second answer
+    QRadioButton* ButtonAnswerFirst = nullptr;
+    QRadioButton* ButtonAnswerSecond = nullptr;
+    QComboBox* ComboKeepLevel = nullptr; // a TRuleFamily by its index
+    QPushButton* ButtonAssist = nullptr;
+    QLabel* LabelAssist = nullptr; // the assistant's line, over the board
     QGroupBox* RadioGroupSize = nullptr;
     QButtonGroup* SizeItems = nullptr;
     QFrame* PanelPuzzle = nullptr;

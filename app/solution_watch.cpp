@@ -19,7 +19,7 @@ TSolutionWatch::TSolutionWatch(QObject* parent)
         if (level.isValid()) emit Graded(level.toInt());
     });
     // A count already shown stays: the level is only left out.
-    connect(&gradeJob_, &TBackgroundJob::Failed, this, [](const QString&) {});
+    connect(&gradeJob_, &TBackgroundJob::Failed, this, &TSolutionWatch::GradeFailed);
 }
 
 void TSolutionWatch::Restart(TClueGrid clues)

@@ -37,6 +37,7 @@ signals:
     void Finished(const quarvel::TSolveResult& result);
     void Failed(const QString& reason);
     void Graded(int level); // a TRuleFamily, or kBeyond
+    void GradeFailed(const QString& reason); // the count shown stays, without its level
 
 private:
     void Counted(const QVariant& result);

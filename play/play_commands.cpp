@@ -8,8 +8,8 @@ namespace quarvel {
 
 namespace {
 constexpr std::array<const char*, kCommandCount> kNames {"Open", "Paste", "New", "NewSized", "Generate",
-    "Save", "Code", "OpenAll", "PasteAll", "NewGame", "Start", "Continue", "Undo", "Redo", "Hint", "Pause",
-    "SaveAll", "Help", "Quit"};
+    "Save", "Code", "OpenAll", "PasteAll", "NewGame", "Start", "Continue", "Undo", "Redo", "Hint", "Assist",
+    "Pause", "SaveAll", "Help", "Quit"};
 }
 
 const char* CommandName(TCommand command)
@@ -35,9 +35,11 @@ TCommandSet EnabledCommands(const TPlayModel& model)
     set(TCommand::NewGame, true);
     set(TCommand::Start, mask & bbStart);
     set(TCommand::Continue, mask & bbContinue);
-    set(TCommand::Undo, playing && model.Game().HistoryCount > 0);
-    set(TCommand::Redo, playing && model.Game().CanRedo());
+    const bool editing = model.Mode() == mdEdit;
+    set(TCommand::Undo, playing ? model.Game().HistoryCount > 0 : editing && model.CanUndoClues());
+    set(TCommand::Redo, playing ? model.Game().CanRedo() : editing && model.CanRedoClues());
     set(TCommand::Hint, playing);
+    set(TCommand::Assist, editing && !model.Proposal().empty());
     set(TCommand::Pause, mask & bbPause);
     set(TCommand::SaveAll, mask & bbSaveAll);
     set(TCommand::Help, true);

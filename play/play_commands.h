@@ -26,6 +26,7 @@ enum class TCommand {
     Undo,
     Redo,
     Hint,
+    Assist,
     Pause,
     SaveAll,
     Help,
@@ -39,7 +40,8 @@ const char* CommandName(TCommand command);
 
 // The one place that decides which commands can be given: the button mask of the
 // situation, with the commands that follow it (Generate goes with New while editing, Paste
-// with Open), and those that follow the play (Undo and Redo its history, Code the editing).
+// with Open), and those that follow the play (Undo and Redo its history, or the clues'
+// history while editing; Code the editing; Assist a proposal of the author's assistant).
 // A new game can be asked for at any time: it asks before unsaved work is given up.
 TCommandSet EnabledCommands(const TPlayModel& model);
 

@@ -48,7 +48,7 @@ void TPlayModel::OpenSample(const TReadProgress& progress)
         recordsError = std::current_exception();
     }
     FollowRead(LoadSample(*game_, memoMondai_, records_, progress), true);
-    modified_ = false;
+    MarkSaved();
     if (recordsError) std::rethrow_exception(recordsError);
 }
 
@@ -102,7 +102,7 @@ void TPlayModel::FollowRead(const TReadResult& read, bool withMoves)
 void TPlayModel::FollowOpened(TLineList&& text, const std::string& name)
 {
     memoMondai_ = std::move(text);
-    modified_ = false;
+    MarkSaved();
     listener_.Opened();
     NameAfter([&] { records_.SetPuzzleName(*game_, name); });
 }
@@ -132,7 +132,7 @@ void TPlayModel::SavePuzzle(const std::string& path, bool withMoves)
     SaveToFile(*game_, path, withMoves);
     records.PuzzleName = name;
     records_ = std::move(records);
-    modified_ = false;
+    MarkSaved();
     if (withMoves && hintUsed_) THintedGames(hintedGames_).Add(PuzzleFileText(*game_, true));
     game_->BestSeconds = kNoRecordSeconds;
     NameAfter([this] { records_.LookupRecord(*game_); });
@@ -183,7 +183,7 @@ void TPlayModel::ResumeGame(const std::string& path, const TReadProgress& progre
     hintUsed_ = kept.Hinted && read.HasMoves;
     records_ = std::move(records);
     FollowOpened(std::move(text), kept.Name);
-    modified_ = game_->HistoryCount > 0; // its moves are saved nowhere else
+    if (game_->HistoryCount > 0) SetModified(true); // its moves are saved nowhere else
 }
 
 // A new board starts with every edge blank and nothing in its history, whatever the board
@@ -201,7 +201,7 @@ void TPlayModel::NewPuzzle(const TClueGrid& clues, bool generated)
         generated ? FreeCluesName(records_.Folder, GeneratedNamePrefix(clues.Rows(), clues.Cols()), clues)
                   : sizeName);
     saveFilterIndex_ = size != SizeTable.end() ? static_cast<int>(size - SizeTable.begin()) + 1 : 1;
-    if (generated) modified_ = false; // made again as easily: nothing to lose yet
+    if (generated) MarkSaved(); // made again as easily: nothing to lose yet
     listener_.NameChanged();
 }
 
@@ -212,13 +212,58 @@ void TPlayModel::OfferSave()
     listener_.ButtonsChanged();
 }
 
-// The clue the cell already has changes no puzzle: a game set aside stays.
-void TPlayModel::SetClue(int row, int col, int clue)
+// A clue a cell already has changes no puzzle: a game set aside stays.
+bool TPlayModel::SetClues(const std::vector<TClueEdit>& edits)
 {
-    uint8_t& value = game_->Board(2 * row, 2 * col).Value;
-    if (value == CheckRange(clue, 0, 4, "Clue")) return;
-    value = static_cast<uint8_t>(clue);
+    for (const TClueEdit& edit : edits) {
+        CheckRange(edit.Row, 1, game_->RowCount, "Clue row");
+        CheckRange(edit.Col, 1, game_->ColCount, "Clue column");
+        CheckRange(edit.Clue, 0, kNoClue, "Clue");
+    }
+    TClueHistory::TStep step;
+    for (const TClueEdit& edit : edits) {
+        uint8_t& value = game_->Board(2 * edit.Row, 2 * edit.Col).Value;
+        if (value == edit.Clue) continue;
+        step.push_back({edit.Row, edit.Col, value, static_cast<uint8_t>(edit.Clue)});
+        value = static_cast<uint8_t>(edit.Clue);
+    }
+    if (step.empty()) return false;
+    // The clues last saved lay beyond this step: no undo or redo reaches them now.
+    if (savedAt_ && *savedAt_ > clueHistory_.Depth()) savedAt_.reset();
+    clueHistory_.Add(step);
     CluesEdited();
+    for (const TClueHistory::TChange& change : step)
+        listener_.DrawElem(2 * change.Row, 2 * change.Col);
+    listener_.ButtonsChanged();
+    return true;
+}
+
+void TPlayModel::UndoClues()
+{
+    if (!clueHistory_.CanUndo()) return;
+    ApplyClueStep(clueHistory_.Undo(), true);
+}
+
+void TPlayModel::RedoClues()
+{
+    if (!clueHistory_.CanRedo()) return;
+    ApplyClueStep(clueHistory_.Redo(), false);
+}
+
+// Back in reverse order, so a cell set twice in one step gets its first value again.
+void TPlayModel::ApplyClueStep(const TClueHistory::TStep& step, bool undo)
+{
+    const auto apply = [&](const TClueHistory::TChange& change) {
+        game_->Board(2 * change.Row, 2 * change.Col).Value = undo ? change.Before : change.After;
+        listener_.DrawElem(2 * change.Row, 2 * change.Col);
+    };
+    if (undo)
+        std::for_each(step.rbegin(), step.rend(), apply);
+    else
+        std::for_each(step.begin(), step.end(), apply);
+    CluesEdited();
+    if (savedAt_ == clueHistory_.Depth()) modified_ = false;
+    listener_.ButtonsChanged();
 }
 
 } // namespace quarvel

@@ -18,6 +18,22 @@ TPlayModel::TPlayModel(TPlayListener& listener, const TTimeSource& time, std::fu
 {
 }
 
+// Whatever else is unsaved (a move of a game, a game resumed) is saved by no step of the
+// clues' history.
+void TPlayModel::SetModified(bool modified)
+{
+    if (modified)
+        savedAt_.reset();
+    else
+        savedAt_ = clueHistory_.Depth();
+    modified_ = modified;
+}
+
+void TPlayModel::MarkSaved()
+{
+    SetModified(false);
+}
+
 void TPlayModel::SetButtons(int mask)
 {
     buttons_ = mask;
@@ -133,7 +149,7 @@ void TPlayModel::Undo()
 {
     if (game_->HistoryCount == 0) return;
     game_->UndoStep();
-    modified_ = true;
+    SetModified(true);
     listener_.ButtonsChanged();
 }
 
@@ -150,13 +166,17 @@ void TPlayModel::Redo()
 // flag is cleared only by a save, an open, a recorded solve or a Yes to discarding.
 void TPlayModel::AfterMove(bool changed)
 {
-    if (changed) modified_ = true;
+    if (changed) SetModified(true);
     listener_.ButtonsChanged();
     CheckSolved();
 }
 
 void TPlayModel::PuzzleReplaced()
 {
+    clueHistory_.Clear();
+    ++clueRevision_;
+    proposal_.clear();
+    savedAt_ = modified_ ? std::nullopt : std::optional<size_t>(0);
     hintUsed_ = false;
     gameAside_ = 0;
     carriedMs_ = 0;
@@ -166,6 +186,23 @@ void TPlayModel::CluesEdited()
 {
     gameAside_ = 0; // another puzzle now: a game set aside is no game of it
     modified_ = true;
+    ++clueRevision_;
+    proposal_.clear();
+}
+
+void TPlayModel::Propose(uint64_t revision, std::vector<TClueEdit> clues)
+{
+    if (revision != clueRevision_) return;
+    proposal_ = std::move(clues);
+    listener_.ButtonsChanged();
+}
+
+bool TPlayModel::ApplyProposal()
+{
+    if (proposal_.empty()) return false;
+    const std::vector<TClueEdit> proposal = std::move(proposal_);
+    proposal_.clear();
+    return SetClues(proposal);
 }
 
 void TPlayModel::CheckSolved()
@@ -201,7 +238,7 @@ TSolveOutcome TPlayModel::KeepSolve()
         outcome.AnswerError = error.SharedInfo();
         return outcome;
     }
-    modified_ = false;
+    MarkSaved();
     return outcome;
 }
 

@@ -2,6 +2,7 @@
 
 #include "board/clue_grid.h"
 #include "board/game.h"
+#include "clue_history.h"
 #include "files/line_list.h"
 #include "files/puzzle_text.h"
 #include "files/records.h"
@@ -10,7 +11,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace quarvel {
 
@@ -107,7 +110,7 @@ public:
     int SaveFilterIndex() const { return saveFilterIndex_; } // the save dialog's kind, from 1
 
     void SetButtons(int mask);
-    void SetModified(bool modified) { modified_ = modified; }
+    void SetModified(bool modified);
 
     // The puzzle files. Everything that can refuse a file runs before the board changes:
     // its name, the file itself, the records of its folder and the text; a refusal leaves
@@ -125,7 +128,27 @@ public:
 
     // The clue chooser opened on a cell offers Save; the clue chosen changes the puzzle.
     void OfferSave();
-    void SetClue(int row, int col, int clue);
+    void SetClue(int row, int col, int clue) { SetClues({{row, col, clue}}); }
+    // Clues set together, as one step of the editor's history, each changed cell redrawn
+    // through the listener. Every edit is checked before any is made; false when no clue
+    // changed, which leaves the history as it was.
+    bool SetClues(const std::vector<TClueEdit>& edits);
+    // The editor's undo and redo of clue steps, each cell of the step redrawn. The history
+    // starts afresh with every puzzle placed on the board; a step back to the clues last
+    // saved or opened leaves the puzzle saved again.
+    bool CanUndoClues() const { return clueHistory_.CanUndo(); }
+    bool CanRedoClues() const { return clueHistory_.CanRedo(); }
+    void UndoClues();
+    void RedoClues();
+
+    // The author's assistant's proposal for the clues as they are: clues to set (additions)
+    // or to clear (removals), placed as one step by ApplyProposal, never before. Any change
+    // of the clues makes it stale, and it is dropped. `revision` is the ClueRevision the
+    // proposal was found for; one found for clues since changed is not taken.
+    uint64_t ClueRevision() const { return clueRevision_; }
+    void Propose(uint64_t revision, std::vector<TClueEdit> clues);
+    const std::vector<TClueEdit>& Proposal() const { return proposal_; }
+    bool ApplyProposal();
 
     // The mode selector. A game left for the editing panel is paused and set aside, clock
     // and moves as they were; the playing panel offers it again with Continue, unless the
@@ -176,6 +199,8 @@ private:
     bool WasHinted(const TLineList& gameText) const;
     void StartClock();
     void AfterMove(bool changed);
+    void ApplyClueStep(const TClueHistory::TStep& step, bool undo);
+    void MarkSaved();
     void CheckSolved();
     TSolveOutcome KeepSolve();
 
@@ -192,6 +217,12 @@ private:
     int buttons_ = 0;
     bool saveOffered_ = false; // Save enabled beside the mask, until the next mask
     int saveFilterIndex_ = 1;
+    TClueHistory clueHistory_;
+    uint64_t clueRevision_ = 0; // one more with every change of the clues or the puzzle
+    std::vector<TClueEdit> proposal_;
+    // The history's depth whose clues are those of the file last opened or saved, with
+    // nothing else unsaved; none when no step leads back there.
+    std::optional<size_t> savedAt_;
     int gameAside_ = 0; // the buttons of a game set aside for the editing panel, or 0
     int64_t startedMs_ = 0; // when the clock last started, less the time carried
     int64_t carriedMs_ = 0; // played before the last pause beyond its whole seconds; may be negative

@@ -4,7 +4,7 @@
 <context>
     <name>TCommandActions</name>
     <message>
-        <location filename="../app/command_actions.cpp" line="+26"/>
+        <location filename="../app/command_actions.cpp" line="+28"/>
         <source>問題のファイルを開きます</source>
         <translation>Opens a puzzle file</translation>
     </message>
@@ -90,6 +90,7 @@
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../app/form_main.cpp" line="+164"/>
         <source>一手進む</source>
         <translation>Redo move</translation>
     </message>
@@ -105,6 +106,11 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>補助の提案（盤の上の印）のとおりに手掛かりを足すか外します．元に戻すで一度に戻せます</source>
+        <translation>Adds or removes the clues the assistant proposes (marked on the board); Undo takes them all back at once</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>時計を止めてゲームを中断します</source>
         <translation>Stops the clock and pauses the game</translation>
     </message>
@@ -673,11 +679,11 @@ The puzzle itself was saved to “%2”.</translation>
     </message>
     <message>
         <location line="+42"/>
-        <source>&lt;p&gt;&lt;b&gt;問題編集&lt;/b&gt;（Ctrl＋1）で&lt;b&gt;新規&lt;/b&gt;を押して大きさを選ぶか，&lt;b&gt;大きさを指定して新規&lt;/b&gt;（Ctrl＋N）で縦と横のマスの数を決めます．マスをクリックして，出てくる候補から数を選びます．キーなら，矢印でマスのカーソルを動かし，0～3 で数を入れ，Delete か Space で消します．&lt;/p&gt;&lt;p&gt;数を変えるたびに，ボタンの下に答えの数が出ます（後ろで数えます）：解：一意（とそのレベル），解：複数，解：なし．複数のときは&lt;b&gt;違いを表示&lt;/b&gt;で，二つの答えの違う辺を見せます．&lt;/p&gt;&lt;p&gt;&lt;b&gt;表示&lt;/b&gt;メニューの&lt;b&gt;対称の目安（問題編集）&lt;/b&gt;で対称性を選ぶと，数のあるマスと対になるのにまだ数のないマスが枠で示されます．数を置くのは作者です．&lt;/p&gt;&lt;p&gt;&lt;b&gt;保存&lt;/b&gt;は問題を書き，同じフォルダに CrossCheck.txt（行と列ごとの数の個数）も書きます．&lt;/p&gt;</source>
-        <translation>&lt;p&gt;In &lt;b&gt;Editing&lt;/b&gt; (Ctrl+1), press &lt;b&gt;New&lt;/b&gt; and choose a size, or give the rows and columns with &lt;b&gt;New board of any size&lt;/b&gt; (Ctrl+N). Click a cell and choose its number from the list that appears. With the keys, the arrows move a cursor over the cells, 0 to 3 set the number and Delete or Space takes it away.&lt;/p&gt;&lt;p&gt;After every change the panel shows how many answers the numbers allow, counted in the background: One answer (with its level), Several answers or No answer. With several, &lt;b&gt;Show differences&lt;/b&gt; shows the edges where two answers differ.&lt;/p&gt;&lt;p&gt;Choose a symmetry under &lt;b&gt;Symmetry guide (editing)&lt;/b&gt; in the &lt;b&gt;View&lt;/b&gt; menu, and each cell that it pairs with a cell holding a number, but that holds none yet, is framed. Placing the numbers stays yours.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; writes the puzzle, and CrossCheck.txt (the count of each number by row and column) beside it.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;問題編集&lt;/b&gt;（Ctrl＋1）で&lt;b&gt;新規&lt;/b&gt;を押して大きさを選ぶか，&lt;b&gt;大きさを指定して新規&lt;/b&gt;（Ctrl＋N）で縦と横のマスの数を決めます．マスをクリックして，出てくる候補から数を選びます．キーなら，矢印でマスのカーソルを動かし，0～3 で数を入れ，Delete か Space で消します．&lt;/p&gt;&lt;p&gt;数を変えるたびに，ボタンの下に答えの数が出ます（後ろで数えます）：解：一意（とそのレベル），解：複数，解：なし．複数のときは&lt;b&gt;違いを表示&lt;/b&gt;で，二つの答えの違う辺を見せます．&lt;/p&gt;&lt;p&gt;&lt;b&gt;表示&lt;/b&gt;メニューの&lt;b&gt;対称の目安（問題編集）&lt;/b&gt;で対称性を選ぶと，数のあるマスと対になるのにまだ数のないマスが枠で示されます．数を置くのは作者です．&lt;/p&gt;&lt;p&gt;答えの数が分かると，その下の&lt;b&gt;補助&lt;/b&gt;が後ろで提案を探し，盤に印をつけて，盤の下の行で説明します．解：複数なら，&lt;b&gt;解1&lt;/b&gt;か&lt;b&gt;解2&lt;/b&gt;（違いを表示の二つの答え）に合わせて，解が一つになる最も少ない数を盤に色の数字で示します．解：なしなら，同時には成り立たない最小の数の組を誤りの色の枠で示します．解：一意なら，外しても解が一つのままで，選んだレベル（初めはその問題のレベル）までの推論で解ける数を斜線の枠で示します．どれも対称の目安の対称性を保ちます．&lt;b&gt;手掛かりを足す&lt;/b&gt;か&lt;b&gt;手掛かりを外す&lt;/b&gt;（Ctrl＋Shift＋A）を押すまで，盤は変わりません．数を変えると提案は消え，探し直します．&lt;/p&gt;&lt;p&gt;問題編集の&lt;b&gt;元に戻す&lt;/b&gt;（Ctrl＋Z）は数の変更を一つ戻し，&lt;b&gt;やり直す&lt;/b&gt;（Ctrl＋Y，Ctrl＋Shift＋Z）は戻した変更をもう一度します（ゲームメニューにもあります）．補助の提案は全部で一つの変更です．新規，開く，貼り付け，自動作成で，戻せる変更はなくなります．保存した時の数に戻れば，保存済みに戻ります．&lt;/p&gt;&lt;p&gt;&lt;b&gt;保存&lt;/b&gt;は問題を書き，同じフォルダに CrossCheck.txt（行と列ごとの数の個数）も書きます．&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In &lt;b&gt;Editing&lt;/b&gt; (Ctrl+1), press &lt;b&gt;New&lt;/b&gt; and choose a size, or give the rows and columns with &lt;b&gt;New board of any size&lt;/b&gt; (Ctrl+N). Click a cell and choose its number from the list that appears. With the keys, the arrows move a cursor over the cells, 0 to 3 set the number and Delete or Space takes it away.&lt;/p&gt;&lt;p&gt;After every change the panel shows how many answers the numbers allow, counted in the background: One answer (with its level), Several answers or No answer. With several, &lt;b&gt;Show differences&lt;/b&gt; shows the edges where two answers differ.&lt;/p&gt;&lt;p&gt;Choose a symmetry under &lt;b&gt;Symmetry guide (editing)&lt;/b&gt; in the &lt;b&gt;View&lt;/b&gt; menu, and each cell that it pairs with a cell holding a number, but that holds none yet, is framed. Placing the numbers stays yours.&lt;/p&gt;&lt;p&gt;Once the count is known, the &lt;b&gt;assistant&lt;/b&gt; under it looks for a proposal in the background, marks it on the board and says it in a line along the foot of the board. With several answers it shows, as coloured digits, the fewest numbers that leave one answer, taken from &lt;b&gt;Ans.1&lt;/b&gt; or &lt;b&gt;Ans.2&lt;/b&gt; (the two answers of Show differences). With no answer it frames, in the mistakes&apos; colour, a smallest set of numbers that cannot all hold together. With one answer it frames and strikes through the numbers that can go while the answer stays one and reasoning up to the level chosen (at first the puzzle&apos;s own) still solves it. Each keeps the symmetry of the symmetry guide. The board changes only when you press &lt;b&gt;Add clues&lt;/b&gt; or &lt;b&gt;Remove clues&lt;/b&gt; (Ctrl+Shift+A); a change of the numbers drops the proposal and looks again.&lt;/p&gt;&lt;p&gt;In Editing, &lt;b&gt;Undo clue change&lt;/b&gt; (Ctrl+Z) takes back the last change of the numbers and &lt;b&gt;Redo clue change&lt;/b&gt; (Ctrl+Y, Ctrl+Shift+Z) makes it again (both in the Game menu too). A proposal of the assistant is one change, whatever its size. New, Open, Paste and Generate start with nothing to undo; back at the numbers last saved, the puzzle counts as saved again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; writes the puzzle, and CrossCheck.txt (the count of each number by row and column) beside it.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+27"/>
         <source>記録とファイル</source>
         <translation>Records and files</translation>
     </message>
@@ -951,12 +957,12 @@ The puzzle itself was saved to “%2”.</translation>
 <context>
     <name>TMainControls</name>
     <message>
-        <location filename="../app/main_controls.cpp" line="+122"/>
+        <location filename="../app/main_controls.cpp" line="+123"/>
         <source>爪を移動すると拡大・縮小します</source>
         <translation>Move the slider to zoom in and out</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+35"/>
         <source>太線の数</source>
         <translation>Lines</translation>
     </message>
@@ -967,41 +973,41 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>None</translation>
     </message>
     <message>
-        <location line="+26"/>
-        <location line="+49"/>
+        <location line="+55"/>
+        <location line="+53"/>
         <location line="+67"/>
         <source>問題編集</source>
         <translation>Editing</translation>
     </message>
     <message>
-        <location line="-115"/>
-        <location line="+29"/>
+        <location line="-119"/>
+        <location line="+33"/>
         <source>開く</source>
         <translation>Open...</translation>
     </message>
     <message>
-        <location line="-18"/>
+        <location line="-21"/>
         <source>貼り付け</source>
         <translation>Paste</translation>
     </message>
     <message>
-        <location line="-10"/>
+        <location line="-11"/>
         <source>新規</source>
         <translation>New</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>自動作成</source>
         <translation>Generate...</translation>
     </message>
     <message>
-        <location line="-10"/>
-        <location line="+32"/>
+        <location line="-11"/>
+        <location line="+36"/>
         <source>保存</source>
         <translation>Save...</translation>
     </message>
     <message>
-        <location line="-21"/>
+        <location line="-24"/>
         <source>コード</source>
         <translation>Share code</translation>
     </message>
@@ -1011,7 +1017,7 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>Show differences</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+47"/>
         <source>誤りを表示</source>
         <translation>Show mistakes</translation>
     </message>
@@ -1033,7 +1039,32 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>Playing</translation>
     </message>
     <message>
-        <location line="-85"/>
+        <location line="-146"/>
+        <source>足す手掛かりを，どちらの答えに合わせるかを選びます（違いを表示で違う所が見えます）</source>
+        <translation>Chooses which of the two answers the clues to add follow (Show differences shows where they differ)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>解%1</source>
+        <translation>Ans.%1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1まで</source>
+        <translation>Up to %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>手掛かりを外したあとも，このレベルまでの推論で解けるようにします</source>
+        <translation>The clues left must still be solved by reasoning up to this level</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>提案を反映</source>
+        <translation>Apply proposal</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>開始</source>
         <translation>Start</translation>
     </message>
@@ -1126,7 +1157,7 @@ The puzzle itself was saved to “%2”.</translation>
 <context>
     <name>quarvel::TAnswerPanel</name>
     <message>
-        <location filename="../app/answer_panel.cpp" line="+56"/>
+        <location filename="../app/answer_panel.cpp" line="+57"/>
         <source>解：調査中…</source>
         <translation>Counting...</translation>
     </message>
@@ -1159,6 +1190,88 @@ The puzzle itself was saved to “%2”.</translation>
         <location line="+6"/>
         <source>解：調査失敗</source>
         <translation>Count failed</translation>
+    </message>
+</context>
+<context>
+    <name>quarvel::TAssistPanel</name>
+    <message>
+        <location filename="../app/assist_panel.cpp" line="+36"/>
+        <source>補助は答えを出せませんでした：%1</source>
+        <translation>The assistant could not finish: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>外せる手掛かりは，レベルが決まってから探します…</source>
+        <translation>Clues that can go are looked for once the level is known…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>推論だけでは解けない問題なので，外せる手掛かりは探しません．</source>
+        <translation>Reasoning alone does not solve this puzzle, so no clues are proposed to go.</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>解%1 に合わせて足す手掛かりを探しています…</source>
+        <translation>Looking for clues to add that follow answer %1…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>両立しない手掛かりを探しています…</source>
+        <translation>Looking for the clues that cannot all hold…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>外せる手掛かりを探しています…</source>
+        <translation>Looking for clues that can go…</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+76"/>
+        <source>解%1 に合わせて，盤の %n 個の数を足すと，解が一つになります．</source>
+        <translation>
+            <numerusform>Adding the %n number shown, from answer %1, leaves one answer.</numerusform>
+            <numerusform>Adding the %n numbers shown, from answer %1, leaves one answer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>解%1 は，どの空きマスの数もほかの答えと同じなので，足しても一つになりません．</source>
+        <translation>Answer %1 has the numbers of another answer in every empty cell: no clues added can leave it alone.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>枠の %n 個の手掛かりは，同時には成り立ちません．</source>
+        <translation>
+            <numerusform>The %n framed clue cannot hold.</numerusform>
+            <numerusform>The %n framed clues cannot all hold together.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>印の %n 個の手掛かりは，外しても解は一つで，%1までの推論で解けます．</source>
+        <translation>
+            <numerusform>The %n marked clue can go: the answer stays one, and reasoning up to %1 still solves it.</numerusform>
+            <numerusform>The %n marked clues can go: the answer stays one, and reasoning up to %1 still solves it.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>どの手掛かりも，外すと解が一つでなくなるか，%1までの推論では解けなくなります．</source>
+        <translation>No clue can go: each is needed for one answer that reasoning up to %1 solves.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>手掛かりを足す</source>
+        <translation>Add clues</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>手掛かりを外す</source>
+        <translation>Remove clues</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>提案を反映</source>
+        <translation>Apply proposal</translation>
     </message>
 </context>
 <context>
@@ -1288,7 +1401,7 @@ Copy a URL (https://puzz.link/p?slither/...) or a game ID (10x10t0:...), then pa
 <context>
     <name>quarvel::TFormMain</name>
     <message>
-        <location filename="../app/form_commands.cpp" line="+12"/>
+        <location filename="../app/form_commands.cpp" line="+15"/>
         <source>最初からやり直しますか ? </source>
         <translation>Start again from the beginning?</translation>
     </message>
@@ -1344,7 +1457,7 @@ Copy a URL (https://puzz.link/p?slither/...) or a game ID (10x10t0:...), then pa
         <translation>Press Start</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+86"/>
         <source>&#x3000;&#x3000;お&#x3000;め&#x3000;で&#x3000;と&#x3000;う&#x3000;&#x3000;</source>
         <translation>Congratulations!</translation>
     </message>
@@ -1377,7 +1490,17 @@ Folder: %1
         <translation>Quarvel will use the language chosen from its next start.</translation>
     </message>
     <message>
-        <location filename="../app/form_main.cpp" line="+317"/>
+        <location filename="../app/form_main.cpp" line="-1"/>
+        <source>元に戻す</source>
+        <translation>Undo clue change</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>やり直す</source>
+        <translation>Redo clue change</translation>
+    </message>
+    <message>
+        <location line="+182"/>
         <source>この点にはもう線が2本あるので，3本目は引けません．</source>
         <translation>This dot already has two lines: a third would branch.</translation>
     </message>
@@ -1559,7 +1682,7 @@ Folder: %1
 <context>
     <name>quarvel::THintPanel</name>
     <message>
-        <location filename="../app/hint_panel.cpp" line="+43"/>
+        <location filename="../app/hint_panel.cpp" line="+28"/>
         <source>ヒントを探せませんでした：%1</source>
         <translation>No hint could be found: %1</translation>
     </message>

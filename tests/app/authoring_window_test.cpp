@@ -1,5 +1,5 @@
 // What the window gives a puzzle's author: the symmetry followed while editing, with the
-// cells it still wants a clue in marked over the board.
+// cells it still wants a clue in marked over the board, and the undo of clue changes.
 #include "window_fixture.h"
 
 #include "app/symmetry_marks.h"
@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QButtonGroup>
+#include <QLabel>
+#include <QMenu>
 
 using namespace quarvel;
 using namespace quarvel::test;
@@ -65,6 +67,53 @@ private slots:
         form_.reset(); // and a new start, with the same settings
         MakeForm();
         QVERIFY(Ui().Symmetries->actions().at(syHalf)->isChecked());
+    }
+
+    // Ctrl+Z and Ctrl+Y take back and make again each change of the clues, the cell
+    // redrawn, with the answer count, the symmetry guide and the unsaved flag following;
+    // the Game menu names them for the clues. The game's own undo stays the playing panel's.
+    void undoAndRedoWalkTheCluesChanges()
+    {
+        ChooseMode(0);
+        Ui().ButtonNew->click();
+        Ui().SizeItems->button(0)->click();
+        QTRY_COMPARE(Ui().LabelKai->text(), QStringLiteral("解：複数"));
+        QVERIFY(!Enabled(TCommand::Undo) && !Enabled(TCommand::Redo));
+        Follow(syMirrorX);
+        SetClue(2, 3, 1);
+        const auto clue = [this] { return Form().Game().Board(4, 6).Value; };
+        const TColor drawnEmpty = ShownAt(CellPixel(2, 4));
+        QVERIFY(Form().Modified());
+        QCOMPARE(Marks()->Unpaired().size(), size_t(1));
+        QVERIFY(Enabled(TCommand::Undo));
+        Ui().MenuGame->popup(QPoint());
+        QVERIFY(Ui().MenuGame->actions().contains(Form().Commands().Action(TCommand::Undo)));
+        QCOMPARE(Form().Commands().Action(TCommand::Undo)->text(), QStringLiteral("元に戻す"));
+        Ui().MenuGame->close();
+
+        QTest::keyClick(&Form(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(clue(), kNoClue);
+        QCOMPARE(ShownAt(CellPixel(2, 3)), drawnEmpty); // the 1 is gone from the screen
+        QVERIFY(Marks()->Unpaired().empty());
+        QVERIFY(!Form().Modified()); // the new board's clues again
+        QCOMPARE(Ui().LabelKai->text(), QStringLiteral("解：調査中…"));
+        QTRY_COMPARE(Ui().LabelKai->text(), QStringLiteral("解：複数"));
+        QVERIFY(!Enabled(TCommand::Undo) && Enabled(TCommand::Redo));
+
+        QTest::keyClick(&Form(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(clue(), uint8_t(1));
+        QVERIFY(Form().Modified());
+        QCOMPARE(Marks()->Unpaired().size(), size_t(1));
+        QTest::keyClick(&Form(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); // nothing more to redo
+        QCOMPARE(clue(), uint8_t(1));
+
+        ChooseMode(1); // the playing panel's Undo is the game's
+        QVERIFY(!Enabled(TCommand::Undo));
+        QTest::keyClick(&Form(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(clue(), uint8_t(1));
+        Ui().MenuGame->popup(QPoint());
+        QCOMPARE(Form().Commands().Action(TCommand::Undo)->text(), Ui().ButtonUndo->text());
+        Ui().MenuGame->close();
     }
 };
 

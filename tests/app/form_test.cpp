@@ -462,10 +462,8 @@ private slots:
         QCOMPARE(Ui().LabelKai->text(), QStringLiteral("解：調査中…"));
         QTRY_COMPARE(Ui().LabelKai->text(), QStringLiteral("解：なし"));
         QCOMPARE(EnabledCommandNames(),
-            QStringLiteral("Open Paste New NewSized Generate Save Code OpenAll PasteAll NewGame Start Help "
-                           "Quit")); // Open's and Save
-                                     // from the cell
-                                     // click: nothing more
+            QStringLiteral("Open Paste New NewSized Generate Save Code OpenAll PasteAll NewGame Start Undo "
+                           "Help Quit")); // Open's, Save from the cell click and Undo of the clue
 
         Ui().ButtonNew->click();
         dialogs_->answers = {true}; // the clue is not saved

@@ -1,12 +1,18 @@
 // Every text of the main window fits its control at the design size, in each language: a
 // longer translation would be cut off or squeeze the column of commands.
+#include "app/assist_panel.h"
 #include "app/display_text.h"
+#include "app/error_text.h"
+#include "app/generate_dialog.h"
 #include "window_fixture.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 
 using namespace quarvel;
 using namespace quarvel::test;
@@ -77,6 +83,42 @@ class LabelFitTest : public WindowFixture {
             {TFormMain::tr("続行で再開します"), TFormMain::tr("開始で始めます"), QStringLiteral("(50,64)")})
             Check(Ui().PanelMasu, text);
         Check(Ui().PanelTime, TDisplayText::TimeText(9999 * 60 + 59));
+        // The assistant's controls, which the situation shows one at a time.
+        for (const char* caption : {"提案を反映", "手掛かりを足す", "手掛かりを外す"})
+            Check(Ui().ButtonAssist, TAssistPanel::tr(caption));
+        for (QRadioButton* answer : {Ui().ButtonAnswerFirst, Ui().ButtonAnswerSecond})
+            Check(answer, answer->text());
+        // Its line over the board, with the longest figures it may hold.
+        const QString hardest = TGenerateDialog::LevelName(rfExpert);
+        const auto counted = [](const char* text, int n) { return TAssistPanel::tr(text, nullptr, n); };
+        for (const QString& line :
+            {counted("解%1 に合わせて，盤の %n 個の数を足すと，解が一つになります．", 999).arg(2),
+                TAssistPanel::tr(
+                    "解%1 は，どの空きマスの数もほかの答えと同じなので，足しても一つになりません．")
+                    .arg(2),
+                counted("枠の %n 個の手掛かりは，同時には成り立ちません．", 999),
+                counted("印の %n 個の手掛かりは，外しても解は一つで，%1までの推論で解けます．", 999)
+                    .arg(hardest),
+                TAssistPanel::tr(
+                    "どの手掛かりも，外すと解が一つでなくなるか，%1までの推論では解けなくなります．")
+                    .arg(hardest),
+                TAssistPanel::tr("推論だけでは解けない問題なので，外せる手掛かりは探しません．"),
+                TAssistPanel::tr("外せる手掛かりは，レベルが決まってから探します…"),
+                TAssistPanel::tr("解%1 に合わせて足す手掛かりを探しています…").arg(2),
+                TAssistPanel::tr("補助は答えを出せませんでした：%1")
+                    .arg(TErrorText::tr("メモリーが足りません．"))})
+            Check(Ui().LabelAssist, line);
+        const QComboBox* levels = Ui().ComboKeepLevel;
+        for (int k = 0; k < levels->count(); ++k) {
+            QStyleOptionComboBox option;
+            option.initFrom(levels);
+            option.currentText = levels->itemText(k);
+            const QSize content(
+                levels->fontMetrics().horizontalAdvance(option.currentText), levels->fontMetrics().height());
+            Note(option.currentText,
+                levels->style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, levels).width(),
+                levels->width());
+        }
     }
 
 private slots:
@@ -129,6 +171,7 @@ private slots:
         QCOMPARE(Ui().ButtonNew->geometry(), QRect(8, 60, 120, 29));
         QCOMPARE(Ui().ButtonSave->geometry(), QRect(8, 94, 120, 29));
         QVERIFY(bottom(Ui().ButtonChigai) < helpTop);
+        QVERIFY(bottom(Ui().ButtonAssist) < helpTop);
         Ui().ButtonNew->click();
         QCoreApplication::processEvents();
         QVERIFY(Ui().RadioGroupSize->isVisible() && !Ui().PanelMondaiMore->isVisible());

@@ -23,15 +23,18 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSlider>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -80,6 +83,11 @@ enum Control : int {
     cPasteAll, // in the game menu
     cNewGame, // in the game menu
     cCode,
+    cAssist, // the assistant's button: its proposal, when one is shown
+    cAnswer1, // the answer the additions follow
+    cAnswer2,
+    cKeepLevel, // the level kept by removals, chosen as the list would choose it
+    cUndoMenu, // Undo in the game menu, the editor's way to it
     cSize0,
     cSize1,
     cSize2,
@@ -96,8 +104,9 @@ enum Control : int {
 };
 const char* const kControlNames[] = {"Menu[edit]", "Menu[play]", "Open", "New", "Save", "Chigai", "OpenAll",
     "Start", "Continue", "Undo", "Redo", "Hint", "Display", "Pause", "SaveAll", "Paste", "PasteAll",
-    "NewGame", "Code", "Size[10x10]", "Size[15x25]", "Size[31x45]", "Size[50x64]", "Clue[0]", "Clue[1]",
-    "Clue[2]", "Clue[3]", "Clue[none]", "Help", "TrackBarUnit", "ScrollBarYoko", "ScrollBarTate"};
+    "NewGame", "Code", "Assist", "Answer[1]", "Answer[2]", "KeepLevel", "Undo[menu]", "Size[10x10]",
+    "Size[15x25]", "Size[31x45]", "Size[50x64]", "Clue[0]", "Clue[1]", "Clue[2]", "Clue[3]", "Clue[none]",
+    "Help", "TrackBarUnit", "ScrollBarYoko", "ScrollBarTate"};
 
 bool IsFileButton(int control)
 {
@@ -152,6 +161,8 @@ std::optional<TCommand> MenuCommand(int control)
     switch (control) {
     case cRedo:
         return TCommand::Redo;
+    case cUndoMenu:
+        return TCommand::Undo;
     case cHint:
         return TCommand::Hint;
     case cPasteAll:
@@ -273,7 +284,8 @@ void GiveToOrdinaryUser(const QTemporaryDir& dir, const QString& kept)
     const QByteArray folder = QFile::encodeName(dir.path());
     if (chown(folder.constData(), kNobody, kNobody) != 0) qFatal("cannot give %s away", folder.constData());
     for (const QString& name : QDir(dir.path()).entryList(QDir::Files))
-        if (dir.filePath(name) != kept && chown(QFile::encodeName(dir.filePath(name)).constData(), kNobody, kNobody) != 0)
+        if (dir.filePath(name) != kept
+            && chown(QFile::encodeName(dir.filePath(name)).constData(), kNobody, kNobody) != 0)
             qFatal("cannot give %s away", qPrintable(name));
 }
 
@@ -301,13 +313,15 @@ public:
         WriteAll(b_.filePath("Quarvel3b.txt"), "   3   3\r\n...\r\n.3.\r\n...\r\n");
         WriteAll(c_.filePath("Quarvel1c.txt"), "   1   1\r\n.\r\n");
         WriteAll(c_.filePath("Quarvel2.txt"), "   2   2\r\n2.\r\n.2\r\n");
-        WriteAll(RecordsFile('C'), RecordLine("Quarvel2", 7000, "2000/07/07") + RecordLine("QuarvelAA", 500, "2005/05/05"));
+        WriteAll(RecordsFile('C'),
+            RecordLine("Quarvel2", 7000, "2000/07/07") + RecordLine("QuarvelAA", 500, "2005/05/05"));
         QFile::setPermissions(RecordsFile('C'), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         records_ = {ReadAll(RecordsFile('A')), ReadAll(RecordsFile('B')), ReadAll(RecordsFile('C'))};
         for (const QTemporaryDir* dir : {&a_, &b_, &c_, &data_})
             GiveToOrdinaryUser(*dir, RecordsFile('C'));
         if (otherWriter) StartOtherWriter();
-        if (geteuid() == 0 && (setegid(kNobody) != 0 || seteuid(kNobody) != 0)) qFatal("cannot play as an ordinary user");
+        if (geteuid() == 0 && (setegid(kNobody) != 0 || seteuid(kNobody) != 0))
+            qFatal("cannot play as an ordinary user");
         qputenv("XDG_DATA_HOME", QFile::encodeName(data_.path())); // where hinted games are remembered
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, data_.filePath("config"));
 
@@ -330,7 +344,8 @@ public:
         form_.reset();
         SetErrorSink(nullptr);
         QDir::setCurrent(previousDir_);
-        if (getuid() == 0 && (seteuid(0) != 0 || setegid(0) != 0)) qFatal("cannot take back the rights of root");
+        if (getuid() == 0 && (seteuid(0) != 0 || setegid(0) != 0))
+            qFatal("cannot take back the rights of root");
         if (writer_.state() != QProcess::NotRunning) {
             writer_.kill();
             writer_.waitForFinished();
@@ -357,6 +372,7 @@ public:
         const bool modifiedBefore = form_->Modified();
         const bool chooserShown = ui.RadioGroupNumber->isVisible();
         const bool editingBefore = form_->Mode() == mdEdit;
+        const uint64_t cluesBefore = form_->Model().ClueRevision();
         const int historyBefore = form_->Game().HistoryCount;
 
         const auto board = [&] { return BoardPixel(e); };
@@ -397,6 +413,16 @@ public:
             heldKey_ = Qt::Key(0);
             break;
         case Kind::Control: {
+            if (e.control == cKeepLevel) { // the list's choice, as the list would make it
+                QComboBox* levels = ui.ComboKeepLevel;
+                const int level = e.fy % levels->count();
+                const auto* items = qobject_cast<const QStandardItemModel*>(levels->model());
+                if (levels->isVisible() && levels->isEnabled() && items->item(level)->isEnabled()) {
+                    levels->setCurrentIndex(level);
+                    emit levels->activated(level);
+                }
+                break;
+            }
             if (e.control == cDisplay) { // the menu's choice, as the menu would make it
                 if (e.fx % 5 == 4)
                     ui.Symmetries->actions().at(e.fy % kSymmetryCount)->trigger();
@@ -414,6 +440,9 @@ public:
             }
             // As a user's hand: through the window, so that a disabled button ignores it.
             QWidget* target = ControlWidget(e.control);
+            // The answers' choice shares its place with the level's list, whose popup would
+            // take the next events: a choice not shown is not there to click.
+            if ((e.control == cAnswer1 || e.control == cAnswer2) && !target->isVisible()) break;
             QTest::mouseClick(form_->windowHandle(), e.button, {},
                 target->mapTo(form_.get(), Fraction(target, e.fx, e.fy)));
             break;
@@ -462,8 +491,17 @@ public:
         const bool clueKey = e.kind == Kind::Key && editingBefore
             && (e.key == Qt::Key_Delete || e.key == Qt::Key_Space
                 || (e.key >= Qt::Key_0 && e.key <= Qt::Key_3));
-        cluesEdited_ = cluesEdited_ || clueChosen || clueKey;
-        return Check(e, modifiedBefore, congratulated || discardAgreed);
+        // A step of the editor's history or the assistant's proposal changes the clues too;
+        // a step back to the clues saved leaves the puzzle saved.
+        const bool commandKey = e.kind == Kind::Key && e.ctrl;
+        const bool historyStep = editingBefore
+            && ((e.kind == Kind::Control && (e.control == cUndoMenu || e.control == cRedo))
+                || (commandKey && (e.key == Qt::Key_Z || e.key == Qt::Key_Y)));
+        const bool assisted = editingBefore && (e.control == cAssist || (commandKey && e.key == Qt::Key_A));
+        const bool stepped = (historyStep || assisted) && form_->Model().ClueRevision() != cluesBefore;
+        tally_["clue steps and proposals made"] += stepped;
+        cluesEdited_ = cluesEdited_ || clueChosen || clueKey || stepped;
+        return Check(e, modifiedBefore, congratulated || discardAgreed || (historyStep && stepped));
     }
 
     // The checks before any event: the window as it starts.
@@ -530,7 +568,7 @@ public:
         // The board's keys besides: the cursor's actions, the editor's digits, Escape, Tab,
         // and Ctrl with 1, 2 (the modes) and N (a board of any size, which the script cancels).
         const auto commandKey = [&] {
-            switch (uniform(0, 4)) {
+            switch (uniform(0, 5)) {
             case 0:
                 e.key = Qt::Key_N;
                 e.shift = chance(0.3);
@@ -547,6 +585,11 @@ public:
             case 3:
                 e.key = std::array {
                     Qt::Key_0, Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_Delete, Qt::Key_Tab}[uniform(0, 5)];
+                break;
+            case 4: // the editor's undo and redo, and the assistant's proposal
+                e.key = std::array {Qt::Key_Z, Qt::Key_Y, Qt::Key_Z, Qt::Key_A}[uniform(0, 3)];
+                e.ctrl = true;
+                e.shift = e.key == Qt::Key_A || (e.key == Qt::Key_Z && chance(0.3));
                 break;
             default:
                 e.key = chance(0.5) ? Qt::Key_1 : Qt::Key_2;
@@ -603,11 +646,12 @@ public:
             else if (!editing && chance(0.02))
                 e.control = cNewGame;
             else if (editing)
-                e.control = chance(0.3) ? cNew : cChigai;
+                e.control = std::array {cNew, cChigai, cAssist, cAnswer1, cAnswer2, cKeepLevel, cUndoMenu,
+                    cRedo}[pick({3, 3, 3, 1, 1, 1, 2, 1})];
             else
-                e.control = std::array {cStart, cContinue, cUndo, cRedo, cHint, cDisplay, cPause}[pick(
-                    {3, 3, 2, 1, 1, 1, 1})];
-            if (e.control == cDisplay) { // which choice
+                e.control = std::array {
+                    cStart, cContinue, cUndo, cRedo, cHint, cDisplay, cPause}[pick({3, 3, 2, 1, 1, 1, 1})];
+            if (e.control == cDisplay || e.control == cKeepLevel) { // which choice
                 e.fx = uniform(0, 999);
                 e.fy = uniform(0, 999);
             }
@@ -667,7 +711,10 @@ public:
 
 private:
     QString RecordsFile(char folder) const { return Folder(folder).filePath("RecQuarvel.txt"); }
-    QDir Folder(char folder) const { return QDir(folder == 'A' ? a_.path() : folder == 'B' ? b_.path() : c_.path()); }
+    QDir Folder(char folder) const
+    {
+        return QDir(folder == 'A' ? a_.path() : folder == 'B' ? b_.path() : c_.path());
+    }
 
     // Another player's records, one new puzzle after another, for as long as the run lasts.
     void StartOtherWriter()
@@ -728,6 +775,12 @@ private:
             return ui.ButtonPaste;
         case cCode:
             return ui.ButtonCode;
+        case cAssist:
+            return ui.ButtonAssist;
+        case cAnswer1:
+            return ui.ButtonAnswerFirst;
+        case cAnswer2:
+            return ui.ButtonAnswerSecond;
         case cHelp:
             return ui.ButtonSetsumei;
         case cTrackBar:
@@ -780,7 +833,8 @@ private:
 
         if (writer_.state() == QProcess::NotRunning && writer_.exitStatus() == QProcess::NormalExit
             && writer_.exitCode() == 3)
-            return Fault {"other-writer", "the other process found one of its records lost (see its message above)"};
+            return Fault {
+                "other-writer", "the other process found one of its records lost (see its message above)"};
         const QByteArray puzzle = QByteArray::fromStdString(form_->Records().PuzzleName);
         for (int k = 0; k < 3; ++k) {
             const char folder = "ABC"[k];

@@ -528,7 +528,8 @@ TEST_F(PlaySequences, ARefusedFileLeavesEverythingAsItWas)
 }
 
 // The clue chooser offers Save beside the mask until the next mask; a clue chosen marks the
-// puzzle unsaved, even right after a save from the open chooser.
+// puzzle unsaved, even right after a save from the open chooser, and can be undone while
+// editing.
 TEST_F(PlaySequences, TheClueChooserOffersSaveUntilTheNextMask)
 {
     const struct {
@@ -540,9 +541,11 @@ TEST_F(PlaySequences, TheClueChooserOffersSaveUntilTheNextMask)
         {"edit open:A/QuarvelOne.txt", kPuzzleRead, false, kNoClue},
         {"offer", kChooserOpen, true, kNoClue},
         {"save:B/QuarvelTwo.txt", kChooserOpen, false, kNoClue},
-        {"clue:1,2,2", kChooserOpen, true, 2},
+        {"clue:1,2,2",
+            "Open Paste New NewSized Generate Save Code OpenAll PasteAll NewGame Start Undo Help Quit", true,
+            2},
         {"play", kPlayPanel, true, 2},
-        {"edit", kEditing, true, 2},
+        {"edit", "Open Paste New NewSized Generate Save Code NewGame Undo Help Quit", true, 2},
     };
     for (const auto& checkpoint : checkpoints) {
         Run(checkpoint.steps);
