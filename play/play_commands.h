@@ -28,6 +28,8 @@ enum class TCommand {
     Hint,
     Pause,
     SaveAll,
+    Print,
+    Export,
     Help,
     Quit,
 };
@@ -40,7 +42,8 @@ const char* CommandName(TCommand command);
 // The one place that decides which commands can be given: the button mask of the
 // situation, with the commands that follow it (Generate goes with New while editing, Paste
 // with Open), and those that follow the play (Undo and Redo its history, Code the editing).
-// A new game can be asked for at any time: it asks before unsaved work is given up.
+// A new game can be asked for at any time: it asks before unsaved work is given up. The
+// puzzle on the board can be printed or exported at any time too.
 TCommandSet EnabledCommands(const TPlayModel& model);
 
 // The names of the commands in `set`, in declaration order, separated by spaces.

@@ -170,7 +170,8 @@ private slots:
         Click(Qt::LeftButton, ElemPixel(5, 4)); // paused: no move
         QCOMPARE(g.HistoryCount, 3);
         Ui().ButtonContinue->click();
-        QCOMPARE(EnabledCommandNames(), QStringLiteral("Generate NewGame Undo Redo Hint Pause Help Quit"));
+        QCOMPARE(EnabledCommandNames(),
+            QStringLiteral("Generate NewGame Undo Redo Hint Pause Print Export Help Quit"));
         QCOMPARE(Form().Mode(), mdPlay);
         QVERIFY(Enabled(TCommand::Redo));
 
@@ -462,10 +463,8 @@ private slots:
         QCOMPARE(Ui().LabelKai->text(), QStringLiteral("解：調査中…"));
         QTRY_COMPARE(Ui().LabelKai->text(), QStringLiteral("解：なし"));
         QCOMPARE(EnabledCommandNames(),
-            QStringLiteral("Open Paste New NewSized Generate Save Code OpenAll PasteAll NewGame Start Help "
-                           "Quit")); // Open's and Save
-                                     // from the cell
-                                     // click: nothing more
+            QStringLiteral("Open Paste New NewSized Generate Save Code OpenAll PasteAll NewGame Start Print "
+                           "Export Help Quit")); // Open's and Save from the cell click: nothing more
 
         Ui().ButtonNew->click();
         dialogs_->answers = {true}; // the clue is not saved

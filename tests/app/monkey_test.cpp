@@ -80,6 +80,8 @@ enum Control : int {
     cPasteAll, // in the game menu
     cNewGame, // in the game menu
     cCode,
+    cPrint, // in the game menu
+    cExport, // in the game menu
     cSize0,
     cSize1,
     cSize2,
@@ -96,8 +98,9 @@ enum Control : int {
 };
 const char* const kControlNames[] = {"Menu[edit]", "Menu[play]", "Open", "New", "Save", "Chigai", "OpenAll",
     "Start", "Continue", "Undo", "Redo", "Hint", "Display", "Pause", "SaveAll", "Paste", "PasteAll",
-    "NewGame", "Code", "Size[10x10]", "Size[15x25]", "Size[31x45]", "Size[50x64]", "Clue[0]", "Clue[1]",
-    "Clue[2]", "Clue[3]", "Clue[none]", "Help", "TrackBarUnit", "ScrollBarYoko", "ScrollBarTate"};
+    "NewGame", "Code", "Print", "Export", "Size[10x10]", "Size[15x25]", "Size[31x45]", "Size[50x64]",
+    "Clue[0]", "Clue[1]", "Clue[2]", "Clue[3]", "Clue[none]", "Help", "TrackBarUnit", "ScrollBarYoko",
+    "ScrollBarTate"};
 
 bool IsFileButton(int control)
 {
@@ -134,6 +137,7 @@ struct Event {
     std::deque<bool> answers; // Yes (true) or Cancel to the questions the event raises, in turn
     char folder = 0; // the file dialog's choice: a file of folder 'A', 'B' or 'C', none cancels it
     QString file;
+    int sheet = -1; // how to print or export: bit 0 with the answer, bit 1 in the board's colours; -1 cancels
 };
 
 QString ButtonName(Qt::MouseButton button)
@@ -158,6 +162,10 @@ std::optional<TCommand> MenuCommand(int control)
         return TCommand::PasteAll;
     case cNewGame:
         return TCommand::NewGame;
+    case cPrint:
+        return TCommand::Print;
+    case cExport:
+        return TCommand::Export;
     default:
         return std::nullopt;
     }
@@ -209,6 +217,11 @@ QString Describe(const Event& e)
     else if (IsFileButton(e.control))
         text += e.file.isEmpty() ? QString(" (dialog: Cancel)")
                                  : QString(" (dialog: %1/%2)").arg(e.folder).arg(e.file);
+    else if (e.control == cPrint || e.control == cExport)
+        text += e.sheet < 0 ? QString(" (options: Cancel)")
+                            : QString(" (options: %1answer, %2 colours; file: %3)")
+                                  .arg(e.sheet & 1 ? "" : "no ", e.sheet & 2 ? "board" : "clear",
+                                      e.file.isEmpty() ? QString("Cancel") : e.file);
     return text;
 }
 
@@ -283,7 +296,7 @@ class Monkey {
 public:
     explicit Monkey(bool otherWriter = false)
     {
-        for (QTemporaryDir* dir : {&a_, &b_, &c_, &data_})
+        for (QTemporaryDir* dir : {&a_, &b_, &c_, &data_, &sheets_})
             if (!dir->isValid()) qFatal("no scratch folder");
         WriteAll(a_.filePath("RecQuarvel.txt"),
             RecordLine("Quarvel2", 5000, "2000/01/01") + RecordLine("QuarvelAA", 100, "2001/01/01")
@@ -304,7 +317,7 @@ public:
         WriteAll(RecordsFile('C'), RecordLine("Quarvel2", 7000, "2000/07/07") + RecordLine("QuarvelAA", 500, "2005/05/05"));
         QFile::setPermissions(RecordsFile('C'), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         records_ = {ReadAll(RecordsFile('A')), ReadAll(RecordsFile('B')), ReadAll(RecordsFile('C'))};
-        for (const QTemporaryDir* dir : {&a_, &b_, &c_, &data_})
+        for (const QTemporaryDir* dir : {&a_, &b_, &c_, &data_, &sheets_})
             GiveToOrdinaryUser(*dir, RecordsFile('C'));
         if (otherWriter) StartOtherWriter();
         if (geteuid() == 0 && (setegid(kNobody) != 0 || seteuid(kNobody) != 0)) qFatal("cannot play as an ordinary user");
@@ -353,7 +366,12 @@ public:
         TMainControls& ui = form_->Controls();
         dialogs_->answers = e.answers;
         dialogs_->paths.clear();
-        if (!e.file.isEmpty()) dialogs_->paths.push_back(Folder(e.folder).filePath(e.file));
+        dialogs_->sheets.clear();
+        dialogs_->printFiles.clear();
+        if (e.sheet >= 0) dialogs_->sheets.push_back({(e.sheet & 1) != 0, (e.sheet & 2) == 0});
+        if (!e.file.isEmpty())
+            (e.control == cPrint ? dialogs_->printFiles : dialogs_->paths)
+                .push_back(Folder(e.folder).filePath(e.file));
         const bool modifiedBefore = form_->Modified();
         const bool chooserShown = ui.RadioGroupNumber->isVisible();
         const bool editingBefore = form_->Mode() == mdEdit;
@@ -420,8 +438,9 @@ public:
         }
         }
         QCoreApplication::processEvents();
-        // A new puzzle is made in the background: the event is done once it stands on the board.
-        if (!QTest::qWaitFor([this] { return !form_->Generating(); }, 30000))
+        // A new puzzle is made in the background: the event is done once it stands on the board;
+        // a print or an image once it is written.
+        if (!QTest::qWaitFor([this] { return !form_->Generating() && !form_->Printing(); }, 30000))
             qFatal("a puzzle took too long");
         QCoreApplication::processEvents();
 
@@ -434,6 +453,8 @@ public:
         for (const QString& message : dialogs_->messages)
             tally_["records refused and told"] += message.contains(QStringLiteral("書けませんでした"));
         tally_["files chosen"] += !e.file.isEmpty() && dialogs_->paths.empty();
+        if (e.folder == 'S' && QFile::remove(Folder('S').filePath(e.file)))
+            ++tally_["pages printed or exported"];
         tally_["play moves"] += form_->Game().HistoryCount > historyBefore;
         tally_["events in play on puzzles up to 3x3"]
             += form_->Game().RowCount <= 3 && form_->Mode() == mdPlay;
@@ -602,6 +623,8 @@ public:
                 e.control = editing ? (chance(0.6) ? cPaste : cCode) : cPasteAll;
             else if (!editing && chance(0.02))
                 e.control = cNewGame;
+            else if (chance(0.01))
+                e.control = chance(0.5) ? cPrint : cExport;
             else if (editing)
                 e.control = chance(0.3) ? cNew : cChigai;
             else
@@ -611,9 +634,11 @@ public:
                 e.fx = uniform(0, 999);
                 e.fy = uniform(0, 999);
             }
-            if (!(editing ? ui.PanelMondai : ui.PanelPuzzle)->isVisible() && e.control != cNewGame)
+            const bool everyPanel = e.control == cNewGame || e.control == cPrint || e.control == cExport;
+            if (!(editing ? ui.PanelMondai : ui.PanelPuzzle)->isVisible() && !everyPanel)
                 e.control = editing ? cMenuEdit : cMenuPlay;
             ChooseFile(e, chance(0.15), uniform(0, 999));
+            ChooseSheet(e, chance(0.15), uniform(0, 999));
             if (e.control == cPaste || e.control == cPasteAll)
                 e.file = kClipboardTexts[uniform(0, std::size(kClipboardTexts) - 1)];
             break;
@@ -667,7 +692,27 @@ public:
 
 private:
     QString RecordsFile(char folder) const { return Folder(folder).filePath("RecQuarvel.txt"); }
-    QDir Folder(char folder) const { return QDir(folder == 'A' ? a_.path() : folder == 'B' ? b_.path() : c_.path()); }
+    QDir Folder(char folder) const
+    {
+        return QDir(folder == 'A' ? a_.path()
+                : folder == 'B'   ? b_.path()
+                : folder == 'S'   ? sheets_.path()
+                                  : c_.path());
+    }
+
+    // Prints and images go to a folder of their own, the options and each dialog cancelled
+    // now and then; an image of a suffix that names no image is refused and not asked again.
+    static void ChooseSheet(Event& e, bool cancel, int which)
+    {
+        if (e.control != cPrint && e.control != cExport) return;
+        e.sheet = which % 5 == 4 ? -1 : which % 4;
+        which /= 5;
+        if (e.sheet < 0 || cancel) return;
+        e.folder = 'S';
+        e.file = e.control == cPrint
+            ? QString("Printed.pdf")
+            : QString("Sheet.%1").arg(std::array {"png", "svg", "pdf", "txt"}[which % 4]);
+    }
 
     // Another player's records, one new puzzle after another, for as long as the run lasts.
     void StartOtherWriter()
@@ -846,7 +891,7 @@ private:
         return std::nullopt;
     }
 
-    QTemporaryDir a_, b_, c_, data_;
+    QTemporaryDir a_, b_, c_, data_, sheets_;
     QString previousDir_;
     std::array<QByteArray, 3> records_;
     QProcess writer_;
