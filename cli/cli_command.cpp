@@ -4,6 +4,9 @@
 #include "code_command.h"
 #include "generate_command.h"
 #include "hint_command.h"
+#ifdef QUARVEL_PRINT
+#include "print_command.h"
+#endif
 
 #include "board/clue_grid.h"
 #include "board/game.h"
@@ -27,6 +30,8 @@ const char* const kHelp = R"(Usage: quarvel-cli check FILE
        quarvel-cli hint FILE [--apply -o OUT]
        quarvel-cli import CODE -o FILE
        quarvel-cli export FILE --to url|id
+       quarvel-cli export FILE --to png|svg|pdf [--solution] [-o OUT] [OPTIONS]
+       quarvel-cli booklet FILE... -o BOOK.pdf [--solutions] [--per-page N] [OPTIONS]
        quarvel-cli --help
 
 Checks a Quarvel puzzle, saved game or answer file the way the playing panel's Open
@@ -110,6 +115,14 @@ int Solve(const std::string& path, const std::string& outPath, std::ostream& out
     return ExitFor(result.Count);
 }
 
+#ifdef QUARVEL_PRINT
+const char* const kExportFormats = "url|id|png|svg|pdf";
+const char* const kBookletWords = ", \"booklet FILE... -o BOOK.pdf\"";
+#else
+const char* const kExportFormats = "url|id";
+const char* const kBookletWords = "";
+#endif
+
 // The command words after the program's name, or an empty command when they do not fit.
 struct TCommand {
     std::string name;
@@ -143,8 +156,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
 {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
         out << kHelp << kGenerateHelp << kHintHelp << kAssistHelp << kCodeHelp;
+#ifdef QUARVEL_PRINT
+        out << kPrintHelp;
+#endif
         return 0;
     }
+#ifdef QUARVEL_PRINT
+    if (const int status = RunPrintCommand(args, out, err); status >= 0) return status;
+#endif
     if (const int status = RunGenerateCommand(args, out, err); status >= 0) return status;
     if (const int status = RunHintCommand(args, out, err); status >= 0) return status;
     if (const int status = RunAssistCommand(args, out, err); status >= 0) return status;
@@ -152,9 +171,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const TCommand command = ParseCommand(args);
     if (command.name.empty()) {
         err << "quarvel-cli: expected \"check FILE\", \"count FILE\", \"solve FILE -o OUT\", \"generate "
-               "...\", "
-               "\"grade FILE\", \"hint FILE\", \"assist FILE\", \"import CODE -o FILE\", \"export FILE --to "
-               "url|id\" or \"--help\"\n";
+               "...\", \"grade FILE\", \"hint FILE\", \"assist FILE\", \"import CODE -o FILE\", \"export "
+               "FILE --to "
+            << kExportFormats << "\"" << kBookletWords << " or \"--help\"\n";
         return kExitUnreadable;
     }
     try {

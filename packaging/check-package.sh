@@ -62,8 +62,8 @@ check_control() {
     [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
     # Compare whole names: libqt6gui6 must not be satisfied by, say, libqt6gui6-gles.
     value=", $(dpkg-deb -f "$deb" Depends),"
-    for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins \
-        fonts-ipafont-gothic qt6-translations-l10n; do
+    for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 \
+        qt6-qpa-plugins fonts-ipafont-gothic qt6-translations-l10n; do
         [[ $value == *", $dep "* || $value == *", $dep,"* ]] || fail "Depends lacks $dep"
     done
 }
@@ -145,6 +145,17 @@ check_starts() {
     fi
 }
 
+# quarvel-cli prints with no display and no platform asked for: Qt's offscreen plugin and
+# the fonts come from the packages it depends on.
+check_prints() {
+    local out
+    mkdir -p "$scratch/print"
+    printf '   2   2\r\n33\r\n..\r\n' >"$scratch/print/Small.txt"
+    out=$(env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/quarvel-cli" export \
+        "$scratch/print/Small.txt" --to pdf 2>&1) || fail "quarvel-cli export failed: $out"
+    [ "$(head -c 4 "$scratch/print/Small.pdf" 2>/dev/null)" = "%PDF" ] || fail "quarvel-cli export wrote no PDF"
+}
+
 check_control
 check_layout
 check_binaries
@@ -152,6 +163,7 @@ check_desktop_entry
 check_icons
 check_metainfo
 check_starts
+check_prints
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed for $deb" >&2

@@ -17,7 +17,9 @@ namespace quarvel {
 // a cell is 2 x 2 world units, the grid runs through the dots, the frame one unit outside
 // the outer dots; a sheet only scales it. Fonts: IPAGothic for the clues, IPAPGothic for
 // titles. Qt Gui must run (a QGuiApplication; see TPrintApplication in sheet_files.h for a
-// program without a window).
+// program without a window). ExportPuzzle and PuzzlesPdf paint only on images, SVG and PDF
+// writers of their own, which Qt lets a worker thread do: a window may run them in a
+// background job; a QPrinter stays on the window's thread.
 
 // Draws the title and the board, fitted and centred in `box` (painter units). On an SVG
 // painter the text goes as glyph outlines, so that the picture needs no font to show.
@@ -34,8 +36,6 @@ QByteArray ExportPuzzle(const TSheetPuzzle& puzzle, TExportFormat format, const 
 // without its Answer is drawn without a loop. No puzzles, no pages.
 void PrintPuzzles(QPagedPaintDevice& device, const std::vector<TSheetPuzzle>& puzzles, int perPage,
     bool solutions, const TSheetStyle& style);
-
-inline constexpr int kMostPerPage = 12;
 
 // The same as the bytes of a PDF of A4 pages, its title `title`.
 QByteArray PuzzlesPdf(const std::vector<TSheetPuzzle>& puzzles, int perPage, bool solutions,

@@ -24,11 +24,21 @@ std::string Bytes(const QByteArray& bytes)
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
+// Qt's start on a machine without a desktop warns of what printing does not need (no
+// runtime folder, for one); a user of the command line is not to read it.
+void QuietStart(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) qt_message_output(type, context, message);
+}
+
 } // namespace
 
 TPrintApplication::TPrintApplication()
 {
-    if (!QGuiApplication::instance()) app_ = std::make_unique<QGuiApplication>(gArgumentCount, gArguments);
+    if (QGuiApplication::instance()) return;
+    const QtMessageHandler previous = qInstallMessageHandler(QuietStart);
+    app_ = std::make_unique<QGuiApplication>(gArgumentCount, gArguments);
+    qInstallMessageHandler(previous);
 }
 
 TPrintApplication::~TPrintApplication() = default;

@@ -29,6 +29,10 @@ struct TSheetStyle {
 
 enum class TExportFormat { Png, Svg, Pdf };
 
+// The most puzzles a page of a booklet: 3 x 4 of them still show a 10 x 10 board's clues at
+// the size of a newspaper's.
+inline constexpr int kMostPerPage = 12;
+
 // The puzzle of `clues` ready to draw: its level, and with `withAnswer` its one answer;
 // throws a QuarvelError (a kind that says how many answers there are) when withAnswer is
 // asked and the clues have not exactly one answer. Cancellable through `stop` (returns nothing).

@@ -40,7 +40,7 @@ std::string ScratchFolder(const std::string& name)
     return folder.string();
 }
 
-TRun Run(const std::string& command)
+TRun RunShell(const std::string& command)
 {
     TRun run;
     FILE* pipe = popen((command + " 2>&1").c_str(), "r");
@@ -66,7 +66,7 @@ QImage PdfPage(const std::string& pdf, int page, int dpi)
 {
     const std::string out = pdf + ".page" + std::to_string(page);
     const TRun run
-        = Run(std::string(QUARVEL_PDFTOPPM) + " -png -singlefile -r " + std::to_string(dpi) + " -f "
+        = RunShell(std::string(QUARVEL_PDFTOPPM) + " -png -singlefile -r " + std::to_string(dpi) + " -f "
             + std::to_string(page) + " -l " + std::to_string(page) + " " + Quoted(pdf) + " " + Quoted(out));
     EXPECT_EQ(run.Status, 0) << run.Output;
     return QImage(QString::fromStdString(out + ".png")).convertToFormat(QImage::Format_RGB32);
@@ -75,7 +75,7 @@ QImage PdfPage(const std::string& pdf, int page, int dpi)
 QImage SvgPicture(const std::string& svg, int width, int height)
 {
     const std::string out = svg + ".png";
-    const TRun run = Run(std::string(QUARVEL_RSVG_CONVERT) + " -w " + std::to_string(width) + " -h "
+    const TRun run = RunShell(std::string(QUARVEL_RSVG_CONVERT) + " -w " + std::to_string(width) + " -h "
         + std::to_string(height) + " -b white -o " + Quoted(out) + " " + Quoted(svg));
     EXPECT_EQ(run.Status, 0) << run.Output;
     return QImage(QString::fromStdString(out)).convertToFormat(QImage::Format_RGB32);

@@ -24,7 +24,7 @@ struct TRun {
     int Status = -1;
     std::string Output; // standard output and error together
 };
-TRun Run(const std::string& command);
+TRun RunShell(const std::string& command);
 std::string Quoted(const std::string& path);
 
 // Pictures made by the programs that render the files back, each as the test's tool sees it.
