@@ -3,6 +3,7 @@
 #include "code_dialog.h"
 #include "display_text.h"
 #include "generate_dialog.h"
+#include "sheet_dialog.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QSpacerItem>
 
 namespace quarvel {
@@ -38,7 +40,25 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const FileRequest& 
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size())
         dialog->selectNameFilter(filters[request.filterIndex - 1]);
     dialog->setDefaultSuffix(request.defaultSuffix);
+    // A name typed without a suffix takes the one of the kind chosen, when it names one.
+    const QStringList parts = request.filter.split(QLatin1Char('|'));
+    QObject::connect(dialog.get(), &QFileDialog::filterSelected, dialog.get(),
+        [box = dialog.get(), filters, parts](const QString& chosen) {
+            const qsizetype k = filters.indexOf(chosen);
+            if (k < 0 || 2 * k + 1 >= parts.size()) return;
+            const QString suffix = parts[2 * k + 1].section(QLatin1Char('.'), -1);
+            if (!suffix.isEmpty() && !suffix.contains(QLatin1Char('*'))) box->setDefaultSuffix(suffix);
+        });
     dialog->selectFile(request.fileName);
+    return dialog;
+}
+
+// A puzzle takes a page, and its answer the next: there is no range to choose.
+std::unique_ptr<QPrintDialog> MakePrintDialog(QWidget* parent, QPrinter& printer)
+{
+    auto dialog = std::make_unique<QPrintDialog>(&printer, parent);
+    dialog->setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
+        | QAbstractPrintDialog::PrintCollateCopies);
     return dialog;
 }
 
@@ -126,6 +146,18 @@ void TQtDialogs::ShowCode(QWidget* parent, const QString& url, const QString& ga
 {
     TCodeDialog dialog(parent, url, gameId);
     dialog.exec();
+}
+
+std::optional<TSheetChoice> TQtDialogs::AskSheet(QWidget* parent, TSheetUse use, const TSheetChoice& proposed)
+{
+    TSheetDialog dialog(parent, use, proposed);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Choice();
+}
+
+bool TQtDialogs::AskPrinter(QWidget* parent, QPrinter& printer)
+{
+    return MakePrintDialog(parent, printer)->exec() == QDialog::Accepted;
 }
 
 } // namespace quarvel

@@ -10,6 +10,8 @@
 
 class QFileDialog;
 class QMessageBox;
+class QPrintDialog;
+class QPrinter;
 class QWidget;
 
 namespace quarvel {
@@ -37,6 +39,15 @@ struct TResumeAnswer {
     bool Always = false; // continue such games from now on without asking
 };
 
+// How the puzzle on the board goes on paper or into an image: with its answer or not, and in
+// the clear colours, which suit paper, or the board's own.
+struct TSheetChoice {
+    bool WithAnswer = false;
+    bool ClearColours = true;
+    friend bool operator==(const TSheetChoice&, const TSheetChoice&) = default;
+};
+enum class TSheetUse { Print, Export }; // what the choice is for
+
 // Every dialog the window opens goes through here, so that tests can answer them.
 class TDialogs {
 public:
@@ -54,6 +65,11 @@ public:
     virtual void ShowCode(QWidget* parent, const QString& url, const QString& gameId) = 0;
     // `always` labels the check box that stops the question.
     virtual TResumeAnswer AskResume(QWidget* parent, const QString& question, const QString& always) = 0;
+    // Nothing when cancelled.
+    virtual std::optional<TSheetChoice> AskSheet(QWidget* parent, TSheetUse use, const TSheetChoice& proposed)
+        = 0;
+    // The system's print dialog, which sets up `printer`; false when cancelled.
+    virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
 class TQtDialogs : public TDialogs {
@@ -66,12 +82,16 @@ public:
     std::optional<TGenerateChoice> AskBoardSize(QWidget* parent, const TGenerateChoice& proposed) override;
     void ShowCode(QWidget* parent, const QString& url, const QString& gameId) override;
     TResumeAnswer AskResume(QWidget* parent, const QString& question, const QString& always) override;
+    std::optional<TSheetChoice> AskSheet(
+        QWidget* parent, TSheetUse use, const TSheetChoice& proposed) override;
+    bool AskPrinter(QWidget* parent, QPrinter& printer) override;
 };
 
 // The boxes TQtDialogs asks and tells with, made ready to show.
 std::unique_ptr<QMessageBox> MakeQuestionBox(QWidget* parent, const QString& question);
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text);
 std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, const FileRequest& request, bool saving);
+std::unique_ptr<QPrintDialog> MakePrintDialog(QWidget* parent, QPrinter& printer);
 
 // "a|*.txt|b|*.*" as the name filters of a Qt file dialog.
 QStringList QtNameFilters(const QString& filter);

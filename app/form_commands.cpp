@@ -74,6 +74,14 @@ void TFormMain::NewGameClick()
     generator_.GenerateAgain();
 }
 
+// The clock stops while the dialogs are up, as it does for a save.
+void TFormMain::SheetClick(TSheetUse use)
+{
+    ui_.RadioGroupSize->hide();
+    if (model_.Mode() == mdPlay) model_.Pause();
+    use == TSheetUse::Print ? sheets_.PrintClick() : sheets_.ExportClick();
+}
+
 void TFormMain::PlaceGenerated(const TClueGrid& clues)
 {
     if (newGameForPlay_ && model_.Mode() == mdPlay) model_.Pause(); // the game given up stops its clock

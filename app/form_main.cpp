@@ -65,6 +65,7 @@ TFormMain::TFormMain(std::unique_ptr<TDialogs> dialogs)
           this, *dialogs_, [this] { return MayStartNew(); },
           [this](const TClueGrid& clues) { PlaceGenerated(clues); })
     , files_(this, *dialogs_, model_, board_, commands_)
+    , sheets_(this, *dialogs_, model_, [this](const QString& done) { ShowStatus(done); })
 {
     setWindowTitle(TDisplayText::ProgramName());
     model_.Game().RowCount = 10;
@@ -115,6 +116,8 @@ void TFormMain::ConnectCommands()
         {C::Assist, ui_.ButtonAssist, [this] { AssistClick(); }},
         {C::Pause, ui_.ButtonPause, [this] { ButtonPauseClick(); }},
         {C::SaveAll, ui_.ButtonSaveAll, [this, b = ui_.ButtonSaveAll] { files_.ButtonSaveClick(TagOf(b)); }},
+        {C::Print, nullptr, [this] { SheetClick(TSheetUse::Print); }, this},
+        {C::Export, nullptr, [this] { SheetClick(TSheetUse::Export); }, this},
         {C::Help, ui_.ButtonSetsumei, [this] { ShowHelpWindow(); }},
         {C::Quit, ui_.ButtonClose, [this] { ButtonCloseClick(); }},
     };
@@ -137,16 +140,12 @@ void TFormMain::FillGameMenu()
 {
     using C = TCommand;
     QMenu* menu = ui_.MenuGame;
-    // Not clear(): that deletes the actions the menu owns, the mode items among them. Only
-    // the separators are made afresh.
-    for (QAction* shown : menu->actions()) {
-        menu->removeAction(shown);
-        if (shown->isSeparator()) delete shown;
-    }
+    menu->clear(); // it owns only its separators: the mode items are the window's
     menu->addActions({ui_.ActionEditMode, ui_.ActionPlayMode});
     NameMenuCommands();
     for (const auto& group : {std::initializer_list<TCommand> {C::NewGame, C::Generate, C::NewSized},
-             {C::Paste, C::PasteAll, C::Code}, {C::Undo, C::Redo, C::Assist, C::Hint}, {C::Quit}}) {
+             {C::Paste, C::PasteAll, C::Code}, {C::Undo, C::Redo, C::Assist, C::Hint}, {C::Print, C::Export},
+             {C::Quit}}) {
         menu->addSeparator(); // the menu shows none at its top, nor two in a row
         for (TCommand command : group)
             if (commands_.Placed(command)) menu->addAction(commands_.Action(command));

@@ -12,6 +12,7 @@
 #include "main_controls.h"
 #include "play/key_cursor.h"
 #include "play/play_model.h"
+#include "print_commands.h"
 #include "record_date.h"
 
 #include <QElapsedTimer>
@@ -91,6 +92,8 @@ public:
     bool FindingHint() const { return hints_.Finding(); }
     TAssistPanel& Assistant() { return assist_; }
     QProgressDialog* GenerateProgress() const { return generator_.GenerateProgress(); }
+    bool Printing() const { return sheets_.Busy(); } // printing or exporting
+    QProgressDialog* PrintProgress() const { return sheets_.Progress(); }
     void SetGenerateSeed(uint64_t seed) { generator_.SetGenerateSeed(seed); }
     const TKeyCursor& KeyCursor() const { return keyCursor_; }
     THelpWindow* HelpWindow() const { return helpWindow_; } // null until first asked for
@@ -139,6 +142,7 @@ private:
     void GenerateClick();
     void NewSizedClick();
     void NewGameClick();
+    void SheetClick(TSheetUse use);
     void RadioGroupSizeClick(int item);
     bool MayStartNew();
     void PlaceNewPuzzle(const TClueGrid& clues, bool generated);
@@ -195,6 +199,7 @@ private:
     THintPanel hints_;
     TGenerateCommand generator_;
     TFileCommands files_;
+    TPrintCommands sheets_;
 
     bool closeConfirmed_ = false;
     bool placed_ = false; // at the design size, now that the frame is known

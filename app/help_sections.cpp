@@ -12,6 +12,7 @@ namespace {
 struct TPage {
     const char* Title;
     const char* Html;
+    const char* More = nullptr; // a paragraph of its own, translated on its own
 };
 
 const TPage kRules {QT_TRANSLATE_NOOP("THelpSections", "遊び方"),
@@ -120,7 +121,17 @@ const TPage kFiles {QT_TRANSLATE_NOOP("THelpSections", "記録とファイル"),
         "ファイルはいつも全部を一度に書くので，保存に失敗しても前のファイルはそのまま残ります．</p>"
         "<p>ゲームの途中で終わると，そのゲームはプログラムのデータフォルダに残り，次の起動で続けられます．"
         "言語，表示，拡大率，窓の位置，ファイルを選んだフォルダ，自動作成の選択も次の起動まで覚えています．</"
-        "p>")};
+        "p>"),
+    QT_TRANSLATE_NOOP("THelpSections",
+        "<p><b>印刷</b>（Ctrl＋P）と<b>画像に書き出す</b>（Ctrl＋E）は，"
+        "どちらの画面でもゲームメニューにあり，盤の問題を名前とレベルの題をつけて紙か画像にします"
+        "（数だけで，打った手は入りません）．先に，答えの線も描くかと，色を<b>見やすい色</b>"
+        "（白地に黒い線．紙に向きます）にするか盤の色にするかを選びます．"
+        "印刷はシステムの印刷ダイアログから，プリンタがなければ PDF のファイルに出せます．"
+        "画像は，ファイルの名前の終わりで PNG，SVG，PDF のどれかになり，保存と同じく全部を一度に書きます．"
+        "答えを描くときは先に答えを探します（中止できます）．答えがちょうど一つでない問題ならそう言って，"
+        "何も出しません．ゲームの途中で答えを描いたときは，ヒントを使ったのと同じで記録は残りません．"
+        "時計が動いていれば先に中断します．</p>")};
 
 // Keys of the board, which belong to no command.
 const char* const kBoardKeys[][2] = {
@@ -198,7 +209,9 @@ QString THelpSections::KeysPage(const TCommandActions& commands)
 std::vector<THelpSections::TSection> THelpSections::Sections(const TCommandActions& commands)
 {
     std::vector<TSection> sections;
-    const auto add = [&](const TPage& page) { sections.push_back({tr(page.Title), tr(page.Html)}); };
+    const auto add = [&](const TPage& page) {
+        sections.push_back({tr(page.Title), tr(page.Html) + (page.More ? tr(page.More) : QString())});
+    };
     add(kRules);
     add(kMouse);
     sections.push_back({tr("キー"), KeysPage(commands)});

@@ -267,7 +267,7 @@ void BuildMenuBar(TMainControls& c, QWidget* form)
     c.MenuGame->setSeparatorsCollapsible(true);
     for (auto [action, text, key] : {std::tuple {&c.ActionEditMode, TMainControls::tr("問題編集"), Qt::Key_1},
              std::tuple {&c.ActionPlayMode, TMainControls::tr("パズル実行"), Qt::Key_2}}) {
-        *action = new QAction(text, c.MenuGame);
+        *action = new QAction(text, form); // not the menu's: each filling of the menu clears it, deleting its own
         (*action)->setShortcut(QKeySequence(Qt::CTRL | key));
         (*action)->setShortcutContext(Qt::WidgetShortcut); // the window's key filter gives it
     }

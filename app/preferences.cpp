@@ -37,8 +37,15 @@ constexpr int kLargestSide = 125;
 
 QString FolderKey(TDialogKind kind)
 {
-    return kind == TDialogKind::Open ? QStringLiteral("files/open-folder")
-                                     : QStringLiteral("files/save-folder");
+    switch (kind) {
+    case TDialogKind::Open:
+        return QStringLiteral("files/open-folder");
+    case TDialogKind::Save:
+        return QStringLiteral("files/save-folder");
+    case TDialogKind::Export:
+        break;
+    }
+    return QStringLiteral("files/export-folder");
 }
 
 } // namespace
@@ -144,6 +151,37 @@ void SetGenerateChoice(const TGenerateChoice& choice)
     store.setValue(QStringLiteral("generate/cols"), choice.Cols);
     store.setValue(QStringLiteral("generate/level"), static_cast<int>(choice.Level));
     store.setValue(QStringLiteral("generate/symmetry"), QString::fromUtf8(SymmetryName(choice.Symmetry)));
+}
+
+std::optional<TSheetChoice> SheetChoice()
+{
+    const QSettings store = Store();
+    const std::optional<bool> answer = Flag(store, QStringLiteral("sheet/answer"));
+    const QString colours = store.value(QStringLiteral("sheet/colours")).toString();
+    if (!answer || (colours != QLatin1String("clear") && colours != QLatin1String("plain")))
+        return std::nullopt;
+    return TSheetChoice {*answer, colours == QLatin1String("clear")};
+}
+
+void SetSheetChoice(const TSheetChoice& choice)
+{
+    QSettings store = Store();
+    store.setValue(QStringLiteral("sheet/answer"), choice.WithAnswer);
+    store.setValue(QStringLiteral("sheet/colours"),
+        choice.ClearColours ? QStringLiteral("clear") : QStringLiteral("plain"));
+}
+
+std::optional<QString> ExportSuffix()
+{
+    const QString suffix = Store().value(QStringLiteral("sheet/export-format")).toString();
+    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg") && suffix != QLatin1String("pdf"))
+        return std::nullopt;
+    return suffix;
+}
+
+void SetExportSuffix(const QString& suffix)
+{
+    Store().setValue(QStringLiteral("sheet/export-format"), suffix);
 }
 
 bool ResumeWithoutAsking()

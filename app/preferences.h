@@ -44,12 +44,19 @@ std::optional<TWindowPlace> WindowPlace();
 void SetWindowPlace(const TWindowPlace& place);
 
 // The folder each file dialog last showed; kind names the dialog.
-enum class TDialogKind { Open, Save };
+enum class TDialogKind { Open, Save, Export };
 std::optional<QString> Folder(TDialogKind kind); // an existing folder
 void SetFolder(TDialogKind kind, const QString& folder);
 
 std::optional<TGenerateChoice> GenerateChoice();
 void SetGenerateChoice(const TGenerateChoice& choice);
+
+// How the last puzzle was printed or exported, and the kind of image last exported, by the
+// suffix of its file's name (png, svg or pdf).
+std::optional<TSheetChoice> SheetChoice();
+void SetSheetChoice(const TSheetChoice& choice);
+std::optional<QString> ExportSuffix();
+void SetExportSuffix(const QString& suffix);
 
 // Whether a game kept at quitting is continued at the next start without asking.
 bool ResumeWithoutAsking();

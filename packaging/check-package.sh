@@ -62,8 +62,8 @@ check_control() {
     [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
     # Compare whole names: libqt6gui6 must not be satisfied by, say, libqt6gui6-gles.
     value=", $(dpkg-deb -f "$deb" Depends),"
-    for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins \
-        fonts-ipafont-gothic qt6-translations-l10n; do
+    for dep in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 \
+        qt6-qpa-plugins fonts-ipafont-gothic qt6-translations-l10n; do
         [[ $value == *", $dep "* || $value == *", $dep,"* ]] || fail "Depends lacks $dep"
     done
 }

@@ -9,7 +9,7 @@ namespace quarvel {
 namespace {
 constexpr std::array<const char*, kCommandCount> kNames {"Open", "Paste", "New", "NewSized", "Generate",
     "Save", "Code", "OpenAll", "PasteAll", "NewGame", "Start", "Continue", "Undo", "Redo", "Hint", "Assist",
-    "Pause", "SaveAll", "Help", "Quit"};
+    "Pause", "SaveAll", "Print", "Export", "Help", "Quit"};
 }
 
 const char* CommandName(TCommand command)
@@ -42,6 +42,9 @@ TCommandSet EnabledCommands(const TPlayModel& model)
     set(TCommand::Assist, editing && !model.Proposal().empty());
     set(TCommand::Pause, mask & bbPause);
     set(TCommand::SaveAll, mask & bbSaveAll);
+    // The board always holds a puzzle, an empty one too, whose grid prints as paper to draft on.
+    set(TCommand::Print, true);
+    set(TCommand::Export, true);
     set(TCommand::Help, true);
     set(TCommand::Quit, true);
     return on;

@@ -29,6 +29,8 @@ enum class TCommand {
     Assist,
     Pause,
     SaveAll,
+    Print,
+    Export,
     Help,
     Quit,
 };
@@ -42,7 +44,8 @@ const char* CommandName(TCommand command);
 // situation, with the commands that follow it (Generate goes with New while editing, Paste
 // with Open), and those that follow the play (Undo and Redo its history, or the clues'
 // history while editing; Code the editing; Assist a proposal of the author's assistant).
-// A new game can be asked for at any time: it asks before unsaved work is given up.
+// A new game can be asked for at any time: it asks before unsaved work is given up. The
+// puzzle on the board can be printed or exported at any time too.
 TCommandSet EnabledCommands(const TPlayModel& model);
 
 // The names of the commands in `set`, in declaration order, separated by spaces.

@@ -90,7 +90,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../app/form_main.cpp" line="+164"/>
+        <location filename="../app/form_main.cpp" line="+163"/>
         <source>一手進む</source>
         <translation>Redo move</translation>
     </message>
@@ -121,6 +121,26 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>盤の問題を，答えを入れても入れなくても，印刷します</source>
+        <translation>Prints the puzzle on the board, with its answer or without</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>印刷…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>盤の問題を PNG，SVG か PDF の画像のファイルに書き出します</source>
+        <translation>Writes the puzzle on the board to a PNG, SVG or PDF image file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>画像に書き出す…</source>
+        <translation>Export image…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>遊び方と操作の説明を開きます（ボタンを押している間は，要点を盤の上に表示します）</source>
         <translation>Opens the help on the rules and every control (held, the button shows a summary over the board)</translation>
     </message>
@@ -623,7 +643,7 @@ The puzzle itself was saved to “%2”.</translation>
 <context>
     <name>THelpSections</name>
     <message>
-        <location filename="../app/help_sections.cpp" line="+17"/>
+        <location filename="../app/help_sections.cpp" line="+18"/>
         <source>遊び方</source>
         <translation>Rules</translation>
     </message>
@@ -691,6 +711,11 @@ The puzzle itself was saved to “%2”.</translation>
         <location line="+1"/>
         <source>&lt;p&gt;解けると時計が止まり，そのゲームを最後に開いたか保存したフォルダの RecQuarvel.txt に記録が書かれ，解いた盤が「名前_Kotae.txt」になります．記録のファイルは最初の記録が作ります．同じフォルダで二つの窓が同時に遊んでも，どちらの記録も失われません．&lt;/p&gt;&lt;p&gt;パズル実行の&lt;b&gt;保存&lt;/b&gt;（Ctrl＋S）は，ゲームを手順ごと書きます．時計が動いていれば先に中断します．&lt;b&gt;開く&lt;/b&gt;は問題も保存したゲームも開きます．ファイルはいつも全部を一度に書くので，保存に失敗しても前のファイルはそのまま残ります．&lt;/p&gt;&lt;p&gt;ゲームの途中で終わると，そのゲームはプログラムのデータフォルダに残り，次の起動で続けられます．言語，表示，拡大率，窓の位置，ファイルを選んだフォルダ，自動作成の選択も次の起動まで覚えています．&lt;/p&gt;</source>
         <translation>&lt;p&gt;At a solve the clock stops, a record is written to RecQuarvel.txt in the folder the game was last opened from or saved to, and the solved board is saved as NAME_Kotae.txt. The first record makes the records file. Two windows playing in the same folder at once lose neither one&apos;s records.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; (Ctrl+S) in the Playing panel writes the game with all its moves, pausing it first when the clock runs. &lt;b&gt;Open&lt;/b&gt; opens puzzles and saved games alike. A file is always written whole at once, so a failed save leaves the earlier file as it was.&lt;/p&gt;&lt;p&gt;Quitting during a game keeps it in the program&apos;s data folder, and the next start can continue it. The language, the displays, the zoom, the window&apos;s place, the folders of the file dialogs and Generate&apos;s choices are remembered too.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&lt;p&gt;&lt;b&gt;印刷&lt;/b&gt;（Ctrl＋P）と&lt;b&gt;画像に書き出す&lt;/b&gt;（Ctrl＋E）は，どちらの画面でもゲームメニューにあり，盤の問題を名前とレベルの題をつけて紙か画像にします（数だけで，打った手は入りません）．先に，答えの線も描くかと，色を&lt;b&gt;見やすい色&lt;/b&gt;（白地に黒い線．紙に向きます）にするか盤の色にするかを選びます．印刷はシステムの印刷ダイアログから，プリンタがなければ PDF のファイルに出せます．画像は，ファイルの名前の終わりで PNG，SVG，PDF のどれかになり，保存と同じく全部を一度に書きます．答えを描くときは先に答えを探します（中止できます）．答えがちょうど一つでない問題ならそう言って，何も出しません．ゲームの途中で答えを描いたときは，ヒントを使ったのと同じで記録は残りません．時計が動いていれば先に中断します．&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Print&lt;/b&gt; (Ctrl+P) and &lt;b&gt;Export image&lt;/b&gt; (Ctrl+E), in the Game menu of either panel, put the puzzle on the board on paper or into a picture, under a title with its name and level (its clues only, not the moves played). First choose whether to draw its answer too, and the colours: &lt;b&gt;High-contrast colours&lt;/b&gt; (black lines on white, for paper) or the board&apos;s own. Print goes through the system&apos;s print dialog, which without a printer can print to a PDF file. An image is a PNG, SVG or PDF by the end of its file&apos;s name, written all at once as every save is. With the answer, the answer is searched for first (you can cancel); a puzzle without exactly one answer is told so, and nothing is printed or written. An answer drawn during a game counts as a hint: the solve sets no record. A running clock is paused first.&lt;/p&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -773,7 +798,7 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>&lt;p&gt;The cursor on the edges walks like a pen: an arrow along the edge goes on to the next edge that way; an arrow across it turns, at the dot it is heading for, onto the edge leaving that dot that way. The board follows the cursor. In the editor the cursor is a cell.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>キー</source>
         <translation>Keys</translation>
     </message>
@@ -1725,6 +1750,132 @@ Folder: %1
         <location line="+5"/>
         <source>この問題は答えが一つではないので，ヒントは出せません．</source>
         <translation>This puzzle has more than one answer, so there is no hint.</translation>
+    </message>
+</context>
+<context>
+    <name>quarvel::TPrintCommands</name>
+    <message>
+        <location filename="../app/print_commands.cpp" line="+24"/>
+        <source>PNG 画像</source>
+        <translation>PNG image</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SVG 画像</source>
+        <translation>SVG image</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PDF 文書</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>%1 には書き出せません．画像の名前は .png，.svg か .pdf で終えてください．</source>
+        <translation>Cannot export to %1: an image&apos;s name ends in .png, .svg or .pdf.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>答えを探しています…</source>
+        <translation>Looking for the answer…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>問題のレベルを調べています…</source>
+        <translation>Finding the puzzle&apos;s level…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>中止</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>画像に書き出す</source>
+        <translation>Export image</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>「%1」を印刷しました．</source>
+        <translation>Printed “%1”.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 に書き出しました．</source>
+        <translation>Exported to %1.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>印刷できませんでした：%1</source>
+        <translation>Could not print: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>画像を書き出せませんでした：%1</source>
+        <translation>Could not export the image: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quarvel::TSheetDialog</name>
+    <message>
+        <location filename="../app/sheet_dialog.cpp" line="+17"/>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>画像に書き出す</source>
+        <translation>Export image</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>答えも次のページに印刷する</source>
+        <translation>Print the answer too, on the next page</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>答えの線も描く</source>
+        <translation>Draw the answer&apos;s loop too</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>答えがちょうど一つの問題だけ，答えを入れられます</source>
+        <translation>Only a puzzle of exactly one answer can have its answer drawn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>色</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>見やすい色（白地に黒い線．紙に向きます）</source>
+        <translation>High-contrast colours (black lines on white, for paper)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>盤の色（緑の地に青い線）</source>
+        <translation>The board&apos;s colours (blue lines on green)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>印刷へ…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ファイルを選ぶ…</source>
+        <translation>Choose the file…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

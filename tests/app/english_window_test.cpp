@@ -1,7 +1,9 @@
 // The window in English, driven as a user drives it: every text it shows comes from the
 // translation, while the files it writes are the same as in Japanese.
 #include "app/code_dialog.h"
+#include "app/help_sections.h"
 #include "app/help_text.h"
+#include "app/sheet_dialog.h"
 #include "error_samples.h"
 
 #include <QAction>
@@ -168,6 +170,37 @@ private slots:
             texts << button->text();
         QCOMPARE(dialog.CopyUrlButton()->text(), QStringLiteral("Copy"));
         VerifyNoJapanese(texts);
+    }
+
+    // The options of Print and Export image, the image kinds of the file dialog, the
+    // refusal of a puzzle of several answers and the help's paragraph, in English.
+    void printingAndExportingSpeakEnglish()
+    {
+        QStringList texts;
+        for (const TSheetUse use : {TSheetUse::Print, TSheetUse::Export}) {
+            TSheetDialog dialog(&Form(), use, {});
+            texts << dialog.windowTitle();
+            for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+                texts << button->text() << button->toolTip();
+            for (const QGroupBox* box : dialog.findChildren<QGroupBox*>())
+                texts << box->title();
+        }
+        QCOMPARE(texts[0], QStringLiteral("Print"));
+        dialogs_->sizes.push_back({2, 2, rfNormal});
+        ChooseMode(0);
+        Give(TCommand::NewSized);
+        dialogs_->sheets = {{true, true}, {true, true}};
+        dialogs_->paths.push_back(InDir("Empty.png"));
+        Give(TCommand::Export);
+        QTRY_VERIFY(!Form().Printing());
+        QCOMPARE(dialogs_->requests.back().filter,
+            QStringLiteral("PNG image|*.png|SVG image|*.svg|PDF document|*.pdf"));
+        QCOMPARE(dialogs_->messages.size(), 1);
+        QVERIFY2(dialogs_->messages[0].startsWith(QStringLiteral("Could not export the image: ")),
+            qPrintable(dialogs_->messages[0]));
+        QVERIFY(!QFile::exists(InDir("Empty.png")));
+        const auto sections = THelpSections::Sections(Form().Commands());
+        VerifyNoJapanese(texts + dialogs_->messages + QStringList {sections.back().Html});
     }
 
     // Each kind of error worded in English with all its data; the Japanese of a path or a

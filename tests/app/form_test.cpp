@@ -170,7 +170,8 @@ private slots:
         Click(Qt::LeftButton, ElemPixel(5, 4)); // paused: no move
         QCOMPARE(g.HistoryCount, 3);
         Ui().ButtonContinue->click();
-        QCOMPARE(EnabledCommandNames(), QStringLiteral("Generate NewGame Undo Redo Hint Pause Help Quit"));
+        QCOMPARE(EnabledCommandNames(),
+            QStringLiteral("Generate NewGame Undo Redo Hint Pause Print Export Help Quit"));
         QCOMPARE(Form().Mode(), mdPlay);
         QVERIFY(Enabled(TCommand::Redo));
 
@@ -463,7 +464,7 @@ private slots:
         QTRY_COMPARE(Ui().LabelKai->text(), QStringLiteral("解：なし"));
         QCOMPARE(EnabledCommandNames(),
             QStringLiteral("Open Paste New NewSized Generate Save Code OpenAll PasteAll NewGame Start Undo "
-                           "Help Quit")); // Open's, Save from the cell click and Undo of the clue
+                           "Print Export Help Quit")); // Open's, Save from the cell click and Undo of the clue
 
         Ui().ButtonNew->click();
         dialogs_->answers = {true}; // the clue is not saved

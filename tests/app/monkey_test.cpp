@@ -88,6 +88,8 @@ enum Control : int {
     cAnswer2,
     cKeepLevel, // the level kept by removals, chosen as the list would choose it
     cUndoMenu, // Undo in the game menu, the editor's way to it
+    cPrint, // in the game menu
+    cExport, // in the game menu
     cSize0,
     cSize1,
     cSize2,
@@ -104,9 +106,9 @@ enum Control : int {
 };
 const char* const kControlNames[] = {"Menu[edit]", "Menu[play]", "Open", "New", "Save", "Chigai", "OpenAll",
     "Start", "Continue", "Undo", "Redo", "Hint", "Display", "Pause", "SaveAll", "Paste", "PasteAll",
-    "NewGame", "Code", "Assist", "Answer[1]", "Answer[2]", "KeepLevel", "Undo[menu]", "Size[10x10]",
-    "Size[15x25]", "Size[31x45]", "Size[50x64]", "Clue[0]", "Clue[1]", "Clue[2]", "Clue[3]", "Clue[none]",
-    "Help", "TrackBarUnit", "ScrollBarYoko", "ScrollBarTate"};
+    "NewGame", "Code", "Assist", "Answer[1]", "Answer[2]", "KeepLevel", "Undo[menu]", "Print", "Export",
+    "Size[10x10]", "Size[15x25]", "Size[31x45]", "Size[50x64]", "Clue[0]", "Clue[1]", "Clue[2]", "Clue[3]",
+    "Clue[none]", "Help", "TrackBarUnit", "ScrollBarYoko", "ScrollBarTate"};
 
 bool IsFileButton(int control)
 {
@@ -143,6 +145,7 @@ struct Event {
     std::deque<bool> answers; // Yes (true) or Cancel to the questions the event raises, in turn
     char folder = 0; // the file dialog's choice: a file of folder 'A', 'B' or 'C', none cancels it
     QString file;
+    int sheet = -1; // how to print or export: bit 0 with the answer, bit 1 in the board's colours; -1 cancels
 };
 
 QString ButtonName(Qt::MouseButton button)
@@ -169,6 +172,10 @@ std::optional<TCommand> MenuCommand(int control)
         return TCommand::PasteAll;
     case cNewGame:
         return TCommand::NewGame;
+    case cPrint:
+        return TCommand::Print;
+    case cExport:
+        return TCommand::Export;
     default:
         return std::nullopt;
     }
@@ -220,6 +227,11 @@ QString Describe(const Event& e)
     else if (IsFileButton(e.control))
         text += e.file.isEmpty() ? QString(" (dialog: Cancel)")
                                  : QString(" (dialog: %1/%2)").arg(e.folder).arg(e.file);
+    else if (e.control == cPrint || e.control == cExport)
+        text += e.sheet < 0 ? QString(" (options: Cancel)")
+                            : QString(" (options: %1answer, %2 colours; file: %3)")
+                                  .arg(e.sheet & 1 ? "" : "no ", e.sheet & 2 ? "board" : "clear",
+                                      e.file.isEmpty() ? QString("Cancel") : e.file);
     return text;
 }
 
@@ -295,7 +307,7 @@ class Monkey {
 public:
     explicit Monkey(bool otherWriter = false)
     {
-        for (QTemporaryDir* dir : {&a_, &b_, &c_, &data_})
+        for (QTemporaryDir* dir : {&a_, &b_, &c_, &data_, &sheets_})
             if (!dir->isValid()) qFatal("no scratch folder");
         WriteAll(a_.filePath("RecQuarvel.txt"),
             RecordLine("Quarvel2", 5000, "2000/01/01") + RecordLine("QuarvelAA", 100, "2001/01/01")
@@ -317,7 +329,7 @@ public:
             RecordLine("Quarvel2", 7000, "2000/07/07") + RecordLine("QuarvelAA", 500, "2005/05/05"));
         QFile::setPermissions(RecordsFile('C'), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         records_ = {ReadAll(RecordsFile('A')), ReadAll(RecordsFile('B')), ReadAll(RecordsFile('C'))};
-        for (const QTemporaryDir* dir : {&a_, &b_, &c_, &data_})
+        for (const QTemporaryDir* dir : {&a_, &b_, &c_, &data_, &sheets_})
             GiveToOrdinaryUser(*dir, RecordsFile('C'));
         if (otherWriter) StartOtherWriter();
         if (geteuid() == 0 && (setegid(kNobody) != 0 || seteuid(kNobody) != 0))
@@ -368,7 +380,12 @@ public:
         TMainControls& ui = form_->Controls();
         dialogs_->answers = e.answers;
         dialogs_->paths.clear();
-        if (!e.file.isEmpty()) dialogs_->paths.push_back(Folder(e.folder).filePath(e.file));
+        dialogs_->sheets.clear();
+        dialogs_->printFiles.clear();
+        if (e.sheet >= 0) dialogs_->sheets.push_back({(e.sheet & 1) != 0, (e.sheet & 2) == 0});
+        if (!e.file.isEmpty())
+            (e.control == cPrint ? dialogs_->printFiles : dialogs_->paths)
+                .push_back(Folder(e.folder).filePath(e.file));
         const bool modifiedBefore = form_->Modified();
         const bool chooserShown = ui.RadioGroupNumber->isVisible();
         const bool editingBefore = form_->Mode() == mdEdit;
@@ -449,8 +466,9 @@ public:
         }
         }
         QCoreApplication::processEvents();
-        // A new puzzle is made in the background: the event is done once it stands on the board.
-        if (!QTest::qWaitFor([this] { return !form_->Generating(); }, 30000))
+        // A new puzzle is made in the background: the event is done once it stands on the board;
+        // a print or an image once it is written.
+        if (!QTest::qWaitFor([this] { return !form_->Generating() && !form_->Printing(); }, 30000))
             qFatal("a puzzle took too long");
         QCoreApplication::processEvents();
 
@@ -463,6 +481,8 @@ public:
         for (const QString& message : dialogs_->messages)
             tally_["records refused and told"] += message.contains(QStringLiteral("書けませんでした"));
         tally_["files chosen"] += !e.file.isEmpty() && dialogs_->paths.empty();
+        if (e.folder == 'S' && QFile::remove(Folder('S').filePath(e.file)))
+            ++tally_["pages printed or exported"];
         tally_["play moves"] += form_->Game().HistoryCount > historyBefore;
         tally_["events in play on puzzles up to 3x3"]
             += form_->Game().RowCount <= 3 && form_->Mode() == mdPlay;
@@ -645,6 +665,8 @@ public:
                 e.control = editing ? (chance(0.6) ? cPaste : cCode) : cPasteAll;
             else if (!editing && chance(0.02))
                 e.control = cNewGame;
+            else if (chance(0.01))
+                e.control = chance(0.5) ? cPrint : cExport;
             else if (editing)
                 e.control = std::array {cNew, cChigai, cAssist, cAnswer1, cAnswer2, cKeepLevel, cUndoMenu,
                     cRedo}[pick({3, 3, 3, 1, 1, 1, 2, 1})];
@@ -655,9 +677,11 @@ public:
                 e.fx = uniform(0, 999);
                 e.fy = uniform(0, 999);
             }
-            if (!(editing ? ui.PanelMondai : ui.PanelPuzzle)->isVisible() && e.control != cNewGame)
+            const bool everyPanel = e.control == cNewGame || e.control == cPrint || e.control == cExport;
+            if (!(editing ? ui.PanelMondai : ui.PanelPuzzle)->isVisible() && !everyPanel)
                 e.control = editing ? cMenuEdit : cMenuPlay;
             ChooseFile(e, chance(0.15), uniform(0, 999));
+            ChooseSheet(e, chance(0.15), uniform(0, 999));
             if (e.control == cPaste || e.control == cPasteAll)
                 e.file = kClipboardTexts[uniform(0, std::size(kClipboardTexts) - 1)];
             break;
@@ -713,7 +737,24 @@ private:
     QString RecordsFile(char folder) const { return Folder(folder).filePath("RecQuarvel.txt"); }
     QDir Folder(char folder) const
     {
-        return QDir(folder == 'A' ? a_.path() : folder == 'B' ? b_.path() : c_.path());
+        return QDir(folder == 'A' ? a_.path()
+                : folder == 'B'   ? b_.path()
+                : folder == 'S'   ? sheets_.path()
+                                  : c_.path());
+    }
+
+    // Prints and images go to a folder of their own, the options and each dialog cancelled
+    // now and then; an image of a suffix that names no image is refused and not asked again.
+    static void ChooseSheet(Event& e, bool cancel, int which)
+    {
+        if (e.control != cPrint && e.control != cExport) return;
+        e.sheet = which % 5 == 4 ? -1 : which % 4;
+        which /= 5;
+        if (e.sheet < 0 || cancel) return;
+        e.folder = 'S';
+        e.file = e.control == cPrint
+            ? QString("Printed.pdf")
+            : QString("Sheet.%1").arg(std::array {"png", "svg", "pdf", "txt"}[which % 4]);
     }
 
     // Another player's records, one new puzzle after another, for as long as the run lasts.
@@ -900,7 +941,7 @@ private:
         return std::nullopt;
     }
 
-    QTemporaryDir a_, b_, c_, data_;
+    QTemporaryDir a_, b_, c_, data_, sheets_;
     QString previousDir_;
     std::array<QByteArray, 3> records_;
     QProcess writer_;

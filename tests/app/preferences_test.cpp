@@ -40,6 +40,11 @@ class PreferencesTest : public WindowFixture {
         QCOMPARE(dialogs_->proposed.back(), TGenerateChoice {});
         Ui().ButtonOpenAll->click(); // cancelled
         QCOMPARE(dialogs_->requests.back().folder, startDir_);
+        dialogs_->sheets.push_back({});
+        Give(TCommand::Export); // the options as offered, the file dialog cancelled
+        QCOMPARE(dialogs_->sheetsProposed.back().second, TSheetChoice {});
+        QCOMPARE(dialogs_->requests.back().folder, startDir_);
+        QCOMPARE(dialogs_->requests.back().defaultSuffix, QStringLiteral("png"));
     }
 
 private slots:
@@ -110,10 +115,12 @@ private slots:
         QTest::newRow("wrong kinds") << QByteArray("[view]\nzoom=huge\nmistakes=maybe\nclear-colours=2\n"
                                                    "[window]\nnormal=nowhere\nmaximised=false\nlanguage=fr\n"
                                                    "[generate]\nrows=0\ncols=10\nlevel=9\n"
-                                                   "[files]\nopen-folder=relative/path\n");
+                                                   "[files]\nopen-folder=relative/path\nexport-folder=x\n"
+                                                   "[sheet]\nanswer=1\ncolours=purple\nexport-format=jpg\n");
         QTest::newRow("out of range")
             << QByteArray("[view]\nzoom=400\n[generate]\nrows=126\ncols=5\nlevel=1\n"
-                          "[files]\nopen-folder=/no/such/folder\n");
+                          "[files]\nopen-folder=/no/such/folder\nexport-folder=/no/such/folder\n"
+                          "[sheet]\nanswer=true\ncolours=Clear\nexport-format=PNG\n");
         QTest::newRow("another program's") << QByteArray("[General]\ngeometry=@ByteArray(xyz)\ntheme=dark\n");
     }
     void aDamagedOrForeignSettingsFileGivesTheDefaults()

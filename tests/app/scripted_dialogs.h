@@ -2,6 +2,7 @@
 
 #include "app/dialogs.h"
 
+#include <QPrinter>
 #include <QStringList>
 
 #include <deque>
@@ -22,6 +23,9 @@ struct ScriptedDialogs : TDialogs {
     std::deque<TResumeAnswer> resume; // an empty script declines
     std::deque<TGenerateChoice> sizes; // of New with any size; an empty script cancels
     QStringList resumeQuestions;
+    std::deque<TSheetChoice> sheets; // how to print or export; an empty script cancels
+    std::vector<std::pair<TSheetUse, TSheetChoice>> sheetsProposed;
+    std::deque<QString> printFiles; // the PDF file each print goes to; an empty script cancels
 
     bool AskYesCancel(QWidget*, const QString& question) override
     {
@@ -58,6 +62,24 @@ struct ScriptedDialogs : TDialogs {
         const TResumeAnswer answer = resume.front();
         resume.pop_front();
         return answer;
+    }
+
+    std::optional<TSheetChoice> AskSheet(QWidget*, TSheetUse use, const TSheetChoice& offered) override
+    {
+        sheetsProposed.emplace_back(use, offered);
+        if (sheets.empty()) return std::nullopt;
+        const TSheetChoice choice = sheets.front();
+        sheets.pop_front();
+        return choice;
+    }
+    // As the print dialog's printing to a file: a PDF of the dialog's page setup.
+    bool AskPrinter(QWidget*, QPrinter& printer) override
+    {
+        if (printFiles.empty()) return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printFiles.front());
+        printFiles.pop_front();
+        return true;
     }
 
 private:

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -121,6 +122,20 @@ private slots:
                 boardPixels += p == qRgb(0, 255, 0) || p == qRgb(0, 128, 0) || p == qRgb(255, 255, 0);
             }
         QCOMPARE(boardPixels, 0);
+    }
+
+    // The Game menu is filled afresh each time it opens, the panel's commands with the two
+    // modes; a second opening finds them all again, and Ctrl+1 still chooses the editor.
+    void theGameMenuOpensAgainAndAgain()
+    {
+        for (int opening = 0; opening < 3; ++opening) {
+            emit Ui().MenuGame->aboutToShow();
+            const QList<QAction*> listed = Ui().MenuGame->actions();
+            QVERIFY(listed.contains(Ui().ActionEditMode) && listed.contains(Ui().ActionPlayMode));
+            QVERIFY(listed.contains(Form().Commands().Action(TCommand::Quit)));
+        }
+        QTest::keyClick(&Form(), Qt::Key_1, Qt::ControlModifier);
+        QVERIFY(Ui().PanelMondai->isVisible());
     }
 
     void theHelpShowsOnEveryPressEvenAQuickSecondOne()
