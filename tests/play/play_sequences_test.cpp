@@ -542,10 +542,10 @@ TEST_F(PlaySequences, TheClueChooserOffersSaveUntilTheNextMask)
         {"offer", kChooserOpen, true, kNoClue},
         {"save:B/QuarvelTwo.txt", kChooserOpen, false, kNoClue},
         {"clue:1,2,2",
-            "Open Paste New NewSized Generate Save Code OpenAll PasteAll NewGame Start Undo Help Quit", true,
+            "Open Paste New NewSized Generate Save Code OpenAll PasteAll NewGame Start Undo Print Export Help Quit", true,
             2},
         {"play", kPlayPanel, true, 2},
-        {"edit", "Open Paste New NewSized Generate Save Code NewGame Undo Help Quit", true, 2},
+        {"edit", "Open Paste New NewSized Generate Save Code NewGame Undo Print Export Help Quit", true, 2},
     };
     for (const auto& checkpoint : checkpoints) {
         Run(checkpoint.steps);
