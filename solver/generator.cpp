@@ -62,12 +62,14 @@ std::vector<TOrbit> ShuffledOrbits(int rows, int cols, TSymmetry symmetry, std::
 // there, so what the tile refuses the whole board refuses too. The orbits that pass go out
 // of the whole board together when it still comes out, or else half by half. Each orbit
 // kept has been refused with at least the clues that stay at the end, so the puzzle is
-// minimal: no orbit left could go.
+// minimal: no orbit left could go. With a symmetry on a board up to 60 x 60 the one tile
+// is the whole board, and each look is exact (see TileSize).
 class TThinning {
 public:
-    TThinning(const TRandomLoop& loop, TRuleFamily level, const std::stop_token& stop)
+    TThinning(const TRandomLoop& loop, TRuleFamily level, int tile, const std::stop_token& stop)
         : loop_(loop)
         , level_(level)
+        , tileSize_(tile)
         , whole_(loop.Clues, stop)
         , tile_(loop.Clues, stop)
     {
@@ -76,8 +78,9 @@ public:
     bool Run(const std::vector<TOrbit>& order, const std::function<void(size_t)>& done);
     TLevelSolver& Whole() { return whole_; }
 
+    static constexpr int kTile = 12; // cells a side, as a rule
+
 private:
-    static constexpr int kTile = 12; // cells a side
     // Cells around a tile left open with it: the wider, the fewer clues pass the quick look
     // only to be refused by the whole board, the slower each look.
     static constexpr int kMargin = 6;
@@ -87,9 +90,9 @@ private:
 
     int TileOf(const TOrbit& orbit) const
     {
-        return (orbit[0].i - 1) / kTile * TilesAcross() + (orbit[0].j - 1) / kTile;
+        return (orbit[0].i - 1) / tileSize_ * TilesAcross() + (orbit[0].j - 1) / tileSize_;
     }
-    int TilesAcross() const { return (whole_.Cols() + kTile - 1) / kTile; }
+    int TilesAcross() const { return (whole_.Cols() + tileSize_ - 1) / tileSize_; }
     bool Look(const std::vector<TOrbit>& orbits);
     bool Group(const std::vector<TOrbit>& group);
     bool Settle();
@@ -104,6 +107,7 @@ private:
 
     const TRandomLoop& loop_;
     TRuleFamily level_;
+    int tileSize_; // cells a side
     TLevelSolver whole_; // the clues as they stand
     TLevelSolver tile_; // the same clues, the edges around one tile fixed
     std::vector<TOrbit> passed_; // passed the quick look, out of the tile's board, not settled
@@ -127,7 +131,7 @@ void TThinning::TakeOut(TLevelSolver& solver, const TOrbit& orbit)
 
 bool TThinning::Run(const std::vector<TOrbit>& order, const std::function<void(size_t)>& done)
 {
-    const int tileRows = (whole_.Rows() + kTile - 1) / kTile;
+    const int tileRows = (whole_.Rows() + tileSize_ - 1) / tileSize_;
     const size_t slices = std::min(kSlices, std::max<size_t>(1, order.size() / 400));
     size_t finished = 0;
     for (size_t slice = 0; slice < slices; ++slice) {
@@ -157,13 +161,15 @@ bool TThinning::Run(const std::vector<TOrbit>& order, const std::function<void(s
 // whole board then wants one of them back, the orbits refused after it are looked at again.
 bool TThinning::Look(const std::vector<TOrbit>& cells)
 {
-    const int top = (cells[0][0].i - 1) / kTile * kTile + 1;
-    const int left = (cells[0][0].j - 1) / kTile * kTile + 1;
+    const int top = (cells[0][0].i - 1) / tileSize_ * tileSize_ + 1;
+    const int left = (cells[0][0].j - 1) / tileSize_ * tileSize_ + 1;
     tile_.FixOutside(loop_.Loop, std::max(1, top - kMargin), std::max(1, left - kMargin),
-        std::min(whole_.Rows(), top + kTile - 1 + kMargin), std::min(whole_.Cols(), left + kTile - 1 + kMargin));
+        std::min(whole_.Rows(), top + tileSize_ - 1 + kMargin),
+        std::min(whole_.Cols(), left + tileSize_ - 1 + kMargin));
     for (size_t first = 0; first < cells.size(); first += kGroup) {
         const size_t last = std::min(cells.size(), first + kGroup);
-        if (!Group({cells.begin() + static_cast<std::ptrdiff_t>(first), cells.begin() + static_cast<std::ptrdiff_t>(last)}))
+        if (!Group({cells.begin() + static_cast<std::ptrdiff_t>(first),
+                cells.begin() + static_cast<std::ptrdiff_t>(last)}))
             return false;
     }
     return true;
@@ -187,7 +193,8 @@ bool TThinning::Settle()
             size_t last = first;
             while (last < again.size() && TileOf(again[last]) == TileOf(again[first]))
                 ++last;
-            if (!Look({again.begin() + static_cast<std::ptrdiff_t>(first), again.begin() + static_cast<std::ptrdiff_t>(last)}))
+            if (!Look({again.begin() + static_cast<std::ptrdiff_t>(first),
+                    again.begin() + static_cast<std::ptrdiff_t>(last)}))
                 return false;
             first = last;
         }
@@ -290,6 +297,21 @@ int CountClues(const TClueGrid& clues)
     return count;
 }
 
+// Cells a side of the quick looks' tiles. A symmetry's orbit mostly reaches beyond the
+// margin of its first cell's tile, where a look cannot see its other clues go, so that many
+// orbits pass only for the whole board to refuse them, each refusal followed by looks again
+// at the orbits refused after. Up to about 60 x 60 one tile of the whole board, exact, is
+// then quicker (20 x 20 normal in 0.6 of the time, 64 x 50 hard in 0.67 to 0.85; at the
+// expert level, whose looks try every open edge, 20 x 20 in half the time, 30 x 30 from
+// 0.8 to 1.25); beyond, its looks cost more than the refusals save (80 x 80 hard 1.14).
+int TileSize(const TGenerateRequest& request)
+{
+    constexpr int kMostWholeCells = 3600; // 60 x 60
+    if (request.Symmetry != syNone && request.Rows * request.Cols <= kMostWholeCells)
+        return std::max(request.Rows, request.Cols);
+    return TThinning::kTile;
+}
+
 TGeneratedPuzzle Cancelled()
 {
     TGeneratedPuzzle cancelled;
@@ -309,7 +331,7 @@ TGeneratedPuzzle GeneratePuzzle(
     for (int attempt = 1; attempt <= MostAttempts(request.Rows, request.Cols); ++attempt) {
         const TRandomLoop loop = MakeRandomLoop(request.Rows, request.Cols, rng);
         const std::vector<TOrbit> order = ShuffledOrbits(request.Rows, request.Cols, request.Symmetry, rng);
-        TThinning thinning(loop, request.Level, stop);
+        TThinning thinning(loop, request.Level, TileSize(request), stop);
         TLevelSolver& solver = thinning.Whole();
         // Now and then even every clue leaves a choice, or one the level cannot make.
         const bool start = solver.Solves(request.Level);

@@ -11,7 +11,11 @@
 // (goal: at least 99 % up to 40 x 40), with the peer's median beside (goal: at least ten
 // times the symmetric generator's time at 20 x 20, 30 x 30 and 64 x 50).
 //
-// generator_figures [--runs N] [--peer PATH] [--only WxH] [--no-peer] [--symmetric]
+// A puzzle may be given a time limit (--limit SECONDS): one that takes longer is stopped and
+// counts as a seed that did not reach its level, at the limit's time.
+//
+// generator_figures [--runs N] [--peer PATH] [--only WxH] [--level NAME] [--no-peer] [--symmetric]
+//                   [--limit SECONDS]
 #include "files/loopy_description.h"
 #include "solver/generator.h"
 #include "solver/level_solver.h"
@@ -19,10 +23,14 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace quarvel;
@@ -63,6 +71,22 @@ double Now()
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+double gLimit = 0; // seconds a puzzle may take, none when 0
+
+TGeneratedPuzzle Generate(const TGenerateRequest& request)
+{
+    if (gLimit <= 0) return GeneratePuzzle(request);
+    std::stop_source stop;
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    const std::jthread watch([&](std::stop_token done) {
+        std::unique_lock lock(mutex);
+        wake.wait_for(lock, done, std::chrono::duration<double>(gLimit), [] { return false; });
+        if (!done.stop_requested()) stop.request_stop();
+    });
+    return GeneratePuzzle(request, stop.get_token());
+}
+
 // A fault is a seed that gave no puzzle of the level asked with one answer.
 TFigures Ours(const TCase& c, int runs, TSymmetry symmetry = syNone)
 {
@@ -70,7 +94,7 @@ TFigures Ours(const TCase& c, int runs, TSymmetry symmetry = syNone)
     for (int seed = 1; seed <= runs; ++seed) {
         const double start = Now();
         const TGeneratedPuzzle made
-            = GeneratePuzzle({c.rows, c.cols, c.level, static_cast<uint64_t>(seed), symmetry});
+            = Generate({c.rows, c.cols, c.level, static_cast<uint64_t>(seed), symmetry});
         f.seconds.push_back(Now() - start);
         f.clueShare += Share(made.Clues) / runs;
         if (!made.Found || made.Level != c.level || CountSolutions(made.Clues).Count != scOne
@@ -108,7 +132,15 @@ TFigures Peer(const TCase& c, int runs, const std::string& peer)
 
 const char* const kLevelNames[] = {"easy", "normal", "hard", "expert"};
 
-void SymmetricTable(int runs, const std::string& only, bool withPeer, const std::string& peer)
+// Whether the row of this size and level is asked for: an empty filter asks for every row.
+bool Asked(const TCase& c, const std::string& only, const std::string& level)
+{
+    const std::string size = std::to_string(c.cols) + "x" + std::to_string(c.rows);
+    return (only.empty() || only == size) && (level.empty() || level == kLevelNames[c.level]);
+}
+
+void SymmetricTable(
+    int runs, const std::string& only, const std::string& level, bool withPeer, const std::string& peer)
 {
     const TCase cases[] = {
         {10, 10, rfEasy, 'e'},
@@ -119,13 +151,17 @@ void SymmetricTable(int runs, const std::string& only, bool withPeer, const std:
         {20, 20, rfNormal, 'n'},
         {20, 20, rfHard, 'h'},
         {20, 20, rfExpert, 0},
+        {30, 30, rfEasy, 'e'},
         {30, 30, rfNormal, 'n'},
         {30, 30, rfHard, 'h'},
+        {30, 30, rfExpert, 0},
         {40, 40, rfEasy, 0},
         {40, 40, rfNormal, 0},
         {40, 40, rfHard, 0},
         {40, 40, rfExpert, 0},
         {18, 10, rfHard, 0},
+        {64, 50, rfEasy, 'e'},
+        {64, 50, rfNormal, 'n'},
         {64, 50, rfHard, 'h'},
     };
     std::printf("| Size (W x H) | Level | Symmetry | median | unsymmetric | ratio | level reached | peer / "
@@ -133,7 +169,7 @@ void SymmetricTable(int runs, const std::string& only, bool withPeer, const std:
                 "|---|---|---|---:|---:|---:|---:|---:|\n");
     for (const TCase& c : cases) {
         const std::string size = std::to_string(c.cols) + "x" + std::to_string(c.rows);
-        if (!only.empty() && only != size) continue;
+        if (!Asked(c, only, level)) continue;
         const int n = c.cols * c.rows > 2000 ? std::max(1, runs / 5) : runs;
         const TFigures plain = Ours(c, n);
         const bool asked = withPeer && c.peerLevel != 0;
@@ -160,6 +196,7 @@ int main(int argc, char** argv)
     int runs = 5;
     std::string peer = "/usr/games/sgt-loopy";
     std::string only;
+    std::string level; // easy, normal, hard or expert: that level's rows alone
     bool withPeer = true;
     bool symmetric = false;
     for (int k = 1; k < argc; ++k) {
@@ -167,12 +204,14 @@ int main(int argc, char** argv)
         if (arg == "--runs" && k + 1 < argc) runs = std::atoi(argv[++k]);
         else if (arg == "--peer" && k + 1 < argc) peer = argv[++k];
         else if (arg == "--only" && k + 1 < argc) only = argv[++k];
+        else if (arg == "--level" && k + 1 < argc) level = argv[++k];
+        else if (arg == "--limit" && k + 1 < argc) gLimit = std::atof(argv[++k]);
         else if (arg == "--no-peer") withPeer = false;
         else if (arg == "--symmetric")
             symmetric = true;
     }
     if (symmetric) {
-        SymmetricTable(runs, only, withPeer, peer);
+        SymmetricTable(runs, only, level, withPeer, peer);
         return 0;
     }
     const char* const* names = kLevelNames;
@@ -187,7 +226,7 @@ int main(int argc, char** argv)
                 "| puzzles | faults |\n|---|---|---:|---:|---:|---:|---:|---:|---:|\n");
     for (const TCase& c : cases) {
         const std::string size = std::to_string(c.cols) + "x" + std::to_string(c.rows);
-        if (!only.empty() && only != size) continue;
+        if (!Asked(c, only, level)) continue;
         const int n = c.cols * c.rows > 10000 ? std::max(1, runs / 5) : runs;
         const TFigures ours = Ours(c, n);
         const bool asked = withPeer && c.peerLevel != 0;

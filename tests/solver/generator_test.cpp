@@ -110,7 +110,8 @@ TEST(Generator, SymmetricPuzzlesKeepTheirSymmetryAndAreMinimalByOrbits)
     }
 }
 
-// Symmetric boards large enough for the tiles, whose orbits reach across them.
+// Symmetric boards larger than a tile, whose orbits reach across the board: looked at whole
+// up to 60 x 60, by tiles beyond (61 x 60).
 TEST(Generator, LargerSymmetricPuzzlesAreUniqueGradedAndMinimalByOrbits)
 {
     const struct {
@@ -118,7 +119,8 @@ TEST(Generator, LargerSymmetricPuzzlesAreUniqueGradedAndMinimalByOrbits)
         TRuleFamily level;
         TSymmetry symmetry;
     } cases[] = {{40, 40, rfNormal, syHalf}, {30, 30, rfHard, syQuarter}, {26, 31, rfEasy, syMirrorX},
-        {25, 20, rfHard, syMirrorY}, {24, 24, rfNormal, syMirrors}, {20, 20, rfExpert, syDiagonal}};
+        {25, 20, rfHard, syMirrorY}, {24, 24, rfNormal, syMirrors}, {20, 20, rfExpert, syDiagonal},
+        {61, 60, rfEasy, syHalf}, {60, 60, rfNormal, syMirrors}};
     for (const auto& c : cases) {
         const TGeneratedPuzzle made = GeneratePuzzle({c.rows, c.cols, c.level, 3, c.symmetry});
         const std::string what = std::to_string(c.rows) + " x " + std::to_string(c.cols) + " "
