@@ -39,10 +39,7 @@ void TAssistMarks::FollowMode(bool editing)
 // so that both show on one cell.
 QRect TAssistMarks::CellBox(TCellPos cell) const
 {
-    const TWorldPoint centre = TBoardGeometry(game_).ElemPoint(2 * cell.I, 2 * cell.J);
-    const TPixel p = surface_->ToScreen(centre.X, centre.Y);
-    const int inset = std::max(1, std::abs(surface_->Unit) - 5);
-    return QRect(QPoint(p.X - inset, p.Y - inset), QPoint(p.X + inset, p.Y + inset));
+    return CellBoxOnScreen(*surface_, game_, cell, 5);
 }
 
 void TAssistMarks::paintEvent(QPaintEvent* event)

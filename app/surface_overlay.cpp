@@ -1,6 +1,13 @@
 #include "surface_overlay.h"
 
+#include "board/board_geometry.h"
+#include "board/game.h"
+#include "surface/my_image2.h"
+
 #include <QEvent>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace quarvel {
 
@@ -18,6 +25,14 @@ bool TSurfaceOverlay::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
     return false;
+}
+
+QRect CellBoxOnScreen(const TMyImage2& surface, const TGame& game, TCellPos cell, int margin)
+{
+    const TWorldPoint centre = TBoardGeometry(game).ElemPoint(2 * cell.I, 2 * cell.J);
+    const TPixel p = surface.ToScreen(centre.X, centre.Y);
+    const int inset = std::max(1, std::abs(surface.Unit) - margin);
+    return QRect(QPoint(p.X - inset, p.Y - inset), QPoint(p.X + inset, p.Y + inset));
 }
 
 } // namespace quarvel

@@ -48,10 +48,7 @@ std::vector<TCellPos> TSymmetryMarks::Unpaired() const
 // Inside the cell, clear of its edges' strokes.
 QRect TSymmetryMarks::CellBox(TCellPos cell) const
 {
-    const TWorldPoint centre = TBoardGeometry(game_).ElemPoint(2 * cell.I, 2 * cell.J);
-    const TPixel p = surface_->ToScreen(centre.X, centre.Y);
-    const int inset = std::max(1, std::abs(surface_->Unit) - 3);
-    return QRect(QPoint(p.X - inset, p.Y - inset), QPoint(p.X + inset, p.Y + inset));
+    return CellBoxOnScreen(*surface_, game_, cell, 3);
 }
 
 void TSymmetryMarks::paintEvent(QPaintEvent* event)

@@ -2,6 +2,7 @@
 // files that are no files refused at once, drops taken as copies, folders that cannot be
 // written, a game left for the editing panel, Undo after a save, hints remembered across
 // save and open, and made puzzles named after their clues.
+#include "ordinary_user.h"
 #include "window_fixture.h"
 
 #include "board/clue_grid.h"
@@ -27,28 +28,7 @@ using namespace quarvel::test;
 
 namespace {
 
-constexpr uid_t kNobody = 65534;
 const QByteArray kOneAnswer = "   1   2\r\n3.\r\n";
-
-// Root may write anywhere: the tests of folders and files the user may not write run with
-// the rights of an ordinary user for as long as this lives.
-class OrdinaryUser {
-public:
-    OrdinaryUser()
-    {
-        if (geteuid() == 0) dropped_ = setegid(kNobody) == 0 && seteuid(kNobody) == 0;
-    }
-    ~OrdinaryUser()
-    {
-        if (dropped_ && (seteuid(0) != 0 || setegid(0) != 0)) qFatal("cannot take back the rights of root");
-    }
-    OrdinaryUser(const OrdinaryUser&) = delete;
-    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
-    static bool Possible() { return geteuid() != 0 || getuid() == 0; }
-
-private:
-    bool dropped_ = false;
-};
 
 } // namespace
 

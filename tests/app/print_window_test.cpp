@@ -9,6 +9,7 @@
 #include "board/board_geometry.h"
 #include "print/puzzle_sheet.h"
 #include "print/sheet_layout.h"
+#include "ordinary_user.h"
 #include "window_fixture.h"
 
 #include <QCheckBox>
@@ -128,28 +129,6 @@ QString PdfText(const QString& pdf)
 {
     return Poppler(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
 }
-
-constexpr uid_t kNobody = 65534;
-
-// Root may write anywhere: a file the user may not replace needs the rights of an ordinary
-// user, for as long as this lives.
-class OrdinaryUser {
-public:
-    OrdinaryUser()
-    {
-        if (geteuid() == 0) dropped_ = setegid(kNobody) == 0 && seteuid(kNobody) == 0;
-    }
-    ~OrdinaryUser()
-    {
-        if (dropped_ && (seteuid(0) != 0 || setegid(0) != 0)) qFatal("cannot take back the rights of root");
-    }
-    OrdinaryUser(const OrdinaryUser&) = delete;
-    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
-    static bool Possible() { return geteuid() != 0 || getuid() == 0; }
-
-private:
-    bool dropped_ = false;
-};
 
 // The options and the print dialog as the window shows them; the print dialog's printer
 // prints to `pdf`, as the dialog of a machine without printers offers.
