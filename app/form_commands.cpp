@@ -132,25 +132,23 @@ void TFormMain::ButtonContinueClick()
 // counted afresh as every change is.
 void TFormMain::ButtonUndoClick()
 {
-    hints_.HideHint();
-    if (model_.Mode() != mdEdit) {
-        model_.Undo();
-        return;
-    }
-    ui_.RadioGroupNumber->hide();
-    model_.UndoClues();
-    answers_.CheckAnswers();
+    TakeStep(&TPlayModel::Undo, &TPlayModel::UndoClues);
 }
 
 void TFormMain::RedoClick()
 {
+    TakeStep(&TPlayModel::Redo, &TPlayModel::RedoClues);
+}
+
+void TFormMain::TakeStep(void (TPlayModel::*inGame)(), void (TPlayModel::*inEditor)())
+{
     hints_.HideHint();
     if (model_.Mode() != mdEdit) {
-        model_.Redo();
+        (model_.*inGame)();
         return;
     }
     ui_.RadioGroupNumber->hide();
-    model_.RedoClues();
+    (model_.*inEditor)();
     answers_.CheckAnswers();
 }
 

@@ -152,6 +152,7 @@ private:
     void ButtonContinueClick();
     void ButtonUndoClick();
     void RedoClick();
+    void TakeStep(void (TPlayModel::*inGame)(), void (TPlayModel::*inEditor)());
     void FollowHistory();
 
     // The board under the mouse

@@ -64,6 +64,19 @@ void SetBackground(QWidget* w, const QColor& color)
     w->setAutoFillBackground(true);
 }
 
+// A line of words over the board, a note apart from the board's colours, made hidden.
+QLabel* MakeBoardLine(QWidget* parent)
+{
+    auto* line = new QLabel(parent);
+    SetFont(line, kProportional, 15, kWindowText, true);
+    SetBackground(line, QColor(255, 255, 210));
+    line->setFrameStyle(QFrame::Box | QFrame::Plain);
+    line->setMargin(3);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->hide();
+    return line;
+}
+
 QPushButton* MakeButton(QWidget* parent, const QString& text, QRect geometry, int tag = 0)
 {
     auto* button = new QPushButton(text, parent);
@@ -134,27 +147,11 @@ void BuildBoardPanel(TMainControls& c, QWidget* form)
     c.MemoSetsumei->setFocusPolicy(Qt::NoFocus);
     SetFont(c.MemoSetsumei, kProportional, 17, kWindowText, true);
     c.MemoSetsumei->hide();
-    c.LabelHint = panel->HintLine = new QLabel(panel);
-    SetFont(c.LabelHint, kProportional, 15, kWindowText, true);
-    SetBackground(c.LabelHint, QColor(255, 255, 210)); // a note on the board, apart from its colours
-    c.LabelHint->setFrameStyle(QFrame::Box | QFrame::Plain);
-    c.LabelHint->setMargin(3);
-    c.LabelHint->setAttribute(Qt::WA_TransparentForMouseEvents);
-    c.LabelHint->hide();
-    c.LabelAssist = panel->AssistLine = new QLabel(panel);
-    SetFont(c.LabelAssist, kProportional, 15, kWindowText, true);
-    SetBackground(c.LabelAssist, QColor(255, 255, 210));
-    c.LabelAssist->setFrameStyle(QFrame::Box | QFrame::Plain);
-    c.LabelAssist->setMargin(3);
-    c.LabelAssist->setAttribute(Qt::WA_TransparentForMouseEvents); // the cells under it take clues
-    c.LabelAssist->hide();
-    c.LabelStatus = panel->StatusLine = new QLabel(panel);
-    SetFont(c.LabelStatus, kProportional, 15, kWindowText, true);
-    SetBackground(c.LabelStatus, QColor(255, 255, 210));
-    c.LabelStatus->setFrameStyle(QFrame::Box | QFrame::Plain);
-    c.LabelStatus->setMargin(3);
-    c.LabelStatus->setAttribute(Qt::WA_TransparentForMouseEvents); // the board under it stays playable
-    c.LabelStatus->hide();
+    // The lines over the board let the mouse through: the board under them stays playable,
+    // its cells take clues.
+    c.LabelHint = panel->HintLine = MakeBoardLine(panel);
+    c.LabelAssist = panel->AssistLine = MakeBoardLine(panel);
+    c.LabelStatus = panel->StatusLine = MakeBoardLine(panel);
     c.RadioGroupNumber = MakeRadioGroup(panel, TMainControls::tr("太線の数"),
         {QStringLiteral(" 0"), QStringLiteral(" 1"), QStringLiteral(" 2"), QStringLiteral(" 3"),
             TMainControls::tr("空 ", "no clue")},
