@@ -18,6 +18,8 @@ public:
     std::optional<TGenerateChoice> AskBoardSize(QWidget*, const TGenerateChoice&) override { Refuse("size"); }
     void ShowCode(QWidget*, const QString& url, const QString&) override { Refuse(url); }
     TResumeAnswer AskResume(QWidget*, const QString& question, const QString&) override { Refuse(question); }
+    std::optional<TSheetChoice> AskSheet(QWidget*, TSheetUse, const TSheetChoice&) override { Refuse("sheet"); }
+    bool AskPrinter(QWidget*, QPrinter&) override { Refuse("printer"); }
 
 private:
     [[noreturn]] static void Refuse(const QString& what)
