@@ -312,27 +312,6 @@ TAdditions ProposeAdditions(
     return result;
 }
 
-TConflict FindConflict(const TClueGrid& clues, std::stop_token stop)
-{
-    TConflict result;
-    TClueGrid current = clues;
-    for (int i = 1; i <= clues.Rows(); ++i)
-        for (int j = 1; j <= clues.Cols(); ++j) {
-            const uint8_t clue = current.Clue(i, j);
-            if (clue == kNoClue) continue;
-            current.SetClue(i, j, kNoClue);
-            const TSolveResult count = CountSolutions(current, stop);
-            if (count.Cancelled) {
-                result.Cancelled = true;
-                return result;
-            }
-            if (count.Count == scNone) continue; // the others fight without it
-            current.SetClue(i, j, clue);
-            result.Cells.push_back({i, j});
-        }
-    return result;
-}
-
 TRemovals ProposeRemovals(const TClueGrid& clues, TRuleFamily level, TSymmetry symmetry, std::stop_token stop)
 {
     TRemovals result;
