@@ -1,8 +1,10 @@
 #include "assistant.h"
 
 #include "level_solver.h"
+#include "search.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace quarvel {
 
@@ -210,18 +212,13 @@ public:
         std::vector<int> chosen;
         while (Try(chosen)) {
             if (!Possible() || Cancelled()) return {};
-            std::vector<int> asked(units_.size(), 0);
-            for (const std::vector<int>& set : sets_)
-                for (int u : set)
-                    ++asked[static_cast<size_t>(u)];
-            const std::vector<int>& last = sets_.back();
-            chosen.push_back(*std::max_element(last.begin(), last.end(),
-                [&](int a, int b) { return asked[static_cast<size_t>(a)] < asked[static_cast<size_t>(b)]; }));
+            TakeOneOfEach(chosen);
         }
         for (size_t k = chosen.size(); k-- > 0;) {
+            if (OnlyOneTells(chosen, chosen[k])) continue; // an answer found comes back without it
             std::vector<int> fewer = chosen;
             fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>(k));
-            if (!Try(fewer, false)) chosen = std::move(fewer);
+            if (!Try(fewer, 2)) chosen = std::move(fewer);
             if (Cancelled()) return {};
         }
         return chosen;
@@ -242,6 +239,42 @@ public:
     }
 
 private:
+    static constexpr size_t kAnswersToLearn = 16;
+
+    // For every set that `chosen` does not take yet, the unit of it that most sets ask for.
+    void TakeOneOfEach(std::vector<int>& chosen) const
+    {
+        std::vector<int> asked(units_.size(), 0);
+        for (const std::vector<int>& set : sets_)
+            for (int u : set)
+                ++asked[static_cast<size_t>(u)];
+        std::vector<char> taken(units_.size(), 0);
+        for (int u : chosen)
+            taken[static_cast<size_t>(u)] = 1;
+        for (const std::vector<int>& set : sets_) {
+            if (std::any_of(
+                    set.begin(), set.end(), [&](int u) { return taken[static_cast<size_t>(u)] != 0; }))
+                continue;
+            const int u = *std::max_element(set.begin(), set.end(),
+                [&](int a, int b) { return asked[static_cast<size_t>(a)] < asked[static_cast<size_t>(b)]; });
+            taken[static_cast<size_t>(u)] = 1;
+            chosen.push_back(u);
+        }
+    }
+    // Whether some other answer found is told apart by `unit` alone of `chosen`: without
+    // the unit it meets the clues again.
+    bool OnlyOneTells(const std::vector<int>& chosen, int unit) const
+    {
+        std::vector<char> taken(units_.size(), 0);
+        for (int u : chosen)
+            taken[static_cast<size_t>(u)] = u != unit;
+        return std::any_of(sets_.begin(), sets_.end(), [&](const std::vector<int>& set) {
+            return std::binary_search(set.begin(), set.end(), unit)
+                && std::none_of(
+                    set.begin(), set.end(), [&](int u) { return taken[static_cast<size_t>(u)] != 0; });
+        });
+    }
+
     static TLoopEdges Sorted(TLoopEdges edges)
     {
         std::sort(edges.begin(), edges.end());
@@ -249,14 +282,17 @@ private:
     }
 
     // Whether another answer than the one kept meets the clues with `chosen` added; each
-    // found adds the set of units that tell it apart, when `learn`.
-    bool Try(const std::vector<int>& chosen, bool learn = true)
+    // found adds the set of units that tell it apart. The search goes on for up to
+    // `answers`: on a large board most of a count is its start, and every other answer
+    // found may save a count.
+    bool Try(const std::vector<int>& chosen, size_t answers = kAnswersToLearn)
     {
         TClueGrid trial = clues_;
         for (int u : chosen)
             for (const TCellPos& cell : units_[static_cast<size_t>(u)])
                 trial.SetClue(cell.I, cell.J, target_.Clue(cell.I, cell.J));
-        const TSolveResult count = CountSolutions(trial, stop_);
+        const TSearch::TLimits limits {UINT64_MAX, answers};
+        const TSolveResult count = std::make_unique<TSearch>(trial, stop_, limits)->Run({});
         if (count.Cancelled) {
             cancelled_ = true;
             return true;
@@ -266,7 +302,7 @@ private:
         for (const TLoopEdges& found : count.Solutions) {
             if (Sorted(found) == answer_) continue;
             other = true;
-            if (learn) Learn(found);
+            Learn(found);
         }
         if (!other) possible_ = false; // the answer kept meets no clue of the board
         return true;
@@ -309,27 +345,6 @@ TAdditions ProposeAdditions(
     result.Cancelled = search.Cancelled();
     result.Possible = search.Possible();
     if (chosen && result.Possible && !result.Cancelled) result.Clues = search.Clues(*chosen);
-    return result;
-}
-
-TConflict FindConflict(const TClueGrid& clues, std::stop_token stop)
-{
-    TConflict result;
-    TClueGrid current = clues;
-    for (int i = 1; i <= clues.Rows(); ++i)
-        for (int j = 1; j <= clues.Cols(); ++j) {
-            const uint8_t clue = current.Clue(i, j);
-            if (clue == kNoClue) continue;
-            current.SetClue(i, j, kNoClue);
-            const TSolveResult count = CountSolutions(current, stop);
-            if (count.Cancelled) {
-                result.Cancelled = true;
-                return result;
-            }
-            if (count.Count == scNone) continue; // the others fight without it
-            current.SetClue(i, j, clue);
-            result.Cells.push_back({i, j});
-        }
     return result;
 }
 

@@ -43,7 +43,10 @@ struct TConflict {
 };
 
 // For clues with no answer: a set of them that has none, while leaving out any one of them
-// gives one, so the author sees which clues fight each other.
+// gives one, so the author sees which clues fight each other; no cells for clues that have
+// an answer. Usually a few clues near the place where the rules meet the contradiction,
+// found by the rules before the exact search checks each one; the whole board when that is
+// what it takes.
 TConflict FindConflict(const TClueGrid& clues, std::stop_token stop = {});
 
 struct TRemovals {

@@ -25,10 +25,16 @@ uint64_t Luby(uint64_t i)
 } // namespace
 
 TSearch::TSearch(const TClueGrid& clues, std::stop_token stop)
+    : TSearch(clues, std::move(stop), TLimits {})
+{
+}
+
+TSearch::TSearch(const TClueGrid& clues, std::stop_token stop, TLimits limits)
     : state_(clues)
     , blocks_(state_)
     , branching_(state_)
     , stop_(std::move(stop))
+    , limits_(limits)
 {
     state_.WatchStop(&stop_);
 }
@@ -45,9 +51,15 @@ TSolveResult TSearch::Run(const TKnownEdges& known)
         for (run_ = 0; RunOnce(base * Luby(static_cast<uint64_t>(run_) + 1)) == reOutOfBudget; ++run_) {
             state_.UndoTo(root);
             decisions_.clear();
+            if (result_.Nodes >= limits_.Nodes) {
+                gaveUp_ = result_.Cancelled = true;
+                break;
+            }
         }
     }
-    if (result_.Cancelled) {
+    if (gaveUp_) {
+        result_.Count = result_.Solutions.empty() ? scNone : scOne;
+    } else if (result_.Cancelled) {
         result_.Solutions.clear();
     } else {
         const size_t found = result_.Solutions.size();
@@ -108,7 +120,7 @@ TSearch::TRunEnd TSearch::RunOnce(uint64_t budget)
         } else if (state_.Closed()) {
             if (!Record() || !Backtrack()) return result_.Cancelled ? reStopped : reFinished;
         } else {
-            if (result_.Nodes >= end) return reOutOfBudget;
+            if (result_.Nodes >= end || result_.Nodes >= limits_.Nodes) return reOutOfBudget;
             TDecision decision;
             if (!branching_.Choose(state_, run_, decision.branch)) {
                 alive = false; // every edge decided and no loop: a dead end
@@ -161,7 +173,7 @@ bool TSearch::Record()
             loop.push_back({static_cast<int16_t>(state_.RowOf(e)), static_cast<int16_t>(state_.ColOf(e))});
     if (std::find(result_.Solutions.begin(), result_.Solutions.end(), loop) == result_.Solutions.end())
         result_.Solutions.push_back(std::move(loop));
-    return result_.Solutions.size() < 2;
+    return result_.Solutions.size() < limits_.Answers;
 }
 
 } // namespace quarvel

@@ -21,9 +21,19 @@ namespace quarvel {
 // earlier runs are kept, and found again they are not counted twice.
 class TSearch {
 public:
+    // How far a search may go before it gives up: the author's assistant asks many
+    // questions of which any one may be hard, and would rather ask another first.
+    struct TLimits {
+        uint64_t Nodes = UINT64_MAX; // choices; beyond them the search gives up
+        size_t Answers = 2; // it stops once it has found so many
+    };
+
     TSearch(const TClueGrid& clues, std::stop_token stop);
-    // The answers that keep `known` (see CountSolutions).
+    TSearch(const TClueGrid& clues, std::stop_token stop, TLimits limits);
+    // The answers that keep `known` (see CountSolutions). A search that gave up comes back
+    // Cancelled, with the answers it found (none or some, never a proof of none).
     TSolveResult Run(const TKnownEdges& known);
+    bool GaveUp() const { return gaveUp_; }
 
 private:
     enum TRunEnd : uint8_t { reFinished, reOutOfBudget, reStopped };
@@ -38,7 +48,7 @@ private:
     TRunEnd RunOnce(uint64_t budget);
     bool TryNext(TDecision& decision);
     bool Backtrack();
-    bool Record(); // false once two answers are known
+    bool Record(); // false once the answers wanted are known
     bool Stopped();
 
     TSearchState state_;
@@ -47,7 +57,9 @@ private:
     std::stop_token stop_;
     std::vector<TDecision> decisions_;
     TSolveResult result_;
+    TLimits limits_;
     int run_ = 0;
+    bool gaveUp_ = false;
     bool blockFailed_ = false;
 };
 

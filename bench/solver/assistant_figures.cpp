@@ -71,18 +71,18 @@ int main(int argc, char** argv)
         const TCellPos changed = clued.front();
         wrong.SetClue(
             changed.I, changed.J, static_cast<uint8_t>((made.Clues.Clue(changed.I, changed.J) + 2) % 4));
+        double conflict = 0; // none: the changed clue still has an answer
         if (CountSolutions(wrong).Count == scNone) {
             const double start = Now();
             FindConflict(wrong);
-            conflicts.push_back(Now() - start);
+            conflicts.push_back(conflict = Now() - start);
         }
 
         const double start = Now();
         ProposeRemovals(AnswerClues(size, size, made.Answer), rfNormal);
         removing.push_back(Now() - start);
         std::fprintf(stderr, "seed %d: add %.3f s, conflict %.3f s, remove %.3f s\n", seed,
-            several.Count == scSeveral ? adding.back() : 0.0, conflicts.empty() ? 0.0 : conflicts.back(),
-            removing.back());
+            several.Count == scSeveral ? adding.back() : 0.0, conflict, removing.back());
     }
     std::printf(
         "| %d x %d, normal | puzzles | median | p95 | worst |\n|---|---:|---:|---:|---:|\n", size, size);

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 namespace quarvel::test {
 namespace {
@@ -124,6 +126,27 @@ TEST(Assistant, AnAnswerAloneAlreadyNeedsNothing)
     EXPECT_TRUE(none.Clues.empty());
 }
 
+// Whether the clues of `cells` alone have no answer while leaving out any one of them gives
+// one, by brute force: what a conflict promises.
+::testing::AssertionResult IsMinimalConflict(
+    const TAllLoops& all, const TClueGrid& clues, const std::vector<TCellPos>& cells)
+{
+    TClueGrid only(clues.Rows(), clues.Cols());
+    for (const TCellPos& c : cells)
+        only.SetClue(c.I, c.J, clues.Clue(c.I, c.J));
+    if (cells.empty()) return ::testing::AssertionFailure() << "no cells";
+    if (!all.Matching(only).empty())
+        return ::testing::AssertionFailure() << LoopyDescription(only) << " has an answer";
+    for (const TCellPos& c : cells) {
+        TClueGrid less = only;
+        less.SetClue(c.I, c.J, kNoClue);
+        if (all.Matching(less).empty())
+            return ::testing::AssertionFailure()
+                << LoopyDescription(only) << " has none without " << c.I << ", " << c.J;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // A clue changed to a wrong value: the set marked has no answer, and leaving out any one of
 // its clues gives one.
 TEST(Assistant, TheConflictHasNoAnswerAndEveryClueOfItCounts)
@@ -153,6 +176,83 @@ TEST(Assistant, TheConflictHasNoAnswerAndEveryClueOfItCounts)
         ++checked;
     }
     EXPECT_GE(checked, 6);
+}
+
+// The same by brute force on small boards: a loop's clues, some hidden and one or two
+// changed.
+TEST(Assistant, EveryConflictIsMinimalByBruteForce)
+{
+    for (const auto& [rows, cols] : {std::pair {4, 4}, std::pair {4, 5}, std::pair {3, 6}}) {
+        const TAllLoops all(rows, cols);
+        std::mt19937_64 rng(static_cast<uint64_t>(10 * rows + cols));
+        int checked = 0;
+        for (int tries = 0; tries < 60; ++tries) {
+            const TClueGrid answer = all.CluesOf(all.Loops()[rng() % all.Loops().size()]);
+            TClueGrid clues = answer;
+            for (int i = 1; i <= rows; ++i)
+                for (int j = 1; j <= cols; ++j)
+                    if (rng() % 3 == 0) clues.SetClue(i, j, kNoClue);
+            for (uint64_t changes = 1 + rng() % 2; changes-- > 0;) {
+                const int i = 1 + static_cast<int>(rng() % rows), j = 1 + static_cast<int>(rng() % cols);
+                clues.SetClue(i, j, static_cast<uint8_t>((answer.Clue(i, j) + 1 + rng() % 3) % 4));
+            }
+            if (!all.Matching(clues).empty()) continue;
+            EXPECT_TRUE(IsMinimalConflict(all, clues, FindConflict(clues).Cells)) << LoopyDescription(clues);
+            ++checked;
+        }
+        EXPECT_GE(checked, 40);
+    }
+}
+
+// Where the rules meet the contradiction of a clue changed on a large board, the clues
+// around are not yet a conflict on their own: it takes most of the board, which every clue
+// of it then needs.
+TEST(Assistant, AConflictAcrossTheBoardGrowsFromWhereTheRulesMeetIt)
+{
+    const TGeneratedPuzzle made = GeneratePuzzle({30, 30, rfNormal, 3});
+    TClueGrid clues = made.Clues;
+    clues.SetClue(5, 9, 0); // a 2
+    const TConflict conflict = FindConflict(clues);
+    ASSERT_FALSE(conflict.Cancelled);
+    int top = 30, bottom = 1;
+    TClueGrid only(30, 30);
+    for (const TCellPos& c : conflict.Cells) {
+        only.SetClue(c.I, c.J, clues.Clue(c.I, c.J));
+        top = std::min(top, c.I);
+        bottom = std::max(bottom, c.I);
+    }
+    EXPECT_GE(bottom - top, 10);
+    EXPECT_EQ(CountSolutions(only).Count, scNone);
+    for (const TCellPos& c : conflict.Cells) {
+        TClueGrid less = only;
+        less.SetClue(c.I, c.J, kNoClue);
+        EXPECT_NE(CountSolutions(less).Count, scNone) << "without " << c.I << ", " << c.J;
+    }
+}
+
+TEST(Assistant, CluesWithAnAnswerHaveNoConflictAndAStoppedSearchSaysSo)
+{
+    const TGeneratedPuzzle made = GeneratePuzzle({6, 7, rfNormal, 1});
+    EXPECT_TRUE(FindConflict(made.Clues).Cells.empty());
+    EXPECT_TRUE(FindConflict(TClueGrid(5, 5)).Cells.empty());
+    TClueGrid wrong = made.Clues;
+    wrong.SetClue(1, 1, made.Clues.Clue(1, 1) == 0 ? 3 : 0);
+    ASSERT_EQ(CountSolutions(wrong).Count, scNone);
+    std::stop_source source;
+    source.request_stop();
+    const TConflict stopped = FindConflict(wrong, source.get_token());
+    EXPECT_TRUE(stopped.Cancelled);
+    EXPECT_TRUE(stopped.Cells.empty());
+
+    // Stopped from another thread in the middle of a conflict across a large board.
+    TClueGrid large = GeneratePuzzle({30, 30, rfNormal, 3}).Clues;
+    large.SetClue(5, 9, 0);
+    std::stop_source later;
+    std::jthread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        later.request_stop();
+    });
+    EXPECT_TRUE(FindConflict(large, later.get_token()).Cancelled);
 }
 
 // From every clue of the answer: what can go keeps one answer and the level, and nothing

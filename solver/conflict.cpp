@@ -1,0 +1,232 @@
+#include "assistant.h"
+
+#include "block_check.h"
+#include "prober.h"
+#include "search.h"
+#include "search_state.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <random>
+
+namespace quarvel {
+
+namespace {
+
+enum TVerdict : uint8_t { vdRefuted, vdOpen, vdStopped };
+
+struct TRefutation {
+    TVerdict Verdict = vdOpen;
+    int At = 0; // where the rules met the contradiction: a position of the solver's lattice
+};
+
+// The rules without a decision: the local ones and the block check until neither decides
+// more, and with `probe` every open edge tried each way on top, as the exact search starts.
+// A contradiction here is a proof that the clues have no answer; no contradiction proves
+// nothing.
+TRefutation RefuteByRules(const TClueGrid& clues, bool probe, const std::stop_token& stop)
+{
+    auto state = std::make_unique<TSearchState>(clues);
+    state->WatchStop(&stop);
+    TBlockCheck blocks(*state);
+    const auto failed = [&] {
+        const bool stopped = state->Stopped() || stop.stop_requested();
+        return TRefutation {stopped ? vdStopped : vdRefuted, state->ConflictAt()};
+    };
+    for (;;) {
+        if (!state->Propagate()) return failed();
+        if (state->Closed()) return {};
+        const int forced = blocks.Run(*state);
+        if (forced < 0) return failed();
+        if (forced > 0) continue;
+        if (!probe) return {};
+        const TProber::TOutcome outcome = TProber::Sweep(*state, stop);
+        if (outcome == TProber::poContradiction) return failed();
+        if (outcome == TProber::poStopped) return {vdStopped, 0};
+        if (outcome == TProber::poUnchanged || state->Closed()) return {};
+    }
+}
+
+// A set of clues that has no answer, made minimal. When the rules alone refute the whole
+// board, they refute a neighbourhood of where they met the contradiction too, and leave out
+// every clue they can still refute the rest without; the search then decides each clue
+// left: an answer without it keeps it, a proof of none leaves it out. Most of those
+// searches find an answer at once, but any one of them can be as hard as a whole puzzle, so
+// each first gets a limit of choices, and when one gives up the rules shrink the
+// neighbourhood in another order. The answers found on the way are kept: one may keep a
+// clue of the next set without a search. The last try has no limit. Without a refutation
+// by the rules, every clue of the whole board goes to the search. Every clue kept had an
+// answer without it, at the time with more clues than in the end, so the set in the end has
+// one without any one of its clues.
+class TConflictSearch {
+public:
+    TConflictSearch(const TClueGrid& clues, std::stop_token stop)
+        : clues_(clues)
+        , stop_(std::move(stop))
+    {
+        for (int i = 1; i <= clues.Rows(); ++i)
+            for (int j = 1; j <= clues.Cols(); ++j)
+                if (clues.Clue(i, j) != kNoClue) all_.push_back({i, j});
+    }
+
+    TConflict Run()
+    {
+        std::optional<std::vector<TCellPos>> cells = Attempts();
+        if (!cells && !cancelled_ && Exact(all_, kUnlimited) == vdRefuted) cells = Minimal(all_, kUnlimited);
+        TConflict result;
+        result.Cancelled = cancelled_;
+        if (cells && !cancelled_) result.Cells = RowOrder(std::move(*cells));
+        return result;
+    }
+
+private:
+    static constexpr uint64_t kUnlimited = UINT64_MAX;
+    static constexpr uint64_t kNodes = 20'000; // a few hundredths of a second on 30 x 30
+    static constexpr int kOrders = 4;
+
+    // The clues within `radius` cells of `at`, nearest first.
+    std::vector<TCellPos> Around(int at, int radius) const
+    {
+        const int width = 2 * clues_.Cols() + 3;
+        const int row = at / width, col = at % width;
+        const auto distance
+            = [&](TCellPos c) { return std::max(std::abs(2 * c.I - row), std::abs(2 * c.J - col)); };
+        std::vector<TCellPos> near;
+        for (const TCellPos& c : all_)
+            if (distance(c) <= 2 * radius) near.push_back(c);
+        std::stable_sort(
+            near.begin(), near.end(), [&](TCellPos a, TCellPos b) { return distance(a) < distance(b); });
+        return near;
+    }
+
+    // When the rules refute the whole board: a neighbourhood of their contradiction that
+    // they refute on its own, doubled until it is one, shrunk in a few orders in turn. The
+    // last order goes on without a limit to each count.
+    std::optional<std::vector<TCellPos>> Attempts()
+    {
+        bool probe = false;
+        TRefutation whole = Refute(all_, probe);
+        if (whole.Verdict == vdOpen) whole = Refute(all_, probe = true);
+        if (whole.Verdict != vdRefuted) return std::nullopt;
+        std::vector<TCellPos> near = all_;
+        for (int radius = 2; radius < std::max(clues_.Rows(), clues_.Cols()); radius *= 2) {
+            std::vector<TCellPos> around = Around(whole.At, radius);
+            const TVerdict verdict = Refute(around, probe).Verdict;
+            if (verdict == vdStopped) return std::nullopt;
+            if (verdict != vdRefuted) continue;
+            near = std::move(around);
+            break;
+        }
+        std::vector<TCellPos> first;
+        for (int order = 0; order < kOrders; ++order) {
+            std::optional<std::vector<TCellPos>> cells = ShrinkByRules(Ordered(near, order), probe);
+            if (!cells) return std::nullopt;
+            if (order == 0) first = *cells;
+            std::optional<std::vector<TCellPos>> minimal = Minimal(std::move(*cells), kNodes);
+            if (minimal || cancelled_) return minimal;
+        }
+        return Minimal(std::move(first), kUnlimited);
+    }
+
+    // The clues to leave out in turn: the farthest first, the nearest first, then shuffled.
+    static std::vector<TCellPos> Ordered(std::vector<TCellPos> near, int order)
+    {
+        if (order == 1) std::reverse(near.begin(), near.end());
+        if (order >= 2) std::shuffle(near.begin(), near.end(), std::mt19937(static_cast<unsigned>(order)));
+        return near;
+    }
+
+    // Without every clue that the rules can refute the rest without, the last first.
+    std::optional<std::vector<TCellPos>> ShrinkByRules(std::vector<TCellPos> cells, bool probe)
+    {
+        for (size_t k = cells.size(); k-- > 0;) {
+            std::vector<TCellPos> rest = Without(cells, k);
+            TVerdict verdict = Refute(rest, false).Verdict;
+            if (verdict == vdOpen && probe) verdict = Refute(rest, true).Verdict;
+            if (verdict == vdStopped) return std::nullopt;
+            if (verdict == vdRefuted) cells = std::move(rest);
+        }
+        return cells;
+    }
+
+    // The deletion filter by the exact count, from a set with no answer; nothing when a
+    // count gave up after `nodes` choices or was stopped.
+    std::optional<std::vector<TCellPos>> Minimal(std::vector<TCellPos> cells, uint64_t nodes)
+    {
+        for (size_t k = cells.size(); k-- > 0;) {
+            std::vector<TCellPos> rest = Without(cells, k);
+            if (Fits(rest)) continue; // an answer found before keeps this clue
+            const TVerdict verdict = Exact(rest, nodes);
+            if (verdict == vdStopped) return std::nullopt;
+            if (verdict == vdRefuted) cells = std::move(rest);
+        }
+        return cells;
+    }
+
+    TRefutation Refute(const std::vector<TCellPos>& cells, bool probe)
+    {
+        const TRefutation refutation = RefuteByRules(Only(cells), probe, stop_);
+        if (refutation.Verdict == vdStopped) cancelled_ = true;
+        return refutation;
+    }
+    // Refuted when the clues of `cells` have no answer, open when they have one, stopped
+    // when the search gave up after `nodes` choices or was stopped.
+    TVerdict Exact(const std::vector<TCellPos>& cells, uint64_t nodes)
+    {
+        auto search = std::make_unique<TSearch>(Only(cells), stop_, TSearch::TLimits {nodes, 1});
+        const TSolveResult count = search->Run({});
+        for (const TLoopEdges& answer : count.Solutions)
+            answers_.push_back(AnswerClues(clues_.Rows(), clues_.Cols(), answer));
+        if (!count.Solutions.empty()) return vdOpen;
+        if (count.Cancelled) {
+            cancelled_ = !search->GaveUp();
+            return vdStopped;
+        }
+        return vdRefuted;
+    }
+    // Whether an answer found before meets the clues of `cells`.
+    bool Fits(const std::vector<TCellPos>& cells) const
+    {
+        return std::any_of(answers_.begin(), answers_.end(), [&](const TClueGrid& answer) {
+            return std::all_of(cells.begin(), cells.end(),
+                [&](TCellPos c) { return answer.Clue(c.I, c.J) == clues_.Clue(c.I, c.J); });
+        });
+    }
+
+    TClueGrid Only(const std::vector<TCellPos>& cells) const
+    {
+        TClueGrid only(clues_.Rows(), clues_.Cols());
+        for (const TCellPos& c : cells)
+            only.SetClue(c.I, c.J, clues_.Clue(c.I, c.J));
+        return only;
+    }
+    static std::vector<TCellPos> Without(const std::vector<TCellPos>& cells, size_t k)
+    {
+        std::vector<TCellPos> rest = cells;
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(k));
+        return rest;
+    }
+    static std::vector<TCellPos> RowOrder(std::vector<TCellPos> cells)
+    {
+        std::sort(cells.begin(), cells.end(),
+            [](TCellPos a, TCellPos b) { return a.I != b.I ? a.I < b.I : a.J < b.J; });
+        return cells;
+    }
+
+    const TClueGrid& clues_;
+    std::stop_token stop_;
+    std::vector<TCellPos> all_;
+    std::vector<TClueGrid> answers_; // the clues of every answer of a subset found so far
+    bool cancelled_ = false;
+};
+
+} // namespace
+
+TConflict FindConflict(const TClueGrid& clues, std::stop_token stop)
+{
+    return TConflictSearch(clues, std::move(stop)).Run();
+}
+
+} // namespace quarvel
