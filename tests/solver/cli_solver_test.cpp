@@ -224,7 +224,7 @@ TEST_F(CliSolver, AssistProposesWhatTheAuthorMayDo)
     ASSERT_EQ(removals.status, 0) << removals.err;
     EXPECT_THAT(removals.out, ::testing::StartsWith("answers: 1\n"));
     EXPECT_EQ(Tool({"count", "q.txt"}).out, "solutions: 1\n");
-    for (const Case c : {Case {{"assist"}, "expected \"assist FILE"},
+    for (const Case& c : {Case {{"assist"}, "expected \"assist FILE"},
              Case {{"assist", "p.txt", "--symmetry", "spiral"}, "--symmetry must be"},
              Case {{"assist", "p.txt", "--keep-level", "tricky"}, "--keep-level must be"},
              Case {{"assist", "p.txt", "--apply"}, "expected \"assist FILE"},
