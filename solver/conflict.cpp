@@ -6,6 +6,7 @@
 #include "search_state.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -20,20 +21,30 @@ enum TVerdict : uint8_t { vdRefuted, vdOpen, vdStopped };
 struct TRefutation {
     TVerdict Verdict = vdOpen;
     int At = 0; // where the rules met the contradiction: a position of the solver's lattice
+    int Sweeps = 0; // of probing, the last one included
+};
+
+// How far the rules probe: not at all, every open edge, or only the edges listed.
+struct TProbing {
+    int Sweeps = 0; // the most sweeps, each after the other rules have no more to decide
+    bool Everywhere = false;
+    std::vector<int> Edges; // when not everywhere
 };
 
 // The rules without a decision: the local ones and the block check until neither decides
-// more, and with `probe` every open edge tried each way on top, as the exact search starts.
+// more, and with probing the edges tried each way on top, as the exact search starts.
 // A contradiction here is a proof that the clues have no answer; no contradiction proves
-// nothing.
-TRefutation RefuteByRules(const TClueGrid& clues, bool probe, const std::stop_token& stop)
+// nothing. With `telling`, the probes that concluded something are added to it.
+TRefutation RefuteByRules(const TClueGrid& clues, const TProbing& probing, const std::stop_token& stop,
+    std::vector<int>* telling = nullptr)
 {
     auto state = std::make_unique<TSearchState>(clues);
     state->WatchStop(&stop);
     TBlockCheck blocks(*state);
+    int sweeps = 0;
     const auto failed = [&] {
         const bool stopped = state->Stopped() || stop.stop_requested();
-        return TRefutation {stopped ? vdStopped : vdRefuted, state->ConflictAt()};
+        return TRefutation {stopped ? vdStopped : vdRefuted, state->ConflictAt(), sweeps};
     };
     for (;;) {
         if (!state->Propagate()) return failed();
@@ -41,8 +52,9 @@ TRefutation RefuteByRules(const TClueGrid& clues, bool probe, const std::stop_to
         const int forced = blocks.Run(*state);
         if (forced < 0) return failed();
         if (forced > 0) continue;
-        if (!probe) return {};
-        const TProber::TOutcome outcome = TProber::Sweep(*state, stop);
+        if (sweeps++ == probing.Sweeps) return {};
+        const TProber::TOutcome outcome
+            = TProber::Sweep(*state, stop, probing.Everywhere ? state->Edges() : probing.Edges, telling);
         if (outcome == TProber::poContradiction) return failed();
         if (outcome == TProber::poStopped) return {vdStopped, 0};
         if (outcome == TProber::poUnchanged || state->Closed()) return {};
@@ -85,6 +97,7 @@ private:
     static constexpr uint64_t kUnlimited = UINT64_MAX;
     static constexpr uint64_t kNodes = 20'000; // a few hundredths of a second on 30 x 30
     static constexpr int kOrders = 4;
+    static constexpr int kReach = 4; // two cells on the solver's lattice, around each probe that told
 
     // The clues within `radius` cells of `at`, nearest first.
     std::vector<TCellPos> Around(int at, int radius) const
@@ -106,9 +119,9 @@ private:
     // last order goes on without a limit to each count.
     std::optional<std::vector<TCellPos>> Attempts()
     {
-        bool probe = false;
+        TProbing probe;
         TRefutation whole = Refute(all_, probe);
-        if (whole.Verdict == vdOpen) whole = Refute(all_, probe = true);
+        if (whole.Verdict == vdOpen) whole = FirstProbes(probe);
         if (whole.Verdict != vdRefuted) return std::nullopt;
         std::vector<TCellPos> near = all_;
         for (int radius = 2; radius < std::max(clues_.Rows(), clues_.Cols()); radius *= 2) {
@@ -138,13 +151,42 @@ private:
         return near;
     }
 
-    // Without every clue that the rules can refute the rest without, the last first.
-    std::optional<std::vector<TCellPos>> ShrinkByRules(std::vector<TCellPos> cells, bool probe)
+    // Probing everywhere on the whole board, as often as it concludes something; what the
+    // subsets get from then on is as many sweeps over only the edges within two cells of a
+    // probe that concluded something here. The other probes changed nothing with every clue,
+    // and a subset has fewer clues, so they seldom would there; a subset the rules cannot
+    // refute, the usual case while shrinking, then costs a fraction of a sweep of the board.
+    // The neighbourhood is for what a subset must probe where the whole board had propagated
+    // without: with only the probes that told, the sets stay larger and the searches harder.
+    // The rules stay sound with any probes, and every set kept is one they refuted.
+    TRefutation FirstProbes(TProbing& probe)
     {
+        const TProbing everywhere {INT_MAX, true, {}};
+        const TClueGrid clues = Only(all_);
+        std::vector<int> telling;
+        const TRefutation whole = RefuteByRules(clues, everywhere, stop_, &telling);
+        if (whole.Verdict == vdStopped) cancelled_ = true;
+        probe = {whole.Sweeps, false, {}};
+        const auto order = std::make_unique<TSearchState>(clues); // the order of a sweep
+        const int width = 2 * clues_.Cols() + 3;
+        const auto near = [&](int e) {
+            return std::any_of(telling.begin(), telling.end(), [&](int t) {
+                return std::max(std::abs(e / width - t / width), std::abs(e % width - t % width)) <= kReach;
+            });
+        };
+        for (const int e : order->Edges())
+            if (near(e)) probe.Edges.push_back(e);
+        return whole;
+    }
+
+    // Without every clue that the rules can refute the rest without, the last first.
+    std::optional<std::vector<TCellPos>> ShrinkByRules(std::vector<TCellPos> cells, const TProbing& probe)
+    {
+        const TProbing none;
         for (size_t k = cells.size(); k-- > 0;) {
             std::vector<TCellPos> rest = Without(cells, k);
-            TVerdict verdict = Refute(rest, false).Verdict;
-            if (verdict == vdOpen && probe) verdict = Refute(rest, true).Verdict;
+            TVerdict verdict = Refute(rest, none).Verdict;
+            if (verdict == vdOpen && probe.Sweeps > 0) verdict = Refute(rest, probe).Verdict;
             if (verdict == vdStopped) return std::nullopt;
             if (verdict == vdRefuted) cells = std::move(rest);
         }
@@ -165,7 +207,7 @@ private:
         return cells;
     }
 
-    TRefutation Refute(const std::vector<TCellPos>& cells, bool probe)
+    TRefutation Refute(const std::vector<TCellPos>& cells, const TProbing& probe)
     {
         const TRefutation refutation = RefuteByRules(Only(cells), probe, stop_);
         if (refutation.Verdict == vdStopped) cancelled_ = true;

@@ -4,9 +4,15 @@ namespace quarvel {
 
 TProber::TOutcome TProber::Sweep(TSearchState& state, const std::stop_token& stop)
 {
+    return Sweep(state, stop, state.Edges());
+}
+
+TProber::TOutcome TProber::Sweep(TSearchState& state, const std::stop_token& stop,
+    const std::vector<int>& edges, std::vector<int>* telling)
+{
     bool changed = false;
     int sinceCheck = 0;
-    for (const int e : state.Edges()) {
+    for (const int e : edges) {
         if (state.State(e) != kOpen) continue;
         if (++sinceCheck == 64) {
             sinceCheck = 0;
@@ -14,6 +20,7 @@ TProber::TOutcome TProber::Sweep(TSearchState& state, const std::stop_token& sto
         }
         const TOutcome outcome = Probe(state, e);
         if (state.Stopped()) return poStopped;
+        if (telling && outcome != poUnchanged) telling->push_back(e);
         if (outcome == poContradiction) return poContradiction;
         changed = changed || outcome == poChanged;
         if (state.Closed()) return poChanged;

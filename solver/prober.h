@@ -3,6 +3,7 @@
 #include "search_state.h"
 
 #include <stop_token>
+#include <vector>
 
 namespace quarvel {
 
@@ -18,6 +19,10 @@ public:
 
     // One sweep over the open edges.
     static TOutcome Sweep(TSearchState& state, const std::stop_token& stop);
+    // One sweep over those of `edges` that are open, in their order; with `telling`, the
+    // edges whose probe concluded something are added to it (the last one the contradiction's).
+    static TOutcome Sweep(TSearchState& state, const std::stop_token& stop, const std::vector<int>& edges,
+        std::vector<int>* telling = nullptr);
 
 private:
     static TOutcome Probe(TSearchState& state, int e);

@@ -4,7 +4,8 @@
 // answer), and the clues that can go from every clue of the answer (one answer). It prints
 // the median, the 95th percentile and the worst of each (goal: p95 under 2 s).
 //
-// assistant_figures [--runs N] [--size N]
+// assistant_figures [--runs N] [--from SEED] [--size N] [--only add|conflict|remove]
+// (seeds SEED..SEED+N-1; --only times one answer, to look at a single seed quickly)
 #include "solver/assistant.h"
 #include "solver/generator.h"
 
@@ -39,14 +40,18 @@ void Print(const char* what, std::vector<double> seconds)
 
 int main(int argc, char** argv)
 {
-    int runs = 20, size = 30;
+    int runs = 20, from = 1, size = 30;
+    std::string only;
     for (int k = 1; k + 1 < argc; k += 2) {
         const std::string arg = argv[k];
         if (arg == "--runs") runs = std::atoi(argv[k + 1]);
+        if (arg == "--from") from = std::atoi(argv[k + 1]);
         if (arg == "--size") size = std::atoi(argv[k + 1]);
+        if (arg == "--only") only = argv[k + 1];
     }
+    const auto timed = [&](const char* what) { return only.empty() || only == what; };
     std::vector<double> adding, conflicts, removing;
-    for (int seed = 1; seed <= runs; ++seed) {
+    for (int seed = from; seed < from + runs; ++seed) {
         const TGeneratedPuzzle made = GeneratePuzzle({size, size, rfNormal, static_cast<uint64_t>(seed)});
         std::mt19937_64 rng(seed);
         std::vector<TCellPos> clued;
@@ -58,10 +63,10 @@ int main(int argc, char** argv)
         TClueGrid fewer = made.Clues;
         for (size_t k = 0; k < clued.size() / 10; ++k)
             fewer.SetClue(clued[k].I, clued[k].J, kNoClue);
-        const TSolveResult several = CountSolutions(fewer);
+        const TSolveResult several = timed("add") ? CountSolutions(fewer) : TSolveResult {};
         std::fprintf(
             stderr, "seed %d: made, %zu clues; counted %d\n", seed, clued.size(), int(several.Count));
-        if (several.Count == scSeveral) {
+        if (timed("add") && several.Count == scSeveral) {
             const double start = Now();
             ProposeAdditions(fewer, several.Solutions.front());
             adding.push_back(Now() - start);
@@ -72,17 +77,20 @@ int main(int argc, char** argv)
         wrong.SetClue(
             changed.I, changed.J, static_cast<uint8_t>((made.Clues.Clue(changed.I, changed.J) + 2) % 4));
         double conflict = 0; // none: the changed clue still has an answer
-        if (CountSolutions(wrong).Count == scNone) {
+        if (timed("conflict") && CountSolutions(wrong).Count == scNone) {
             const double start = Now();
             FindConflict(wrong);
             conflicts.push_back(conflict = Now() - start);
         }
 
-        const double start = Now();
-        ProposeRemovals(AnswerClues(size, size, made.Answer), rfNormal);
-        removing.push_back(Now() - start);
+        double removal = 0;
+        if (timed("remove")) {
+            const double start = Now();
+            ProposeRemovals(AnswerClues(size, size, made.Answer), rfNormal);
+            removing.push_back(removal = Now() - start);
+        }
         std::fprintf(stderr, "seed %d: add %.3f s, conflict %.3f s, remove %.3f s\n", seed,
-            several.Count == scSeveral ? adding.back() : 0.0, conflict, removing.back());
+            timed("add") && several.Count == scSeveral ? adding.back() : 0.0, conflict, removal);
     }
     std::printf(
         "| %d x %d, normal | puzzles | median | p95 | worst |\n|---|---:|---:|---:|---:|\n", size, size);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -222,6 +223,34 @@ TEST(Assistant, AConflictAcrossTheBoardGrowsFromWhereTheRulesMeetIt)
         bottom = std::max(bottom, c.I);
     }
     EXPECT_GE(bottom - top, 10);
+    EXPECT_EQ(CountSolutions(only).Count, scNone);
+    for (const TCellPos& c : conflict.Cells) {
+        TClueGrid less = only;
+        less.SetClue(c.I, c.J, kNoClue);
+        EXPECT_NE(CountSolutions(less).Count, scNone) << "without " << c.I << ", " << c.J;
+    }
+}
+
+// A clue changed whose contradiction only probing sees, across the board: the sets are
+// shrunk with probes only around those that told on the whole board, and the conflict must
+// still have no answer and need every clue.
+TEST(Assistant, AConflictThatOnlyProbingSeesStillNeedsEveryClue)
+{
+    const TGeneratedPuzzle made = GeneratePuzzle({30, 30, rfNormal, 29});
+    std::vector<TCellPos> clued;
+    for (int i = 1; i <= 30; ++i)
+        for (int j = 1; j <= 30; ++j)
+            if (made.Clues.Clue(i, j) != kNoClue) clued.push_back({i, j});
+    std::shuffle(clued.begin(), clued.end(), std::mt19937_64(29)); // as assistant_figures
+    TClueGrid clues = made.Clues;
+    const TCellPos changed = clued.front();
+    clues.SetClue(changed.I, changed.J, static_cast<uint8_t>((clues.Clue(changed.I, changed.J) + 2) % 4));
+    const TConflict conflict = FindConflict(clues);
+    ASSERT_FALSE(conflict.Cancelled);
+    ASSERT_GE(conflict.Cells.size(), 20u);
+    TClueGrid only(30, 30);
+    for (const TCellPos& c : conflict.Cells)
+        only.SetClue(c.I, c.J, clues.Clue(c.I, c.J));
     EXPECT_EQ(CountSolutions(only).Count, scNone);
     for (const TCellPos& c : conflict.Cells) {
         TClueGrid less = only;
