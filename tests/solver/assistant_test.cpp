@@ -34,6 +34,21 @@ TClueGrid WithSeveralAnswers(const TAllLoops& all, uint64_t seed, TSymmetry symm
     return clues;
 }
 
+// The conflict's clues alone have no answer, as the exact solver counts, and leaving out any
+// one of them gives one.
+void ExpectNeedsEveryClue(const TClueGrid& clues, const TConflict& conflict)
+{
+    TClueGrid only(clues.Rows(), clues.Cols());
+    for (const TCellPos& c : conflict.Cells)
+        only.SetClue(c.I, c.J, clues.Clue(c.I, c.J));
+    EXPECT_EQ(CountSolutions(only).Count, scNone) << LoopyDescription(only);
+    for (const TCellPos& c : conflict.Cells) {
+        TClueGrid less = only;
+        less.SetClue(c.I, c.J, kNoClue);
+        EXPECT_NE(CountSolutions(less).Count, scNone) << "without " << c.I << ", " << c.J;
+    }
+}
+
 // Whether some `count` of the units (values from `answer`) leave it the only loop.
 bool SomeFewerWould(const TAllLoops& all, const TClueGrid& clues,
     const std::vector<std::vector<TCellPos>>& units, const TClueGrid& target, size_t count, size_t from = 0)
@@ -164,16 +179,7 @@ TEST(Assistant, TheConflictHasNoAnswerAndEveryClueOfItCounts)
         if (CountSolutions(clues).Count != scNone) continue;
         const TConflict conflict = FindConflict(clues);
         ASSERT_FALSE(conflict.Cells.empty());
-        TClueGrid only(6, 7);
-        for (const TCellPos& c : conflict.Cells)
-            only.SetClue(c.I, c.J, clues.Clue(c.I, c.J));
-        EXPECT_EQ(CountSolutions(only).Count, scNone) << LoopyDescription(only);
-        for (const TCellPos& c : conflict.Cells) {
-            TClueGrid less = only;
-            less.SetClue(c.I, c.J, kNoClue);
-            EXPECT_NE(CountSolutions(less).Count, scNone)
-                << LoopyDescription(less) << " without " << c.I << ", " << c.J;
-        }
+        ExpectNeedsEveryClue(clues, conflict);
         ++checked;
     }
     EXPECT_GE(checked, 6);
@@ -215,20 +221,10 @@ TEST(Assistant, AConflictAcrossTheBoardGrowsFromWhereTheRulesMeetIt)
     clues.SetClue(5, 9, 0); // a 2
     const TConflict conflict = FindConflict(clues);
     ASSERT_FALSE(conflict.Cancelled);
-    int top = 30, bottom = 1;
-    TClueGrid only(30, 30);
-    for (const TCellPos& c : conflict.Cells) {
-        only.SetClue(c.I, c.J, clues.Clue(c.I, c.J));
-        top = std::min(top, c.I);
-        bottom = std::max(bottom, c.I);
-    }
-    EXPECT_GE(bottom - top, 10);
-    EXPECT_EQ(CountSolutions(only).Count, scNone);
-    for (const TCellPos& c : conflict.Cells) {
-        TClueGrid less = only;
-        less.SetClue(c.I, c.J, kNoClue);
-        EXPECT_NE(CountSolutions(less).Count, scNone) << "without " << c.I << ", " << c.J;
-    }
+    const auto [top, bottom] = std::minmax_element(conflict.Cells.begin(), conflict.Cells.end(),
+        [](const TCellPos& a, const TCellPos& b) { return a.I < b.I; });
+    EXPECT_GE(bottom->I - top->I, 10);
+    ExpectNeedsEveryClue(clues, conflict);
 }
 
 // A clue changed whose contradiction only probing sees, across the board: the sets are
@@ -248,15 +244,7 @@ TEST(Assistant, AConflictThatOnlyProbingSeesStillNeedsEveryClue)
     const TConflict conflict = FindConflict(clues);
     ASSERT_FALSE(conflict.Cancelled);
     ASSERT_GE(conflict.Cells.size(), 20u);
-    TClueGrid only(30, 30);
-    for (const TCellPos& c : conflict.Cells)
-        only.SetClue(c.I, c.J, clues.Clue(c.I, c.J));
-    EXPECT_EQ(CountSolutions(only).Count, scNone);
-    for (const TCellPos& c : conflict.Cells) {
-        TClueGrid less = only;
-        less.SetClue(c.I, c.J, kNoClue);
-        EXPECT_NE(CountSolutions(less).Count, scNone) << "without " << c.I << ", " << c.J;
-    }
+    ExpectNeedsEveryClue(clues, conflict);
 }
 
 TEST(Assistant, CluesWithAnAnswerHaveNoConflictAndAStoppedSearchSaysSo)
