@@ -68,10 +68,11 @@ TRefutation RefuteByRules(const TClueGrid& clues, const TProbing& probing, const
 // searches find an answer at once, but any one of them can be as hard as a whole puzzle, so
 // each first gets a limit of choices, and when one gives up the rules shrink the
 // neighbourhood in another order. The answers found on the way are kept: one may keep a
-// clue of the next set without a search. The last try has no limit. Without a refutation
-// by the rules, every clue of the whole board goes to the search. Every clue kept had an
-// answer without it, at the time with more clues than in the end, so the set in the end has
-// one without any one of its clues.
+// clue of the next set without a search. The last try starts from the smallest set left
+// and leaves the searches that give up for later passes with more choices, the last
+// without a limit. Without a refutation by the rules, every clue of the whole board goes to
+// the search. Every clue kept had an answer without it, at the time with more clues than in
+// the end, so the set in the end has one without any one of its clues.
 class TConflictSearch {
 public:
     TConflictSearch(const TClueGrid& clues, std::stop_token stop)
@@ -96,6 +97,7 @@ public:
 private:
     static constexpr uint64_t kUnlimited = UINT64_MAX;
     static constexpr uint64_t kNodes = 20'000; // a few hundredths of a second on 30 x 30
+    static constexpr uint64_t kLastLimit = 20'000'000; // the last pass of the last try has none
     static constexpr int kOrders = 4;
     static constexpr int kReach = 4; // two cells on the solver's lattice, around each probe that told
 
@@ -132,15 +134,16 @@ private:
             near = std::move(around);
             break;
         }
-        std::vector<TCellPos> first;
+        std::vector<TCellPos> smallest;
         for (int order = 0; order < kOrders; ++order) {
             std::optional<std::vector<TCellPos>> cells = ShrinkByRules(Ordered(near, order), probe);
             if (!cells) return std::nullopt;
-            if (order == 0) first = *cells;
-            std::optional<std::vector<TCellPos>> minimal = Minimal(std::move(*cells), kNodes);
-            if (minimal || cancelled_) return minimal;
+            TFiltered filtered = Filter(std::move(*cells), kNodes);
+            if (cancelled_) return std::nullopt;
+            if (filtered.Minimal) return std::move(filtered.Cells);
+            if (order == 0 || filtered.Cells.size() < smallest.size()) smallest = std::move(filtered.Cells);
         }
-        return Minimal(std::move(first), kUnlimited);
+        return Patiently(std::move(smallest));
     }
 
     // The clues to leave out in turn: the farthest first, the nearest first, then shuffled.
@@ -193,16 +196,52 @@ private:
         return cells;
     }
 
-    // The deletion filter by the exact count, from a set with no answer; nothing when a
-    // count gave up after `nodes` choices or was stopped.
-    std::optional<std::vector<TCellPos>> Minimal(std::vector<TCellPos> cells, uint64_t nodes)
+    struct TFiltered {
+        std::vector<TCellPos> Cells; // without an answer, whether minimal or not
+        bool Minimal = false;
+    };
+
+    // The deletion filter by the exact count, from a set with no answer; when a count gives
+    // up after `nodes` choices or is stopped, the set so far, which has no answer either.
+    TFiltered Filter(std::vector<TCellPos> cells, uint64_t nodes)
     {
         for (size_t k = cells.size(); k-- > 0;) {
             std::vector<TCellPos> rest = Without(cells, k);
             if (Fits(rest)) continue; // an answer found before keeps this clue
             const TVerdict verdict = Exact(rest, nodes);
-            if (verdict == vdStopped) return std::nullopt;
+            if (verdict == vdStopped) return {std::move(cells), false};
             if (verdict == vdRefuted) cells = std::move(rest);
+        }
+        return {std::move(cells), true};
+    }
+    std::optional<std::vector<TCellPos>> Minimal(std::vector<TCellPos> cells, uint64_t nodes)
+    {
+        TFiltered filtered = Filter(std::move(cells), nodes);
+        if (!filtered.Minimal) return std::nullopt;
+        return std::move(filtered.Cells);
+    }
+
+    // The last try, when every order gave up: the deletion filter passes over the set again
+    // and again, each clue whose count gives up left for the next pass with ten times the
+    // choices, the last pass without a limit. A clue kept had an answer without it, and the
+    // set only gets smaller, so it keeps that answer; what a count gave up on becomes easier
+    // as the clues around it go, which one hard count in the first pass would have held up.
+    std::optional<std::vector<TCellPos>> Patiently(std::vector<TCellPos> cells)
+    {
+        std::vector<TCellPos> undecided = cells;
+        for (uint64_t nodes = kNodes; !undecided.empty();
+             nodes = nodes >= kLastLimit ? kUnlimited : nodes * 10) {
+            std::vector<TCellPos> gaveUp;
+            for (size_t k = undecided.size(); k-- > 0;) {
+                const auto at = std::find(cells.begin(), cells.end(), undecided[k]);
+                std::vector<TCellPos> rest = Without(cells, static_cast<size_t>(at - cells.begin()));
+                if (Fits(rest)) continue;
+                const TVerdict verdict = Exact(rest, nodes);
+                if (cancelled_) return std::nullopt;
+                if (verdict == vdStopped) gaveUp.insert(gaveUp.begin(), undecided[k]);
+                if (verdict == vdRefuted) cells = std::move(rest);
+            }
+            undecided = std::move(gaveUp);
         }
         return cells;
     }

@@ -229,22 +229,26 @@ TEST(Assistant, AConflictAcrossTheBoardGrowsFromWhereTheRulesMeetIt)
 
 // A clue changed whose contradiction only probing sees, across the board: the sets are
 // shrunk with probes only around those that told on the whole board, and the conflict must
-// still have no answer and need every clue.
+// still have no answer and need every clue. On seed 58 the limited searches give up in
+// every order, and the conflict comes from the passes that leave those for later.
 TEST(Assistant, AConflictThatOnlyProbingSeesStillNeedsEveryClue)
 {
-    const TGeneratedPuzzle made = GeneratePuzzle({30, 30, rfNormal, 29});
-    std::vector<TCellPos> clued;
-    for (int i = 1; i <= 30; ++i)
-        for (int j = 1; j <= 30; ++j)
-            if (made.Clues.Clue(i, j) != kNoClue) clued.push_back({i, j});
-    std::shuffle(clued.begin(), clued.end(), std::mt19937_64(29)); // as assistant_figures
-    TClueGrid clues = made.Clues;
-    const TCellPos changed = clued.front();
-    clues.SetClue(changed.I, changed.J, static_cast<uint8_t>((clues.Clue(changed.I, changed.J) + 2) % 4));
-    const TConflict conflict = FindConflict(clues);
-    ASSERT_FALSE(conflict.Cancelled);
-    ASSERT_GE(conflict.Cells.size(), 20u);
-    ExpectNeedsEveryClue(clues, conflict);
+    for (const uint64_t seed : {29u, 58u}) {
+        SCOPED_TRACE(seed);
+        const TGeneratedPuzzle made = GeneratePuzzle({30, 30, rfNormal, seed});
+        std::vector<TCellPos> clued;
+        for (int i = 1; i <= 30; ++i)
+            for (int j = 1; j <= 30; ++j)
+                if (made.Clues.Clue(i, j) != kNoClue) clued.push_back({i, j});
+        std::shuffle(clued.begin(), clued.end(), std::mt19937_64(seed)); // as assistant_figures
+        TClueGrid clues = made.Clues;
+        const TCellPos changed = clued.front();
+        clues.SetClue(changed.I, changed.J, static_cast<uint8_t>((clues.Clue(changed.I, changed.J) + 2) % 4));
+        const TConflict conflict = FindConflict(clues);
+        ASSERT_FALSE(conflict.Cancelled);
+        ASSERT_GE(conflict.Cells.size(), 20u);
+        ExpectNeedsEveryClue(clues, conflict);
+    }
 }
 
 TEST(Assistant, CluesWithAnAnswerHaveNoConflictAndAStoppedSearchSaysSo)
