@@ -13,9 +13,7 @@
 namespace quarvel {
 
 TAssistMarks::TAssistMarks(TMyImage2* surface, const TGame& game)
-    : TSurfaceOverlay(surface)
-    , surface_(surface)
-    , game_(game)
+    : TSurfaceOverlay(surface, game)
 {
 }
 
@@ -35,13 +33,6 @@ void TAssistMarks::FollowMode(bool editing)
     setVisible(editing_ && !marks_.empty());
 }
 
-// Inside the cell, clear of its edges' strokes, a little inside the symmetry guide's frame
-// so that both show on one cell.
-QRect TAssistMarks::CellBox(TCellPos cell) const
-{
-    return CellBoxOnScreen(*surface_, game_, cell, 5);
-}
-
 void TAssistMarks::paintEvent(QPaintEvent* event)
 {
     const int unit = std::abs(surface_->Unit);
@@ -57,7 +48,8 @@ void TAssistMarks::paintEvent(QPaintEvent* event)
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     for (const TMark& mark : marks_) {
-        const QRect box = CellBox(mark.Cell);
+        // A little inside the symmetry guide's frame, so that both show on one cell.
+        const QRect box = CellBox(mark.Cell, 5);
         if (!box.intersects(event->rect())) continue;
         if (style_ == asAdd) {
             painter.drawText(box, Qt::AlignCenter, QString::number(mark.Clue));

@@ -40,10 +40,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QRect CellBox(TCellPos cell) const;
-
-    TMyImage2* surface_;
-    const TGame& game_;
     std::vector<TMark> marks_;
     TStyle style_ = asAdd;
     TColor colour_ = 0;

@@ -25,9 +25,7 @@ constexpr double kEmphasisedReach = 0.42;
 } // namespace
 
 TCrossMarks::TCrossMarks(TMyImage2* surface, const TGame& game)
-    : TSurfaceOverlay(surface)
-    , surface_(surface)
-    , game_(game)
+    : TSurfaceOverlay(surface, game)
 {
 }
 

@@ -40,8 +40,6 @@ private:
     void PaintAll(QPainter& painter, const QRect& pixels) const;
     void Refresh();
 
-    TMyImage2* surface_;
-    const TGame& game_;
     bool all_ = false;
     TColor colour_ = 0;
     std::vector<TLatticePos> emphasised_;

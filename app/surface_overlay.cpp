@@ -11,8 +11,10 @@
 
 namespace quarvel {
 
-TSurfaceOverlay::TSurfaceOverlay(QWidget* surface)
+TSurfaceOverlay::TSurfaceOverlay(TMyImage2* surface, const TGame& game)
     : QWidget(surface)
+    , surface_(surface)
+    , game_(game)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -27,11 +29,11 @@ bool TSurfaceOverlay::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-QRect CellBoxOnScreen(const TMyImage2& surface, const TGame& game, TCellPos cell, int margin)
+QRect TSurfaceOverlay::CellBox(TCellPos cell, int margin) const
 {
-    const TWorldPoint centre = TBoardGeometry(game).ElemPoint(2 * cell.I, 2 * cell.J);
-    const TPixel p = surface.ToScreen(centre.X, centre.Y);
-    const int inset = std::max(1, std::abs(surface.Unit) - margin);
+    const TWorldPoint centre = TBoardGeometry(game_).ElemPoint(2 * cell.I, 2 * cell.J);
+    const TPixel p = surface_->ToScreen(centre.X, centre.Y);
+    const int inset = std::max(1, std::abs(surface_->Unit) - margin);
     return QRect(QPoint(p.X - inset, p.Y - inset), QPoint(p.X + inset, p.Y + inset));
 }
 

@@ -15,14 +15,16 @@ class TMyImage2;
 // and the surface's repaint of a region repaints it there too. Made hidden.
 class TSurfaceOverlay : public QWidget {
 public:
-    explicit TSurfaceOverlay(QWidget* surface);
+    TSurfaceOverlay(TMyImage2* surface, const TGame& game);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-};
+    // A cell's box on the surface, `margin` pixels inside the middle lines of its edges:
+    // with a margin of 3 or more it keeps clear of the edges' strokes.
+    QRect CellBox(TCellPos cell, int margin) const;
 
-// A cell's box on the surface, `margin` pixels inside the middle lines of its edges: with a
-// margin of 3 or more it keeps clear of the edges' strokes.
-QRect CellBoxOnScreen(const TMyImage2& surface, const TGame& game, TCellPos cell, int margin);
+    TMyImage2* surface_;
+    const TGame& game_;
+};
 
 } // namespace quarvel

@@ -13,9 +13,7 @@
 namespace quarvel {
 
 TSymmetryMarks::TSymmetryMarks(TMyImage2* surface, const TGame& game)
-    : TSurfaceOverlay(surface)
-    , surface_(surface)
-    , game_(game)
+    : TSurfaceOverlay(surface, game)
 {
 }
 
@@ -45,12 +43,6 @@ std::vector<TCellPos> TSymmetryMarks::Unpaired() const
     return cells;
 }
 
-// Inside the cell, clear of its edges' strokes.
-QRect TSymmetryMarks::CellBox(TCellPos cell) const
-{
-    return CellBoxOnScreen(*surface_, game_, cell, 3);
-}
-
 void TSymmetryMarks::paintEvent(QPaintEvent* event)
 {
     if (surface_->Unit == 0) return;
@@ -60,7 +52,7 @@ void TSymmetryMarks::paintEvent(QPaintEvent* event)
     painter.setBrush(QColor(RedOf(colour_), GreenOf(colour_), BlueOf(colour_)));
     const int width = std::abs(surface_->Unit) >= 10 ? 2 : 1;
     for (const TCellPos& cell : Unpaired()) {
-        const QRect box = CellBox(cell);
+        const QRect box = CellBox(cell, 3); // clear of the edges' strokes
         if (!box.intersects(event->rect())) continue;
         // Four bars, as the cursor's frame.
         painter.drawRect(QRect(box.left(), box.top(), box.width(), width));

@@ -30,10 +30,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QRect CellBox(TCellPos cell) const;
-
-    TMyImage2* surface_;
-    const TGame& game_;
     TSymmetry symmetry_ = syNone;
     TColor colour_ = 0;
 };
