@@ -1,6 +1,7 @@
 #include "assistant.h"
 
 #include "block_check.h"
+#include "deletion_filter.h"
 #include "prober.h"
 #include "search.h"
 #include "search_state.h"
@@ -87,7 +88,11 @@ public:
     TConflict Run()
     {
         std::optional<std::vector<TCellPos>> cells = Attempts();
-        if (!cells && !cancelled_ && Exact(all_, kUnlimited) == vdRefuted) cells = Minimal(all_, kUnlimited);
+        if (!cells && !cancelled_) {
+            const TExact whole = Exact(all_, kUnlimited, stop_);
+            if (whole.Verdict == vdStopped) cancelled_ = true;
+            if (whole.Verdict == vdRefuted) cells = Minimal(all_, kUnlimited);
+        }
         TConflict result;
         result.Cancelled = cancelled_;
         if (cells && !cancelled_) result.Cells = RowOrder(std::move(*cells));
@@ -138,9 +143,9 @@ private:
         for (int order = 0; order < kOrders; ++order) {
             std::optional<std::vector<TCellPos>> cells = ShrinkByRules(Ordered(near, order), probe);
             if (!cells) return std::nullopt;
-            TFiltered filtered = Filter(std::move(*cells), kNodes);
+            TFiltered filtered = Filter(*cells, Reversed(*cells), kNodes);
             if (cancelled_) return std::nullopt;
-            if (filtered.Minimal) return std::move(filtered.Cells);
+            if (!filtered.Ended) return std::move(filtered.Cells);
             if (order == 0 || filtered.Cells.size() < smallest.size()) smallest = std::move(filtered.Cells);
         }
         return Patiently(std::move(smallest));
@@ -185,39 +190,43 @@ private:
     // Without every clue that the rules can refute the rest without, the last first.
     std::optional<std::vector<TCellPos>> ShrinkByRules(std::vector<TCellPos> cells, const TProbing& probe)
     {
-        const TProbing none;
-        for (size_t k = cells.size(); k-- > 0;) {
-            std::vector<TCellPos> rest = Without(cells, k);
-            TVerdict verdict = Refute(rest, none).Verdict;
-            if (verdict == vdOpen && probe.Sweeps > 0) verdict = Refute(rest, probe).Verdict;
-            if (verdict == vdStopped) return std::nullopt;
-            if (verdict == vdRefuted) cells = std::move(rest);
-        }
-        return cells;
+        const TDropTest test = [&](const std::vector<TCellPos>& rest, std::stop_token stop) {
+            const TClueGrid clues = Only(rest);
+            TVerdict verdict = RefuteByRules(clues, TProbing {}, stop).Verdict;
+            if (verdict == vdOpen && probe.Sweeps > 0) verdict = RefuteByRules(clues, probe, stop).Verdict;
+            return TDropTrial {verdict == vdRefuted ? TDrop::Drop : verdict == vdOpen ? TDrop::Keep : TDrop::End, {}};
+        };
+        TFiltered filtered = FilterInParallel(cells, Reversed(cells), test, Never, stop_, threads_);
+        if (filtered.Ended) cancelled_ = true;
+        if (cancelled_) return std::nullopt;
+        return std::move(filtered.Cells);
     }
 
-    struct TFiltered {
-        std::vector<TCellPos> Cells; // without an answer, whether minimal or not
-        bool Minimal = false;
-    };
-
     // The deletion filter by the exact count, from a set with no answer; when a count gives
-    // up after `nodes` choices or is stopped, the set so far, which has no answer either.
-    TFiltered Filter(std::vector<TCellPos> cells, uint64_t nodes)
+    // up after `nodes` choices or is stopped, it ends with the set so far, which has no
+    // answer either. A count that gives up leaves its clue undecided instead when `patient`.
+    TFiltered Filter(std::vector<TCellPos> cells, const std::vector<TCellPos>& candidates, uint64_t nodes,
+        bool patient = false)
     {
-        for (size_t k = cells.size(); k-- > 0;) {
-            std::vector<TCellPos> rest = Without(cells, k);
-            if (Fits(rest)) continue; // an answer found before keeps this clue
-            const TVerdict verdict = Exact(rest, nodes);
-            if (verdict == vdStopped) return {std::move(cells), false};
-            if (verdict == vdRefuted) cells = std::move(rest);
-        }
-        return {std::move(cells), true};
+        const TDropTest test = [&](const std::vector<TCellPos>& rest, std::stop_token stop) {
+            TExact exact = Exact(rest, nodes, stop);
+            TDropTrial trial {TDrop::Keep, [this, answers = std::move(exact.Answers)]() mutable {
+                                  for (TClueGrid& answer : answers)
+                                      answers_.push_back(std::move(answer));
+                              }};
+            if (exact.Verdict == vdRefuted) trial.Outcome = TDrop::Drop;
+            if (exact.Verdict == vdStopped) trial.Outcome = patient && exact.GaveUp ? TDrop::Undecided : TDrop::End;
+            return trial;
+        };
+        const TDropKnown known = [&](const std::vector<TCellPos>& rest) { return Fits(rest); };
+        TFiltered filtered = FilterInParallel(std::move(cells), candidates, test, known, stop_, threads_);
+        if (stop_.stop_requested()) cancelled_ = true;
+        return filtered;
     }
     std::optional<std::vector<TCellPos>> Minimal(std::vector<TCellPos> cells, uint64_t nodes)
     {
-        TFiltered filtered = Filter(std::move(cells), nodes);
-        if (!filtered.Minimal) return std::nullopt;
+        TFiltered filtered = Filter(cells, Reversed(cells), nodes);
+        if (filtered.Ended) return std::nullopt;
         return std::move(filtered.Cells);
     }
 
@@ -231,17 +240,10 @@ private:
         std::vector<TCellPos> undecided = cells;
         for (uint64_t nodes = kNodes; !undecided.empty();
              nodes = nodes >= kLastLimit ? kUnlimited : nodes * 10) {
-            std::vector<TCellPos> gaveUp;
-            for (size_t k = undecided.size(); k-- > 0;) {
-                const auto at = std::find(cells.begin(), cells.end(), undecided[k]);
-                std::vector<TCellPos> rest = Without(cells, static_cast<size_t>(at - cells.begin()));
-                if (Fits(rest)) continue;
-                const TVerdict verdict = Exact(rest, nodes);
-                if (cancelled_) return std::nullopt;
-                if (verdict == vdStopped) gaveUp.insert(gaveUp.begin(), undecided[k]);
-                if (verdict == vdRefuted) cells = std::move(rest);
-            }
-            undecided = std::move(gaveUp);
+            TFiltered filtered = Filter(std::move(cells), Reversed(undecided), nodes, true);
+            if (cancelled_ || filtered.Ended) return std::nullopt;
+            cells = std::move(filtered.Cells);
+            undecided = std::move(filtered.Undecided);
         }
         return cells;
     }
@@ -252,20 +254,24 @@ private:
         if (refutation.Verdict == vdStopped) cancelled_ = true;
         return refutation;
     }
+    struct TExact {
+        TVerdict Verdict = vdOpen;
+        bool GaveUp = false; // stopped after its choices rather than by a stop request
+        std::vector<TClueGrid> Answers; // the clues of each answer found
+    };
     // Refuted when the clues of `cells` have no answer, open when they have one, stopped
     // when the search gave up after `nodes` choices or was stopped.
-    TVerdict Exact(const std::vector<TCellPos>& cells, uint64_t nodes)
+    TExact Exact(const std::vector<TCellPos>& cells, uint64_t nodes, std::stop_token stop) const
     {
-        auto search = std::make_unique<TSearch>(Only(cells), stop_, TSearch::TLimits {nodes, 1});
+        auto search = std::make_unique<TSearch>(Only(cells), std::move(stop), TSearch::TLimits {nodes, 1});
         const TSolveResult count = search->Run({});
+        TExact exact;
         for (const TLoopEdges& answer : count.Solutions)
-            answers_.push_back(AnswerClues(clues_.Rows(), clues_.Cols(), answer));
-        if (!count.Solutions.empty()) return vdOpen;
-        if (count.Cancelled) {
-            cancelled_ = !search->GaveUp();
-            return vdStopped;
-        }
-        return vdRefuted;
+            exact.Answers.push_back(AnswerClues(clues_.Rows(), clues_.Cols(), answer));
+        if (!count.Solutions.empty()) return exact;
+        exact.Verdict = count.Cancelled ? vdStopped : vdRefuted;
+        exact.GaveUp = search->GaveUp();
+        return exact;
     }
     // Whether an answer found before meets the clues of `cells`.
     bool Fits(const std::vector<TCellPos>& cells) const
@@ -283,12 +289,12 @@ private:
             only.SetClue(c.I, c.J, clues_.Clue(c.I, c.J));
         return only;
     }
-    static std::vector<TCellPos> Without(const std::vector<TCellPos>& cells, size_t k)
+    static std::vector<TCellPos> Reversed(std::vector<TCellPos> cells)
     {
-        std::vector<TCellPos> rest = cells;
-        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(k));
-        return rest;
+        std::reverse(cells.begin(), cells.end());
+        return cells;
     }
+    static bool Never(const std::vector<TCellPos>&) { return false; }
     static std::vector<TCellPos> RowOrder(std::vector<TCellPos> cells)
     {
         std::sort(cells.begin(), cells.end(),
@@ -301,6 +307,7 @@ private:
     std::vector<TCellPos> all_;
     std::vector<TClueGrid> answers_; // the clues of every answer of a subset found so far
     bool cancelled_ = false;
+    int threads_ = FilterThreads();
 };
 
 } // namespace
