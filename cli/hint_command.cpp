@@ -64,14 +64,9 @@ bool ParseHint(const std::vector<std::string>& args, THintArgs& parsed)
     return !parsed.file.empty() && parsed.apply == !parsed.output.empty();
 }
 
-constexpr const char* kReasonNames[] = {"clue-full", "clue-needs-rest", "dot-full", "line-goes-on", "dead-end",
-    "small-loop", "loop-done", "adjacent-3s", "diagonal-3s", "clue-corner", "clues-nearby", "inside-outside",
-    "trial"};
-static_assert(std::size(kReasonNames) == rkTrial + 1);
-
 void PrintReason(std::ostream& out, const TMoveReason& reason)
 {
-    out << "why: " << kReasonNames[reason.Kind] << "\n";
+    out << "why: " << ReasonName(reason) << "\n";
     if (reason.Cells.empty() && reason.Dots.empty()) return;
     out << "at:";
     for (const auto* places : {&reason.Cells, &reason.Dots})

@@ -131,7 +131,7 @@ std::optional<TReasonKind> SingleKind(const TEdgeStates& states, TLatticePos at,
 
 TMoveReason ReasonAt(const TEdgeStates& states, TReasonKind kind, const std::vector<TLatticePos>& at)
 {
-    TMoveReason reason {kind, {}, {}};
+    TMoveReason reason {kind, {}, {}, {}};
     for (const TLatticePos p : at)
         (states.IsDot(p) ? reason.Dots : reason.Cells).push_back(p);
     return reason;
@@ -215,7 +215,7 @@ std::optional<TMoveReason> SmallLoopReason(const TEdgeStates& states, const TFor
     const TWalk walk = Walk(states, ends[0], *line);
     if (walk.Closed || !(walk.Last == ends[1])) return std::nullopt;
     if (walk.Length == states.LineCount() && CluesMet(states, PosOf(move.Edge))) return std::nullopt;
-    return TMoveReason {rkNoSmallLoop, {}, ends};
+    return TMoveReason {rkNoSmallLoop, {}, ends, {}};
 }
 
 std::optional<TLatticePos> SomeLine(const TEdgeStates& states)
@@ -234,7 +234,7 @@ std::optional<TMoveReason> LoopDoneReason(const TEdgeStates& states, const TForc
     const TWalk walk = Walk(states, Along(*line)[0], *line);
     if (!walk.Closed || walk.Length != states.LineCount() || !CluesMet(states, std::nullopt))
         return std::nullopt;
-    return TMoveReason {rkLoopDone, {}, {}};
+    return TMoveReason {rkLoopDone, {}, {}, {}};
 }
 
 bool Before(TLatticePos a, TLatticePos b)
@@ -272,7 +272,7 @@ std::optional<TMoveReason> PocketReason(const TEdgeStates& states, const TForced
     for (const TLatticePos end : Along(PosOf(move.Edge))) {
         std::optional<std::vector<TLatticePos>> pocket = Pocket(states, PosOf(move.Edge), end);
         if (pocket && (!reason || pocket->size() < reason->Dots.size()))
-            reason = TMoveReason {rkDeadEnd, {}, std::move(*pocket)};
+            reason = TMoveReason {rkDeadEnd, {}, std::move(*pocket), {}};
     }
     return reason;
 }
@@ -756,13 +756,13 @@ std::optional<TMoveReason> ThreesSideBySideReason(const TEdgeStates& states, con
     const TLatticePos edge = PosOf(move.Edge);
     const std::vector<TLatticePos> beside = Across(edge);
     if (AreThrees(states, beside) && !RectangleMayBeWhole(states, beside[0], beside[1]))
-        return TMoveReason {rkAdjacentThrees, beside, Along(edge)};
+        return TMoveReason {rkAdjacentThrees, beside, Along(edge), {}};
     for (const TLatticePos near : beside) {
         const TLatticePos far = near + (near - edge) + (near - edge);
         if (!AreThrees(states, {near, far})) continue;
         const std::vector<TLatticePos> dots = DotsBetween(near, far);
         if (ProofFrom(states, {near, far, dots[0], dots[1]}, move))
-            return TMoveReason {rkAdjacentThrees, {near, far}, dots};
+            return TMoveReason {rkAdjacentThrees, {near, far}, dots, {}};
     }
     return std::nullopt;
 }
@@ -770,8 +770,8 @@ std::optional<TMoveReason> ThreesSideBySideReason(const TEdgeStates& states, con
 TMoveReason FamilyReason(const TEdgeStates& states, const TForcedEdge& move)
 {
     const TLatticePos edge = PosOf(move.Edge);
-    if (move.Family != rfHard) return TMoveReason {rkTrial, {}, Along(edge)};
-    TMoveReason reason {rkInsideOutside, {}, {}};
+    if (move.Family != rfHard) return TMoveReason {rkTrial, {}, Along(edge), {}};
+    TMoveReason reason {rkInsideOutside, {}, {}, {}};
     for (const TLatticePos cell : Across(edge))
         if (states.IsCell(cell)) reason.Cells.push_back(cell);
     return reason;
@@ -789,6 +789,15 @@ TMoveReason ExplainMove(const TClueGrid& clues, const TKnownEdges& position, con
             TRule(SmallProofReason), TRule(ThreesSideBySideReason), TRule(WindowProofReason)})
         if (std::optional<TMoveReason> reason = rule(states, move)) return *reason;
     return FamilyReason(states, move);
+}
+
+std::string_view ReasonName(const TMoveReason& reason)
+{
+    constexpr std::string_view kNames[] = {"clue-full", "clue-needs-rest", "dot-full", "line-goes-on", "dead-end",
+        "small-loop", "loop-done", "adjacent-3s", "diagonal-3s", "clue-corner", "clues-nearby", "inside-outside",
+        "trial"};
+    static_assert(std::size(kNames) == rkTrial + 1);
+    return reason.Technique.empty() ? kNames[reason.Kind] : reason.Technique;
 }
 
 } // namespace quarvel

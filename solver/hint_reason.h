@@ -6,6 +6,7 @@
 #include "solver.h"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace quarvel {
@@ -33,8 +34,16 @@ struct TMoveReason {
     // (2i, 2j), dots at (2i + 1, 2j + 1); always on the board.
     std::vector<TLatticePos> Cells;
     std::vector<TLatticePos> Dots;
+    // The Id of the catalogue's technique (solver/technique.h) that explains the move, when
+    // one does; empty otherwise.
+    std::string_view Technique;
     friend bool operator==(const TMoveReason&, const TMoveReason&) = default;
 };
+
+// The command line's name of the reason: the technique's Id, else the kind's name
+// (clue-full, clue-needs-rest, dot-full, line-goes-on, dead-end, small-loop, loop-done,
+// adjacent-3s, diagonal-3s, clue-corner, clues-nearby, inside-outside, trial).
+std::string_view ReasonName(const TMoveReason& reason);
 
 // The simplest rule that decides `move` from `position`: a single clue or dot, the loop, a
 // proof from a few clues and dots around the edge (the fewest among small sets, none to
