@@ -240,6 +240,9 @@ public:
 
 private:
     static constexpr size_t kAnswersToLearn = 16;
+    // Beyond the second answer a count looks for more only so long: with a few answers
+    // only, proving there are no more can take far longer than the count to two.
+    static constexpr uint64_t kLearningNodes = 20'000;
 
     // For every set that `chosen` does not take yet, the unit of it that most sets ask for.
     void TakeOneOfEach(std::vector<int>& chosen) const
@@ -291,13 +294,10 @@ private:
         for (int u : chosen)
             for (const TCellPos& cell : units_[static_cast<size_t>(u)])
                 trial.SetClue(cell.I, cell.J, target_.Clue(cell.I, cell.J));
-        const TSearch::TLimits limits {UINT64_MAX, answers};
-        const TSolveResult count = std::make_unique<TSearch>(trial, stop_, limits)->Run({});
-        if (count.Cancelled) {
-            cancelled_ = true;
-            return true;
-        }
-        if (count.Count == scOne) return false;
+        TSolveResult count = Count(trial, {kLearningNodes, answers});
+        if (count.Cancelled && !cancelled_ && !Others(count)) count = Count(trial, {UINT64_MAX, 2});
+        if (cancelled_) return true;
+        if (!count.Cancelled && count.Count == scOne) return false; // else it gave up with others found
         bool other = false;
         for (const TLoopEdges& found : count.Solutions) {
             if (Sorted(found) == answer_) continue;
@@ -306,6 +306,19 @@ private:
         }
         if (!other) possible_ = false; // the answer kept meets no clue of the board
         return true;
+    }
+    // A count that stops at `limits`; one that gives up is Cancelled with what it found.
+    TSolveResult Count(const TClueGrid& trial, TSearch::TLimits limits)
+    {
+        const auto search = std::make_unique<TSearch>(trial, stop_, limits);
+        TSolveResult count = search->Run({});
+        if (count.Cancelled && !search->GaveUp()) cancelled_ = true;
+        return count;
+    }
+    bool Others(const TSolveResult& count) const
+    {
+        return std::any_of(count.Solutions.begin(), count.Solutions.end(),
+            [&](const TLoopEdges& found) { return Sorted(found) != answer_; });
     }
     void Learn(const TLoopEdges& other)
     {
