@@ -140,8 +140,9 @@ int TTechniqueWindow::PicturesWidth() const
     int widest = 0;
     for (const TTechnique& technique : Techniques()) {
         const int unit = TechniqueUnit(technique);
-        // Both pictures of a technique are equally wide; a unit a cell's half, a frame's room besides.
-        widest = std::max(widest, 2 * (2 * technique.Cols + 3) * unit + kPictureGap);
+        // Both pictures of a technique are equally wide: the cells, and at most a unit and a
+        // half beyond the outer dots on either side.
+        widest = std::max(widest, 2 * ((2 * technique.Cols + 3) * unit + 1) + kPictureGap);
     }
     return widest;
 }
