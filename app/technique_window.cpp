@@ -90,8 +90,10 @@ void TTechniqueWindow::FillContents()
     }
     contents_->expandAll();
     contents_->setItemsExpandable(false);
-    contents_->resizeColumnToContents(0); // the widest name with its indentation
-    contents_->setFixedWidth(contents_->columnWidth(0) + 2 * contents_->frameWidth() + 16);
+    // The widest name with its indentation, beside the scroll bar that a long catalogue needs.
+    contents_->resizeColumnToContents(0);
+    contents_->setFixedWidth(contents_->columnWidth(0) + 2 * contents_->frameWidth()
+        + contents_->verticalScrollBar()->sizeHint().width() + 16);
     connect(contents_, &QTreeWidget::currentItemChanged, this,
         [this](QTreeWidgetItem* item) { ItemChosen(item); });
 }
@@ -101,6 +103,7 @@ QWidget* TTechniqueWindow::MakePage()
     auto* page = new QWidget;
     name_ = new QLabel(page);
     SetPixelSize(name_, kNamePixels, true);
+    name_->setWordWrap(true); // a long name takes two lines rather than the page's width
     explanation_ = new QLabel(page);
     SetPixelSize(explanation_, kTextPixels);
     explanation_->setWordWrap(true);
