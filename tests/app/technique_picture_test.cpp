@@ -24,9 +24,9 @@ bool Shows(const QImage& picture, const QRect& pixels, TColor colour)
 TTechnique Fragment(int rows, int cols, uint8_t border)
 {
     // A 3 in the top left cell, the edge above it a line and the one left of it crossed;
-    // what follows is the line below it.
+    // what follows is the line below it. The technique looks at the 3 and its top right dot.
     return {"fragment", rfEasy, rows, cols, border, {{{2, 2}, 3}}, {{{1, 2}, esLine}, {{2, 1}, esCrossed}},
-        {{{3, 2}, esLine}}, {{2, 2}}};
+        {{{3, 2}, esLine}}, {{2, 2}, {1, 3}}};
 }
 
 } // namespace
@@ -75,6 +75,8 @@ private slots:
         const QRect above = below.translated(0, -2 * kUnit);
         const QPoint corner((border & fbLeft) ? kUnit / 2 : 0, (border & fbTop) ? kUnit / 2 : 0);
         QVERIFY(Shows(before, above.translated(corner), kPlainPalette.Line));
+        QVERIFY(
+            Shows(before, QRect(3 * kUnit - 1, kUnit - 1, 3, 3).translated(corner), kPlainPalette.HintMove));
         QVERIFY(!Shows(before, below.translated(corner), kPlainPalette.HintMove));
         QVERIFY(Shows(after, below.translated(corner), kPlainPalette.HintMove));
     }
