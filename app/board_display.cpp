@@ -34,6 +34,17 @@ int NoteTop(const QRect& room, const QRect& board, const std::vector<QPoint>& ma
 }
 } // namespace
 
+void PrepareBoardSurface(TMyImage2& surface, int unit)
+{
+    surface.Clear(clMaroon);
+    surface.SetUnit(unit);
+    surface.ScaleAxes(1, -1);
+    surface.SetFontColor(clOlive);
+    surface.SetFontSize(unit);
+    surface.SetFontPitch(fpFixed);
+    surface.SetFontStyle(fsBold);
+}
+
 TBoardDisplay::TBoardDisplay(TPlayModel& model, TMainControls& ui)
     : model_(model)
     , ui_(ui)
@@ -54,13 +65,7 @@ TMyImage* TBoardDisplay::CreateSurface()
     ui_.RadioGroupNumber->raise();
     ui_.LabelHint->raise();
     ui_.LabelStatus->raise();
-    image_->Clear(clMaroon);
-    image_->SetUnit(view_.Bars().Unit); // the zoom the track bar starts at
-    image_->ScaleAxes(1, -1);
-    image_->SetFontColor(clOlive);
-    image_->SetFontSize(view_.Bars().Unit);
-    image_->SetFontPitch(fpFixed);
-    image_->SetFontStyle(fsBold);
+    PrepareBoardSurface(*image_, view_.Bars().Unit); // the zoom the track bar starts at
     renderer_.SetSurface(image_);
     view_.SetSurface(image_);
     crosses_ = new TCrossMarks(image_, model_.Game());

@@ -22,7 +22,13 @@ class TAssistMarks;
 class TCrossMarks;
 class TSymmetryMarks;
 class TMyImage;
+class TMyImage2;
 class TPlayModel;
+
+// A surface made ready for the board at `unit` pixels a world unit: the board's matrix,
+// its clue font and the maroon of the outside. The window's board and the guide's pictures
+// start from the same.
+void PrepareBoardSurface(TMyImage2& surface, int unit);
 
 // The board on the screen: its surface, the drawing of the game with the displays chosen
 // in the window, and the view's zoom and scrolling. The surface is made once the board

@@ -64,6 +64,8 @@ const TCommandDeclaration& Declaration(TCommand command)
         {QT_TRANSLATE_NOOP("TCommandActions",
              "遊び方と操作の説明を開きます（ボタンを押している間は，要点を盤の上に表示します）"),
             {Qt::Key_F1}},
+        {QT_TRANSLATE_NOOP("TCommandActions", "解き方のテクニックを，盤の図と理由で一つずつ見ます"),
+            {Qt::SHIFT | Qt::Key_F1}, QT_TRANSLATE_NOOP("TCommandActions", "テクニック")},
         {QT_TRANSLATE_NOOP("TCommandActions", "プログラムを終了します"), {Qt::CTRL | Qt::Key_Q}},
     }};
     return declarations.at(static_cast<size_t>(command));

@@ -58,24 +58,23 @@ void TCrossMarks::Refresh()
     update();
 }
 
-TCrossMarks::TCross TCrossMarks::CrossOf(TLatticePos edge, bool emphasised) const
+// Two diagonals, without antialiasing, as every line of the board.
+void PaintCross(QPainter& painter, QPoint centre, int unit, bool emphasised, TColor colour)
 {
-    const TWorldPoint at = TBoardGeometry(game_).ElemPoint(edge.Row, edge.Col);
-    const TPixel centre = surface_->ToScreen(at.X, at.Y);
-    const int unit = std::abs(surface_->Unit);
     const int reach
         = std::max(1, static_cast<int>(std::lround(unit * (emphasised ? kEmphasisedReach : kReach))));
     const int width = (unit >= 12 ? 2 : 1) + (emphasised ? 1 : 0);
-    return {QPoint(centre.X, centre.Y), reach, width};
+    painter.setPen(QPen(ToQColor(colour), width, Qt::SolidLine, Qt::FlatCap));
+    const QPoint down(reach, reach), up(reach, -reach);
+    painter.drawLine(centre - down, centre + down);
+    painter.drawLine(centre - up, centre + up);
 }
 
-// Two diagonals, without antialiasing, as every line of the board.
-void TCrossMarks::Paint(QPainter& painter, const TCross& cross, TColor colour) const
+void TCrossMarks::Paint(QPainter& painter, TLatticePos edge, bool emphasised, TColor colour) const
 {
-    painter.setPen(QPen(ToQColor(colour), cross.Width, Qt::SolidLine, Qt::FlatCap));
-    const QPoint down(cross.Reach, cross.Reach), up(cross.Reach, -cross.Reach);
-    painter.drawLine(cross.Centre - down, cross.Centre + down);
-    painter.drawLine(cross.Centre - up, cross.Centre + up);
+    const TWorldPoint at = TBoardGeometry(game_).ElemPoint(edge.Row, edge.Col);
+    const TPixel centre = surface_->ToScreen(at.X, at.Y);
+    PaintCross(painter, QPoint(centre.X, centre.Y), std::abs(surface_->Unit), emphasised, colour);
 }
 
 // The crossed edges whose crosses may reach into `pixels`: the lattice rows and columns
@@ -95,7 +94,7 @@ void TCrossMarks::PaintAll(QPainter& painter, const QRect& pixels) const
     for (int row = firstRow; row <= lastRow; ++row)
         for (int col = firstCol + (firstCol + row + 1) % 2; col <= lastCol; col += 2)
             if (game_.IsEdgeOfPuzzle(row, col) && game_.Board.Unchecked(row, col).EdgeState() < 0)
-                Paint(painter, CrossOf({row, col}, false), colour_);
+                Paint(painter, {row, col}, false, colour_);
 }
 
 void TCrossMarks::paintEvent(QPaintEvent* event)
@@ -104,7 +103,7 @@ void TCrossMarks::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing, false);
     if (all_ && surface_->Unit != 0) PaintAll(painter, event->rect());
     for (const TLatticePos& edge : emphasised_)
-        Paint(painter, CrossOf(edge, true), emphasis_);
+        Paint(painter, edge, true, emphasis_);
 }
 
 } // namespace quarvel

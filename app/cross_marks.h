@@ -5,12 +5,18 @@
 
 #include "surface_overlay.h"
 
+#include <QPoint>
+
 #include <vector>
 
 namespace quarvel {
 
 class TGame;
 class TMyImage2;
+
+// One cross as the board shows a crossed edge: two diagonals about `centre`, sized by the
+// board's unit in pixels, larger and bolder when emphasised (a hint's).
+void PaintCross(QPainter& painter, QPoint centre, int unit, bool emphasised, TColor colour);
 
 // Crossed-out edges shown as small crosses over the board surface, so that the board's own
 // drawing, where a crossed edge shows the background, stays as it is. The crosses follow
@@ -30,13 +36,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct TCross {
-        QPoint Centre;
-        int Reach = 0; // from the centre along each diagonal
-        int Width = 1;
-    };
-    TCross CrossOf(TLatticePos edge, bool emphasised) const;
-    void Paint(QPainter& painter, const TCross& cross, TColor colour) const;
+    void Paint(QPainter& painter, TLatticePos edge, bool emphasised, TColor colour) const;
     void PaintAll(QPainter& painter, const QRect& pixels) const;
     void Refresh();
 

@@ -7,6 +7,7 @@
 #include "error_dispatch.h"
 #include "help_window.h"
 #include "surface/myimageu.h"
+#include "technique_window.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -119,6 +120,7 @@ void TFormMain::ConnectCommands()
         {C::Print, nullptr, [this] { SheetClick(TSheetUse::Print); }, this},
         {C::Export, nullptr, [this] { SheetClick(TSheetUse::Export); }, this},
         {C::Help, ui_.ButtonSetsumei, [this] { ShowHelpWindow(); }},
+        {C::Techniques, nullptr, [this] { ShowTechniqueWindow(); }, this},
         {C::Quit, ui_.ButtonClose, [this] { ButtonCloseClick(); }},
     };
     for (TCommand command : {C::Undo, C::Redo}) // the clues' steps, while editing
@@ -129,7 +131,9 @@ void TFormMain::ConnectCommands()
         if (binding.Place) commands_.Place(binding.Command, binding.Place);
         if (binding.Handler) commands_.On(binding.Command, binding.Handler);
     }
-    ui_.MenuHelp->addAction(commands_.Action(C::Help));
+    ui_.MenuHelp->addActions({commands_.Action(C::Help), commands_.Action(C::Techniques)});
+    connect(&hints_, &THintPanel::TechniqueAsked, this,
+        [this](const QString& id) { Guarded([&] { ShowTechniqueWindow(id.toStdString()); }); });
     connect(ui_.MenuGame, &QMenu::aboutToShow, this, [this] { FillGameMenu(); });
     FillGameMenu();
 }
@@ -188,8 +192,12 @@ void TFormMain::ConnectControls()
         [this] { Guarded([this] { answers_.ButtonChigaiClick(); }); });
     for (QAction* action : {ui_.ActionMistakes, ui_.ActionSides})
         connect(action, &QAction::toggled, this, [this] { Guarded([this] { board_.RefreshMarks(); }); });
-    connect(ui_.ActionClearColours, &QAction::toggled, this,
-        [this](bool clear) { Guarded([&] { board_.ShowClearColours(clear); }); });
+    connect(ui_.ActionClearColours, &QAction::toggled, this, [this](bool clear) {
+        Guarded([&] {
+            board_.ShowClearColours(clear);
+            if (techniqueWindow_) techniqueWindow_->SetPalette(board_.Renderer().Palette());
+        });
+    });
     connect(ui_.Symmetries, &QActionGroup::triggered, this, [this](QAction* action) {
         Guarded([&] {
             board_.SetEditSymmetry(static_cast<TSymmetry>(action->data().toInt()));
@@ -511,6 +519,19 @@ void TFormMain::ShowHelpWindow()
     helpWindow_->show();
     helpWindow_->raise();
     helpWindow_->activateWindow();
+}
+
+// Beside the help: the game goes on while the player reads. The pictures take the board's
+// palette, and follow it while the window stays open.
+void TFormMain::ShowTechniqueWindow(std::string_view id)
+{
+    if (!techniqueWindow_) techniqueWindow_ = new TTechniqueWindow(board_.Renderer().Palette(), this);
+    techniqueWindow_->setWindowFlag(Qt::Window);
+    techniqueWindow_->SetPalette(board_.Renderer().Palette());
+    if (!id.empty()) techniqueWindow_->ShowTechnique(id);
+    techniqueWindow_->show();
+    techniqueWindow_->raise();
+    techniqueWindow_->activateWindow();
 }
 
 bool TFormMain::MayDiscard(const QString& question)

@@ -32,6 +32,7 @@ namespace quarvel {
 
 class TCursorMark;
 class THelpWindow;
+class TTechniqueWindow;
 class TMyImage;
 
 // The main window, a front end to the play model: it turns clicks, keys and drops into the
@@ -82,6 +83,7 @@ public:
     TMainControls& Controls() { return ui_; }
     const TCommandActions& Commands() const { return commands_; }
     TMyImage* Image() const { return board_.Image(); }
+    TBoardDisplay& Display() { return board_; }
     TViewNavigator& View() { return board_.View(); }
     uint8_t Mode() const { return model_.Mode(); }
     bool Modified() const { return model_.Modified(); }
@@ -97,6 +99,8 @@ public:
     void SetGenerateSeed(uint64_t seed) { generator_.SetGenerateSeed(seed); }
     const TKeyCursor& KeyCursor() const { return keyCursor_; }
     THelpWindow* HelpWindow() const { return helpWindow_; } // null until first asked for
+    TTechniqueWindow* TechniqueWindow() const { return techniqueWindow_; } // null until first asked for
+    THintPanel& Hints() { return hints_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -132,6 +136,7 @@ private:
     void ButtonSetsumeiMouseUp();
     void ButtonSetsumeiClick();
     void ShowHelpWindow();
+    void ShowTechniqueWindow(std::string_view id = {}); // at that technique's page, if any
     void ButtonCloseClick();
     bool MayDiscard(const QString& question);
     bool CommandKey(const QKeyEvent& key);
@@ -218,6 +223,7 @@ private:
     TKeyCursor keyCursor_;
     TCursorMark* cursorMark_ = nullptr; // made with the surface
     THelpWindow* helpWindow_ = nullptr;
+    TTechniqueWindow* techniqueWindow_ = nullptr;
     QElapsedTimer helpHeld_; // since the help button was pressed
     bool helpWasHeld_ = false; // its release ends a look at the short help, not a click
     std::optional<TLatticePos> hoverCell_; // the editor's cell under the mouse

@@ -7,6 +7,7 @@
 #include "hint_text.h"
 #include "play/play_model.h"
 #include "solver/known_edges.h"
+#include "solver/technique.h"
 #include "surface/my_image.h"
 
 #include <QLabel>
@@ -25,10 +26,11 @@ THintPanel::THintPanel(TPlayModel& model, TBoardDisplay& board, QLabel* line)
         [this](const QVariant& result) { Guarded([&] { HintFound(result.value<THint>()); }); });
     connect(&hintJob_, &TBackgroundJob::Failed, this, [this](const QString& reason) {
         Guarded([&] {
-            line_->setText(tr("ヒントを探せませんでした：%1").arg(reason));
+            ShowLine(tr("ヒントを探せませんでした：%1").arg(reason));
             line_->show();
         });
     });
+    connect(line_, &QLabel::linkActivated, this, [this](const QString& id) { emit TechniqueAsked(id); });
 }
 
 void THintPanel::HintClick()
@@ -39,13 +41,15 @@ void THintPanel::HintClick()
         return;
     }
     HideHint();
-    line_->setText(tr("ヒントを探しています…"));
+    ShowLine(tr("ヒントを探しています…"));
     PlaceLine();
     line_->show();
     hintAt_ = model_.Game().HistoryCount;
     hintJob_.Restart(
-        [clues = CluesOf(model_.Game()), position = KnownEdgesOf(model_.Game())](std::stop_token stop,
-            const TProgressReport&) { return QVariant::fromValue(FindHint(clues, position, stop)); });
+        [finder = finder_, clues = CluesOf(model_.Game()), position = KnownEdgesOf(model_.Game())](
+            std::stop_token stop, const TProgressReport&) {
+            return QVariant::fromValue(finder(clues, position, stop));
+        });
 }
 
 void THintPanel::HintFound(const THint& hint)
@@ -55,7 +59,8 @@ void THintPanel::HintFound(const THint& hint)
     showingHint_ = true;
     // Seeing the move or the mistakes is help, whether or not the hint is then played.
     if (hint.Kind == hkMove || hint.Kind == hkMistakes) model_.HintShown();
-    line_->setText(HintLine(hint));
+    const bool explained = hint.Kind == hkMove && !hint.FromAnswer;
+    ShowLine(HintLine(hint), explained ? hint.Reason.Technique : std::string_view());
     line_->show();
     ShowHintMarks();
 }
@@ -123,6 +128,22 @@ std::vector<TLatticePos> THintPanel::MarkedPlaces() const
             add(known.Edge.Row, known.Edge.Col);
     }
     return places;
+}
+
+// A move that a technique of the guide explains links to its page; any other line is plain
+// text, and lets the mouse through to the board beneath it.
+void THintPanel::ShowLine(const QString& text, std::string_view technique)
+{
+    const bool link = !technique.empty() && TechniqueNamed(technique);
+    line_->setTextFormat(link ? Qt::RichText : Qt::PlainText);
+    line_->setTextInteractionFlags(link ? Qt::LinksAccessibleByMouse : Qt::NoTextInteraction);
+    line_->setAttribute(Qt::WA_TransparentForMouseEvents, !link);
+    if (!link) {
+        line_->setText(text);
+        return;
+    }
+    const QString id = QString::fromUtf8(technique.data(), static_cast<qsizetype>(technique.size()));
+    line_->setText(QStringLiteral("%1 <a href=\"%2\">%3</a>").arg(text.toHtmlEscaped(), id, tr("図解")));
 }
 
 // The line keeps off the board where there is room for it; on a board that fills the

@@ -5,6 +5,9 @@
 
 #include <QObject>
 
+#include <functional>
+#include <stop_token>
+
 class QLabel;
 
 namespace quarvel {
@@ -26,12 +29,20 @@ public:
     void ShowHintMarks(); // the hint's marks over the board, after a whole redraw
     bool Showing() const { return showingHint_; }
     bool Finding() const { return hintJob_.Running(); }
+    // What the hint's job asks: FindHint unless a test gives another.
+    using TFinder = std::function<THint(const TClueGrid&, const TKnownEdges&, std::stop_token)>;
+    void SetFinder(TFinder finder) { finder_ = std::move(finder); }
+
+signals:
+    // The line's link to the guide's page of the technique that explains the move.
+    void TechniqueAsked(const QString& id);
 
 private:
     void HintFound(const THint& hint);
     QString HintLine(const THint& hint) const;
     void MarkReason(const TMoveReason& reason);
     std::vector<TLatticePos> MarkedPlaces() const;
+    void ShowLine(const QString& text, std::string_view technique = {});
     void PlaceLine();
     void PlayHint();
 
@@ -39,6 +50,9 @@ private:
     TBoardDisplay& board_;
     QLabel* line_;
     TBackgroundJob hintJob_;
+    TFinder finder_ = [](const TClueGrid& clues, const TKnownEdges& position, std::stop_token stop) {
+        return FindHint(clues, position, stop);
+    };
     THint hint_;
     bool showingHint_ = false;
     int hintAt_ = -1; // the history's length when the hint was found

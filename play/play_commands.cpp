@@ -9,7 +9,7 @@ namespace quarvel {
 namespace {
 constexpr std::array<const char*, kCommandCount> kNames {"Open", "Paste", "New", "NewSized", "Generate",
     "Save", "Code", "OpenAll", "PasteAll", "NewGame", "Start", "Continue", "Undo", "Redo", "Hint", "Assist",
-    "Pause", "SaveAll", "Print", "Export", "Help", "Quit"};
+    "Pause", "SaveAll", "Print", "Export", "Help", "Techniques", "Quit"};
 }
 
 const char* CommandName(TCommand command)
@@ -46,6 +46,7 @@ TCommandSet EnabledCommands(const TPlayModel& model)
     set(TCommand::Print, true);
     set(TCommand::Export, true);
     set(TCommand::Help, true);
+    set(TCommand::Techniques, true);
     set(TCommand::Quit, true);
     return on;
 }

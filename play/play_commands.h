@@ -32,6 +32,7 @@ enum class TCommand {
     Print,
     Export,
     Help,
+    Techniques,
     Quit,
 };
 constexpr int kCommandCount = static_cast<int>(TCommand::Quit) + 1;

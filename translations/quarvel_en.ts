@@ -90,7 +90,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../app/form_main.cpp" line="+163"/>
+        <location filename="../app/form_main.cpp" line="+167"/>
         <source>一手進む</source>
         <translation>Redo move</translation>
     </message>
@@ -146,6 +146,16 @@
     </message>
     <message>
         <location line="+3"/>
+        <source>解き方のテクニックを，盤の図と理由で一つずつ見ます</source>
+        <translation>Shows the techniques of solving one by one, each with pictures of the board and why it holds</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>テクニック</source>
+        <translation>Techniques</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>プログラムを終了します</source>
         <translation>Quits the program</translation>
     </message>
@@ -673,12 +683,7 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>Hints and displays</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>&lt;p&gt;&lt;b&gt;ヒント&lt;/b&gt;（H，ゲームメニュー）は，今の盤を問題の答えと比べます．答えと合わない線や×があれば，それを示して数だけ言います（何が正しいかは言いません）．なければ，いちばん易しい推理で決まる次の辺を示し，その推理が見る数と点に印をつけて，盤の下の行にレベルと理由を書きます．もう一度押すか Enter で，その手を打ちます．ヒントの助けで解いたゲームには，お祝いは出ますが記録は残りません．&lt;/p&gt;&lt;p&gt;&lt;b&gt;一手戻る&lt;/b&gt;（Ctrl＋Z）は一手を，中クリックの×なら全部を一度に戻します．&lt;b&gt;一手進む&lt;/b&gt;（Ctrl＋Y）は，戻した手をもう一度打ちます．&lt;/p&gt;&lt;p&gt;&lt;b&gt;表示&lt;/b&gt;メニュー：&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;誤りを表示&lt;/b&gt;：もう満たせない数，行き場のない線の端，答えになりえない閉じた輪を示します．&lt;/li&gt;&lt;li&gt;&lt;b&gt;内外を表示&lt;/b&gt;：自分の線と×から輪の内か外かが決まるマスに色をつけます．&lt;/li&gt;&lt;li&gt;&lt;b&gt;見やすい色&lt;/b&gt;：白地に黒い線と，色覚の違いがあっても見分けやすい色で描きます．&lt;/li&gt;&lt;li&gt;&lt;b&gt;×を表示&lt;/b&gt;：×にした辺に小さな×を描きます（ふだん×の辺は何も描かれず，消えて見えます）．ヒントは，誤って×にした辺と×にすべき辺を，いつも大きな×で示します．&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Hint&lt;/b&gt; (H, Game menu) compares the board with the puzzle&apos;s answer. When lines or crosses do not fit the answer, it marks them and says how many (not what is right). Otherwise it marks the next edge that the easiest reasoning decides, marks the numbers and dots that reasoning looks at, and names the level and the reason in a line along the foot of the board. A second press, or Enter, makes that move. A game solved with a hint&apos;s help is congratulated but sets no record.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Undo move&lt;/b&gt; (Ctrl+Z) takes back one move, or a whole middle-click cross-out at once; &lt;b&gt;Redo move&lt;/b&gt; (Ctrl+Y) makes again a move taken back.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;View&lt;/b&gt; menu:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Show mistakes&lt;/b&gt;: numbers that can no longer be met, line ends with no way on, and closed loops that cannot be the answer.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Show inside and outside&lt;/b&gt;: tints the cells whose side of the loop follows from your own lines and crosses.&lt;/li&gt;&lt;li&gt;&lt;b&gt;High-contrast colours&lt;/b&gt;: black lines on white, in colours that stay apart for the common forms of colour blindness.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Show crosses&lt;/b&gt;: draws a small cross on each crossed-out edge (otherwise a crossed-out edge is drawn as nothing and seems gone). A hint always marks an edge wrongly crossed out, or one to cross out, with a large cross.&lt;/li&gt;&lt;/ul&gt;</translation>
-    </message>
-    <message>
-        <location line="+16"/>
+        <location line="+20"/>
         <source>コード</source>
         <translation>Codes</translation>
     </message>
@@ -693,12 +698,17 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>Making puzzles</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-44"/>
         <source>&lt;p&gt;&lt;b&gt;新しいゲーム&lt;/b&gt;（N，ゲームメニュー）は，前に選んだ大きさとレベル（初めは 10×10 の普通）で問題を作り，パズル実行の盤に置きます．&lt;b&gt;開始&lt;/b&gt;（S）で時計が動きます．手を打ったゲームの途中なら先に確かめますが，作っただけでまだ打っていない問題なら何も聞きません．&lt;/p&gt;&lt;p&gt;&lt;b&gt;自動作成&lt;/b&gt;（Shift＋N）は，大きさ（縦横それぞれ 1～125 マス）とレベルを選んでから作ります：易しい，普通，難しい，超難．どの問題も答えは一つで，そのレベルの推理だけで解け，一つ下のレベルでは解けません．作っている間も窓は使えて，取り消すこともできます．&lt;/p&gt;&lt;p&gt;数字を置くマスの並びの対称性も選べます：点対称（初めはこれ．出版される問題の多くと同じ），90度回転対称，左右対称，上下対称，上下左右対称，対角線対称，なし．数字そのものは答えから決まり，対称に並んだマスの組のどれを除いても，そのレベルでは解けなくなります．&lt;/p&gt;&lt;p&gt;作った問題の名前は数から決まるので，同じ問題の記録は同じ名前で残ります．&lt;b&gt;開く&lt;/b&gt;（Ctrl＋O）で，ファイルの問題や保存したゲームも遊べます．&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;New game&lt;/b&gt; (N, Game menu) makes a puzzle of the size and level chosen last (10 × 10 normal the first time) and puts it on the Playing board. &lt;b&gt;Start&lt;/b&gt; (S) starts the clock. During a game with moves it asks first; a puzzle just made and not yet played asks nothing.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Generate&lt;/b&gt; (Shift+N) asks for the size (1 to 125 cells each way) and the level first: easy, normal, hard or expert. Every puzzle made has one answer, which the level&apos;s reasoning finds without guessing and the level below does not. The window stays usable while it works, and it can be cancelled.&lt;/p&gt;&lt;p&gt;You may also choose the symmetry of the cells that hold numbers: half turn (offered first, as in most published puzzles), quarter turn, mirrored left to right, mirrored top to bottom, both mirrors, across the diagonal, or none. The numbers follow the answer, and no group of cells that the symmetry pairs could lose its numbers without the level failing to solve the puzzle.&lt;/p&gt;&lt;p&gt;A made puzzle is named after its numbers, so the records of the same puzzle keep the same name. &lt;b&gt;Open&lt;/b&gt; (Ctrl+O) plays puzzles and saved games from files.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+14"/>
+        <source>&lt;p&gt;&lt;b&gt;ヒント&lt;/b&gt;（H，ゲームメニュー）は，今の盤を問題の答えと比べます．答えと合わない線や×があれば，それを示して数だけ言います（何が正しいかは言いません）．なければ，いちばん易しい推理で決まる次の辺を示し，その推理が見る数と点に印をつけて，盤の下の行にレベルと理由を書きます．もう一度押すか Enter で，その手を打ちます．ヒントの助けで解いたゲームには，お祝いは出ますが記録は残りません．&lt;/p&gt;&lt;p&gt;&lt;b&gt;テクニック&lt;/b&gt;（Shift＋F1，ヘルプメニュー）は，解き方のテクニックを易しいものから順に，盤の一部を描いた前と後の図と，なぜそうなるかの説明で見せます．ヒントの行に&lt;b&gt;図解&lt;/b&gt;があれば，その手を決めたテクニックのページを開きます．&lt;/p&gt;&lt;p&gt;&lt;b&gt;一手戻る&lt;/b&gt;（Ctrl＋Z）は一手を，中クリックの×なら全部を一度に戻します．&lt;b&gt;一手進む&lt;/b&gt;（Ctrl＋Y）は，戻した手をもう一度打ちます．&lt;/p&gt;&lt;p&gt;&lt;b&gt;表示&lt;/b&gt;メニュー：&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;誤りを表示&lt;/b&gt;：もう満たせない数，行き場のない線の端，答えになりえない閉じた輪を示します．&lt;/li&gt;&lt;li&gt;&lt;b&gt;内外を表示&lt;/b&gt;：自分の線と×から輪の内か外かが決まるマスに色をつけます．&lt;/li&gt;&lt;li&gt;&lt;b&gt;見やすい色&lt;/b&gt;：白地に黒い線と，色覚の違いがあっても見分けやすい色で描きます．&lt;/li&gt;&lt;li&gt;&lt;b&gt;×を表示&lt;/b&gt;：×にした辺に小さな×を描きます（ふだん×の辺は何も描かれず，消えて見えます）．ヒントは，誤って×にした辺と×にすべき辺を，いつも大きな×で示します．&lt;/li&gt;&lt;/ul&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Hint&lt;/b&gt; (H, Game menu) compares the board with the puzzle&apos;s answer. When lines or crosses do not fit the answer, it marks them and says how many (not what is right). Otherwise it marks the next edge that the easiest reasoning decides, marks the numbers and dots that reasoning looks at, and names the level and the reason in a line along the foot of the board. A second press, or Enter, makes that move. A game solved with a hint&apos;s help is congratulated but sets no record.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Techniques&lt;/b&gt; (Shift+F1, Help menu) shows the techniques of solving, the easiest first, each with a picture of part of a board before and after, and why it holds. When the hint&apos;s line shows &lt;b&gt;See how&lt;/b&gt;, it opens the page of the technique that decided the move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Undo move&lt;/b&gt; (Ctrl+Z) takes back one move, or a whole middle-click cross-out at once; &lt;b&gt;Redo move&lt;/b&gt; (Ctrl+Y) makes again a move taken back.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;View&lt;/b&gt; menu:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Show mistakes&lt;/b&gt;: numbers that can no longer be met, line ends with no way on, and closed loops that cannot be the answer.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Show inside and outside&lt;/b&gt;: tints the cells whose side of the loop follows from your own lines and crosses.&lt;/li&gt;&lt;li&gt;&lt;b&gt;High-contrast colours&lt;/b&gt;: black lines on white, in colours that stay apart for the common forms of colour blindness.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Show crosses&lt;/b&gt;: draws a small cross on each crossed-out edge (otherwise a crossed-out edge is drawn as nothing and seems gone). A hint always marks an edge wrongly crossed out, or one to cross out, with a large cross.&lt;/li&gt;&lt;/ul&gt;</translation>
+    </message>
+    <message>
+        <location line="+31"/>
         <source>&lt;p&gt;&lt;b&gt;問題編集&lt;/b&gt;（Ctrl＋1）で&lt;b&gt;新規&lt;/b&gt;を押して大きさを選ぶか，&lt;b&gt;大きさを指定して新規&lt;/b&gt;（Ctrl＋N）で縦と横のマスの数を決めます．マスをクリックして，出てくる候補から数を選びます．キーなら，矢印でマスのカーソルを動かし，0～3 で数を入れ，Delete か Space で消します．&lt;/p&gt;&lt;p&gt;数を変えるたびに，ボタンの下に答えの数が出ます（後ろで数えます）：解：一意（とそのレベル），解：複数，解：なし．複数のときは&lt;b&gt;違いを表示&lt;/b&gt;で，二つの答えの違う辺を見せます．&lt;/p&gt;&lt;p&gt;&lt;b&gt;表示&lt;/b&gt;メニューの&lt;b&gt;対称の目安（問題編集）&lt;/b&gt;で対称性を選ぶと，数のあるマスと対になるのにまだ数のないマスが枠で示されます．数を置くのは作者です．&lt;/p&gt;&lt;p&gt;答えの数が分かると，その下の&lt;b&gt;補助&lt;/b&gt;が後ろで提案を探し，盤に印をつけて，盤の下の行で説明します．解：複数なら，&lt;b&gt;解1&lt;/b&gt;か&lt;b&gt;解2&lt;/b&gt;（違いを表示の二つの答え）に合わせて，解が一つになる最も少ない数を盤に色の数字で示します．解：なしなら，同時には成り立たない最小の数の組を誤りの色の枠で示します．解：一意なら，外しても解が一つのままで，選んだレベル（初めはその問題のレベル）までの推論で解ける数を斜線の枠で示します．どれも対称の目安の対称性を保ちます．&lt;b&gt;手掛かりを足す&lt;/b&gt;か&lt;b&gt;手掛かりを外す&lt;/b&gt;（Ctrl＋Shift＋A）を押すまで，盤は変わりません．数を変えると提案は消え，探し直します．&lt;/p&gt;&lt;p&gt;問題編集の&lt;b&gt;元に戻す&lt;/b&gt;（Ctrl＋Z）は数の変更を一つ戻し，&lt;b&gt;やり直す&lt;/b&gt;（Ctrl＋Y，Ctrl＋Shift＋Z）は戻した変更をもう一度します（ゲームメニューにもあります）．補助の提案は全部で一つの変更です．新規，開く，貼り付け，自動作成で，戻せる変更はなくなります．保存した時の数に戻れば，保存済みに戻ります．&lt;/p&gt;&lt;p&gt;&lt;b&gt;保存&lt;/b&gt;は問題を書き，同じフォルダに CrossCheck.txt（行と列ごとの数の個数）も書きます．&lt;/p&gt;</source>
         <translation>&lt;p&gt;In &lt;b&gt;Editing&lt;/b&gt; (Ctrl+1), press &lt;b&gt;New&lt;/b&gt; and choose a size, or give the rows and columns with &lt;b&gt;New board of any size&lt;/b&gt; (Ctrl+N). Click a cell and choose its number from the list that appears. With the keys, the arrows move a cursor over the cells, 0 to 3 set the number and Delete or Space takes it away.&lt;/p&gt;&lt;p&gt;After every change the panel shows how many answers the numbers allow, counted in the background: One answer (with its level), Several answers or No answer. With several, &lt;b&gt;Show differences&lt;/b&gt; shows the edges where two answers differ.&lt;/p&gt;&lt;p&gt;Choose a symmetry under &lt;b&gt;Symmetry guide (editing)&lt;/b&gt; in the &lt;b&gt;View&lt;/b&gt; menu, and each cell that it pairs with a cell holding a number, but that holds none yet, is framed. Placing the numbers stays yours.&lt;/p&gt;&lt;p&gt;Once the count is known, the &lt;b&gt;assistant&lt;/b&gt; under it looks for a proposal in the background, marks it on the board and says it in a line along the foot of the board. With several answers it shows, as coloured digits, the fewest numbers that leave one answer, taken from &lt;b&gt;Ans.1&lt;/b&gt; or &lt;b&gt;Ans.2&lt;/b&gt; (the two answers of Show differences). With no answer it frames, in the mistakes&apos; colour, a smallest set of numbers that cannot all hold together. With one answer it frames and strikes through the numbers that can go while the answer stays one and reasoning up to the level chosen (at first the puzzle&apos;s own) still solves it. Each keeps the symmetry of the symmetry guide. The board changes only when you press &lt;b&gt;Add clues&lt;/b&gt; or &lt;b&gt;Remove clues&lt;/b&gt; (Ctrl+Shift+A); a change of the numbers drops the proposal and looks again.&lt;/p&gt;&lt;p&gt;In Editing, &lt;b&gt;Undo clue change&lt;/b&gt; (Ctrl+Z) takes back the last change of the numbers and &lt;b&gt;Redo clue change&lt;/b&gt; (Ctrl+Y, Ctrl+Shift+Z) makes it again (both in the Game menu too). A proposal of the assistant is one change, whatever its size. New, Open, Paste and Generate start with nothing to undo; back at the numbers last saved, the puzzle counts as saved again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; writes the puzzle, and CrossCheck.txt (the count of each number by row and column) beside it.&lt;/p&gt;</translation>
     </message>
@@ -982,12 +992,12 @@ The puzzle itself was saved to “%2”.</translation>
 <context>
     <name>TMainControls</name>
     <message>
-        <location filename="../app/main_controls.cpp" line="+123"/>
+        <location filename="../app/main_controls.cpp" line="+136"/>
         <source>爪を移動すると拡大・縮小します</source>
         <translation>Move the slider to zoom in and out</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+19"/>
         <source>太線の数</source>
         <translation>Lines</translation>
     </message>
@@ -1177,6 +1187,39 @@ The puzzle itself was saved to “%2”.</translation>
         <location line="+1"/>
         <source>特大&#x3000;50×64</source>
         <translation>Huge   50x64</translation>
+    </message>
+</context>
+<context>
+    <name>TTechniqueText</name>
+    <message>
+        <location filename="../app/technique_text.cpp" line="+18"/>
+        <source>0のまわり</source>
+        <translation>Around a 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>0のマスのまわりには線が一本も来ません．四つの辺をすべて×にできます．まわりの点から出られる向きが減るので，ここから次の手が見つかることがよくあります．</source>
+        <translation>No line runs along any side of a 0: all four of its edges can be crossed out. The dots around it then have fewer ways out, so the next move is often found here.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>隣り合う3</source>
+        <translation>Adjacent 3s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3が二つ隣り合うと，間の辺と両外側の辺は線です．間の辺が線でなければ，二つの3は残りの三辺ずつで，二マスだけを囲む小さな輪を閉じてしまいます．外側の辺のない3は，上下の辺で間の辺の両端の点をふさぎ，隣の3に二辺しか残しません．間の辺の延長は，その点に線が三本集まるので×です．</source>
+        <translation>When two 3s lie side by side, the edge between them and the two outer edges are lines. Without the edge between, each 3 takes its other three sides, and together they close a small loop around the two cells alone. A 3 without its outer edge takes the edges above and below, which fill both ends of the edge between and leave the other 3 only two sides. The edges that carry the middle one on are crossed out, since three lines would meet at their dot.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>斜めの3</source>
+        <translation>Diagonal 3s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3が角で接すると，外側の角の二辺はどちらも線です．外側の辺が一つでも線でなければ，その3の残りの三辺のうち二辺が接する点で出会い，その点をふさぎます．すると，もう一方の3は接する点の側の二辺を使えず，三本目の線を持てません．</source>
+        <translation>When two 3s touch at a corner, both edges of each outer corner are lines. If an outer edge were not a line, two of that 3&apos;s other three sides would meet at the shared dot and fill it. The other 3 could then use neither of its sides at that dot, and could not have its third line.</translation>
     </message>
 </context>
 <context>
@@ -1525,7 +1568,7 @@ Folder: %1
         <translation>Redo clue change</translation>
     </message>
     <message>
-        <location line="+182"/>
+        <location line="+187"/>
         <source>この点にはもう線が2本あるので，3本目は引けません．</source>
         <translation>This dot already has two lines: a third would branch.</translation>
     </message>
@@ -1707,17 +1750,17 @@ Folder: %1
 <context>
     <name>quarvel::THintPanel</name>
     <message>
-        <location filename="../app/hint_panel.cpp" line="+28"/>
+        <location filename="../app/hint_panel.cpp" line="+29"/>
         <source>ヒントを探せませんでした：%1</source>
         <translation>No hint could be found: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>ヒントを探しています…</source>
         <translation>Looking for a hint…</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+27"/>
         <source>線</source>
         <translation>a line</translation>
     </message>
@@ -1750,6 +1793,11 @@ Folder: %1
         <location line="+5"/>
         <source>この問題は答えが一つではないので，ヒントは出せません．</source>
         <translation>This puzzle has more than one answer, so there is no hint.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>図解</source>
+        <translation>See how</translation>
     </message>
 </context>
 <context>
@@ -1876,6 +1924,29 @@ Folder: %1
         <location line="+1"/>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>quarvel::TTechniqueWindow</name>
+    <message>
+        <location filename="../app/technique_window.cpp" line="+46"/>
+        <source>テクニック</source>
+        <translation>Techniques</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>前</source>
+        <translation>Before</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>後</source>
+        <translation>After</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>枠は，テクニックが見る数字と点です．後の図では，ヒントの色の線と大きな×が，そこから決まる辺です．</source>
+        <translation>Framed: the numbers and dots the technique looks at. After: the lines and large crosses in the hint&apos;s colour are the edges that follow from them.</translation>
     </message>
 </context>
 </TS>

@@ -14,8 +14,10 @@
 // sequence that still shows it.
 #include "app/error_dispatch.h"
 #include "app/quarvelringu.h"
+#include "app/technique_window.h"
 #include "fuzz/engine_check.h"
 #include "scripted_dialogs.h"
+#include "solver/technique.h"
 #include "surface/myimageu.h"
 
 #include <QAction>
@@ -90,6 +92,7 @@ enum Control : int {
     cUndoMenu, // Undo in the game menu, the editor's way to it
     cPrint, // in the game menu
     cExport, // in the game menu
+    cTechniques, // in the help menu: the guide, at a page chosen by chance
     cSize0,
     cSize1,
     cSize2,
@@ -107,8 +110,8 @@ enum Control : int {
 const char* const kControlNames[] = {"Menu[edit]", "Menu[play]", "Open", "New", "Save", "Chigai", "OpenAll",
     "Start", "Continue", "Undo", "Redo", "Hint", "Display", "Pause", "SaveAll", "Paste", "PasteAll",
     "NewGame", "Code", "Assist", "Answer[1]", "Answer[2]", "KeepLevel", "Undo[menu]", "Print", "Export",
-    "Size[10x10]", "Size[15x25]", "Size[31x45]", "Size[50x64]", "Clue[0]", "Clue[1]", "Clue[2]", "Clue[3]",
-    "Clue[none]", "Help", "TrackBarUnit", "ScrollBarYoko", "ScrollBarTate"};
+    "Techniques", "Size[10x10]", "Size[15x25]", "Size[31x45]", "Size[50x64]", "Clue[0]", "Clue[1]", "Clue[2]",
+    "Clue[3]", "Clue[none]", "Help", "TrackBarUnit", "ScrollBarYoko", "ScrollBarTate"};
 
 bool IsFileButton(int control)
 {
@@ -176,6 +179,8 @@ std::optional<TCommand> MenuCommand(int control)
         return TCommand::Print;
     case cExport:
         return TCommand::Export;
+    case cTechniques:
+        return TCommand::Techniques;
     default:
         return std::nullopt;
     }
@@ -453,6 +458,8 @@ public:
                 QApplication::clipboard()->setText(e.file);
             if (const std::optional<TCommand> command = MenuCommand(e.control)) {
                 form_->Commands().Trigger(*command);
+                if (e.control == cTechniques && form_->TechniqueWindow())
+                    form_->TechniqueWindow()->ShowPage(e.fx % static_cast<int>(Techniques().size()));
                 break;
             }
             // As a user's hand: through the window, so that a disabled button ignores it.
@@ -688,7 +695,8 @@ public:
         }
         case Help:
             e.kind = Kind::Control;
-            e.control = cHelp;
+            e.control = chance(0.3) ? cTechniques : cHelp;
+            e.fx = uniform(0, 999);
             break;
         case Bars:
             e.kind = Kind::Control;

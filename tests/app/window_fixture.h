@@ -24,20 +24,20 @@ namespace quarvel::test {
 
 // The commands that can be given in the situations of the window, by name.
 inline const QString kEditing
-    = QStringLiteral("Open Paste New NewSized Generate Save Code NewGame Print Export Help Quit");
+    = QStringLiteral("Open Paste New NewSized Generate Save Code NewGame Print Export Help Techniques Quit");
 inline const QString kPlaying
-    = QStringLiteral("Generate NewGame Hint Pause Print Export Help Quit"); // before the first move
+    = QStringLiteral("Generate NewGame Hint Pause Print Export Help Techniques Quit"); // before the first move
 inline const QString kPlayPanel
-    = QStringLiteral("Generate OpenAll PasteAll NewGame Start SaveAll Print Export Help Quit");
+    = QStringLiteral("Generate OpenAll PasteAll NewGame Start SaveAll Print Export Help Techniques Quit");
 inline const QString kSolved = QStringLiteral(
-    "Open Paste New NewSized Generate OpenAll PasteAll NewGame Start SaveAll Print Export Help Quit");
+    "Open Paste New NewSized Generate OpenAll PasteAll NewGame Start SaveAll Print Export Help Techniques Quit");
 inline const QString kPaused = QStringLiteral("Open Paste New NewSized Generate OpenAll PasteAll NewGame "
-                                              "Start Continue SaveAll Print Export Help Quit");
+                                              "Start Continue SaveAll Print Export Help Techniques Quit");
 // After a read: a puzzle in the editing panel, and a saved game ready to Continue.
 inline const QString kPuzzleReadEditing = QStringLiteral(
-    "Open Paste New NewSized Generate Code OpenAll PasteAll NewGame Start Print Export Help Quit");
+    "Open Paste New NewSized Generate Code OpenAll PasteAll NewGame Start Print Export Help Techniques Quit");
 inline const QString kGameRead = QStringLiteral(
-    "Open Paste New NewSized Generate OpenAll PasteAll NewGame Start Continue Print Export Help Quit");
+    "Open Paste New NewSized Generate OpenAll PasteAll NewGame Start Continue Print Export Help Techniques Quit");
 
 inline const QByteArray kPuzzle901 = "   2   2\r\n2.\r\n.2\r\n";
 inline const QString kCaptionPrefix = QStringLiteral("ゾルテパズル　クォーベルワ　");
