@@ -982,12 +982,12 @@ The puzzle itself was saved to “%2”.</translation>
 <context>
     <name>TMainControls</name>
     <message>
-        <location filename="../app/main_controls.cpp" line="+123"/>
+        <location filename="../app/main_controls.cpp" line="+136"/>
         <source>爪を移動すると拡大・縮小します</source>
         <translation>Move the slider to zoom in and out</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+19"/>
         <source>太線の数</source>
         <translation>Lines</translation>
     </message>
@@ -1182,7 +1182,7 @@ The puzzle itself was saved to “%2”.</translation>
 <context>
     <name>quarvel::TAnswerPanel</name>
     <message>
-        <location filename="../app/answer_panel.cpp" line="+57"/>
+        <location filename="../app/answer_panel.cpp" line="+63"/>
         <source>解：調査中…</source>
         <translation>Counting...</translation>
     </message>
@@ -1203,13 +1203,34 @@ The puzzle itself was saved to “%2”.</translation>
     </message>
     <message>
         <location line="+10"/>
+        <location line="+11"/>
         <source>要探索</source>
         <translation>search</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-10"/>
         <source>解：一意（%1）</source>
         <translation>One answer (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>難しさの点数を計算中…</source>
+        <translation>Working out the difficulty score…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>難しさの点数：%1（「%2」は %3〜%4 点．0〜499 点で，大きいほど難しい）</source>
+        <translation>Difficulty score: %1 (“%2” is %3 to %4, of 0 to 499; the higher, the harder)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>難しさの点数を出せませんでした</source>
+        <translation>The difficulty score could not be worked out</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>難しさの点数を出せませんでした：%1</source>
+        <translation>The difficulty score could not be worked out: %1</translation>
     </message>
     <message>
         <location line="+6"/>
