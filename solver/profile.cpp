@@ -6,9 +6,12 @@
 #include "technique.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <set>
 #include <tuple>
+#include <utility>
 
 namespace quarvel {
 
@@ -77,56 +80,202 @@ private:
     std::map<std::tuple<TRank, std::string>, TTechniqueCount> counts_;
 };
 
-// Which edges the solve has decided, by lattice position.
-class TDecided {
+// The position of the solve: edge states by lattice position, with what is beyond the
+// frame read as crossed, and the same as a list for the rules.
+class TPosition {
 public:
-    explicit TDecided(const TClueGrid& clues)
-        : width_(2 * clues.Cols() + 3)
-        , known_(static_cast<size_t>(width_) * static_cast<size_t>(2 * clues.Rows() + 3), false)
+    explicit TPosition(const TClueGrid& clues)
+        : clues_(clues)
+        , width_(2 * clues.Cols() + 3)
+        , states_(static_cast<size_t>(width_) * static_cast<size_t>(2 * clues.Rows() + 3), esCrossed)
     {
+        for (int row = 1; row <= 2 * clues.Rows() + 1; ++row)
+            for (int col = 1 + row % 2; col <= 2 * clues.Cols() + 1; col += 2)
+                states_[Index({row, col})] = esBlank;
+        edges_ = clues.Rows() * (clues.Cols() + 1) + (clues.Rows() + 1) * clues.Cols();
     }
-    void Set(TEdgePos edge) { known_[Index(edge)] = true; }
-    bool Has(TEdgePos edge) const { return known_[Index(edge)]; }
+
+    void Set(TEdgePos edge, int8_t state)
+    {
+        states_[Index({edge.Row, edge.Col})] = state;
+        known_.push_back({edge, state});
+    }
+    int8_t State(TLatticePos p) const { return Inside(p) ? states_[Index(p)] : esCrossed; }
+    const TKnownEdges& Known() const { return known_; }
+    bool Complete() const { return static_cast<int>(known_.size()) == edges_; }
+    size_t Index(TLatticePos p) const { return static_cast<size_t>(p.Row * width_ + p.Col); }
+    size_t Size() const { return states_.size(); }
+
+    // The weakest kind of count at one clue or one dot that decides `edge` as `state` now,
+    // or rkDeadEnd + 1 when none does: the kinds' order is the order of strength.
+    int CountKind(TEdgePos edge, int8_t state) const
+    {
+        int kind = rkDeadEnd + 1;
+        for (const TLatticePos p : Around({edge.Row, edge.Col}))
+            kind = std::min(kind, KindAt(p, state));
+        return kind;
+    }
+
+    // The two cells across an edge and the two dots along it.
+    static std::array<TLatticePos, 4> Around(TLatticePos e)
+    {
+        if (e.Row % 2 == 0)
+            return {{{e.Row, e.Col - 1}, {e.Row, e.Col + 1}, {e.Row - 1, e.Col}, {e.Row + 1, e.Col}}};
+        return {{{e.Row - 1, e.Col}, {e.Row + 1, e.Col}, {e.Row, e.Col - 1}, {e.Row, e.Col + 1}}};
+    }
+    static std::array<TLatticePos, 4> Sides(TLatticePos p)
+    {
+        return {{{p.Row - 1, p.Col}, {p.Row + 1, p.Col}, {p.Row, p.Col - 1}, {p.Row, p.Col + 1}}};
+    }
 
 private:
-    size_t Index(TEdgePos edge) const { return static_cast<size_t>(edge.Row * width_ + edge.Col); }
+    bool Inside(TLatticePos p) const
+    {
+        return p.Row >= 1 && p.Row <= 2 * clues_.Rows() + 1 && p.Col >= 1 && p.Col <= 2 * clues_.Cols() + 1;
+    }
+
+    int KindAt(TLatticePos p, int8_t state) const
+    {
+        if (!Inside(p)) return rkDeadEnd + 1;
+        int lines = 0;
+        int open = 0;
+        for (const TLatticePos side : Sides(p)) {
+            lines += State(side) == esLine;
+            open += State(side) == esBlank;
+        }
+        if (p.Row % 2 == 1) { // a dot
+            if (state == esCrossed && lines == 2) return rkDotHasTwoLines;
+            if (state == esLine && lines == 1 && open == 1) return rkLineGoesOn;
+            if (state == esCrossed && lines == 0 && open == 1) return rkDeadEnd;
+            return rkDeadEnd + 1;
+        }
+        const int clue = clues_.Clue(p.Row / 2, p.Col / 2);
+        if (clue == kNoClue) return rkDeadEnd + 1;
+        if (state == esCrossed && lines == clue) return rkClueHasItsLines;
+        if (state == esLine && lines + open == clue) return rkClueNeedsTheRest;
+        return rkDeadEnd + 1;
+    }
+
+    const TClueGrid& clues_;
     int width_;
-    std::vector<bool> known_;
+    int edges_ = 0;
+    std::vector<int8_t> states_;
+    TKnownEdges known_;
 };
 
-// The solve itself: the rules' moves in their order, then a line of the answer whenever
-// they are stuck. False when stopped.
-bool Solve(
-    const TClueGrid& clues, const TLoopEdges& answer, TDifficultyProfile& profile, std::stop_token stop)
-{
-    TKnownEdges position;
-    TDecided decided(clues);
-    TTally tally;
-    for (;;) {
-        const TDeduction deduction = Deduce(clues, position, rfExpert, stop);
-        if (deduction.Cancelled) return false;
-        for (const TForcedEdge& move : deduction.Forced) {
-            if (stop.stop_requested()) return false;
-            const TMoveReason reason = ExplainMove(clues, position, move);
-            tally.Add(reason);
-            ++profile.Moves[move.Family];
-            profile.Weight += MoveWeight(move.Family, reason.Kind);
-            position.push_back({move.Edge, move.State});
-            decided.Set(move.Edge);
-        }
-        if (deduction.Decided || deduction.Contradiction) break;
-        const auto open
-            = std::find_if(answer.begin(), answer.end(), [&](TEdgePos edge) { return !decided.Has(edge); });
-        if (open == answer.end()) break;
-        tally.AddSearch();
-        ++profile.Moves[kSearch];
-        profile.Weight += kSearchWeight;
-        position.push_back({*open, esLine});
-        decided.Set(*open);
+// The solve, move by move, as the profile counts it.
+class TProfileSolve {
+public:
+    TProfileSolve(const TClueGrid& clues, TDifficultyProfile& profile, std::stop_token stop)
+        : clues_(clues)
+        , profile_(profile)
+        , stop_(std::move(stop))
+        , position_(clues)
+        , batchAt_(position_.Size(), -1)
+    {
     }
-    profile.Techniques = tally.Counts();
-    return true;
-}
+
+    // False when stopped.
+    bool Run(const TLoopEdges& answer)
+    {
+        for (;;) {
+            if (!EasyMoves()) return false;
+            if (position_.Complete()) break;
+            const TDeduction next = DeduceFirst(clues_, position_.Known(), 1, rfExpert, stop_);
+            if (next.Cancelled) return false;
+            if (!next.Forced.empty())
+                Take(next.Forced.front());
+            else if (next.Contradiction || !Search(answer))
+                break;
+        }
+        profile_.Techniques = tally_.Counts();
+        return true;
+    }
+
+private:
+    // Every move the easy rules make from the position, the weakest kind of count first;
+    // when no count decides any, the next in the order the rules found them, which the
+    // moves before it in that order, all made, decide.
+    bool EasyMoves()
+    {
+        const TDeduction easy = DeduceFirst(clues_, position_.Known(), SIZE_MAX, rfEasy, stop_);
+        if (easy.Cancelled) return false;
+        batch_ = easy.Forced;
+        ready_.clear();
+        for (size_t k = 0; k < batch_.size(); ++k) {
+            batchAt_[position_.Index({batch_[k].Edge.Row, batch_[k].Edge.Col})] = static_cast<int>(k);
+            Classify(static_cast<int>(k));
+        }
+        size_t inOrder = 0;
+        for (size_t taken = 0; taken < batch_.size(); ++taken) {
+            if (stop_.stop_requested()) return false;
+            while (batchAt_[Index(inOrder)] < 0)
+                ++inOrder;
+            const int k = ready_.empty() ? static_cast<int>(inOrder) : ready_.begin()->second;
+            ready_.erase({kinds_[static_cast<size_t>(k)], k});
+            batchAt_[Index(static_cast<size_t>(k))] = -1;
+            Take(batch_[static_cast<size_t>(k)]);
+            Reclassify(batch_[static_cast<size_t>(k)].Edge);
+        }
+        return true;
+    }
+
+    size_t Index(size_t k) const { return position_.Index({batch_[k].Edge.Row, batch_[k].Edge.Col}); }
+
+    void Classify(int k)
+    {
+        const TForcedEdge& move = batch_[static_cast<size_t>(k)];
+        kinds_.resize(batch_.size());
+        ready_.erase({kinds_[static_cast<size_t>(k)], k});
+        kinds_[static_cast<size_t>(k)] = position_.CountKind(move.Edge, move.State);
+        if (kinds_[static_cast<size_t>(k)] <= rkDeadEnd) ready_.insert({kinds_[static_cast<size_t>(k)], k});
+    }
+
+    // The counts that a new edge can change are those of its cells and dots, which decide
+    // only their own edges.
+    void Reclassify(TEdgePos edge)
+    {
+        for (const TLatticePos p : TPosition::Around({edge.Row, edge.Col}))
+            for (const TLatticePos side : TPosition::Sides(p)) {
+                if (side.Row < 0 || side.Col < 0 || position_.Index(side) >= batchAt_.size()) continue;
+                const int k = batchAt_[position_.Index(side)];
+                if (k >= 0) Classify(k);
+            }
+    }
+
+    void Take(const TForcedEdge& move)
+    {
+        const TMoveReason reason = ExplainMove(clues_, position_.Known(), move);
+        tally_.Add(reason);
+        ++profile_.Moves[move.Family];
+        profile_.Weight += MoveWeight(move.Family, reason.Kind);
+        position_.Set(move.Edge, move.State);
+    }
+
+    // No rule decides an edge: the first line of the answer not yet drawn.
+    bool Search(const TLoopEdges& answer)
+    {
+        const auto open = std::find_if(answer.begin(), answer.end(), [&](TEdgePos edge) {
+            return position_.State({edge.Row, edge.Col}) == esBlank;
+        });
+        if (open == answer.end()) return false;
+        tally_.AddSearch();
+        ++profile_.Moves[kSearch];
+        profile_.Weight += kSearchWeight;
+        position_.Set(*open, esLine);
+        return true;
+    }
+
+    const TClueGrid& clues_;
+    TDifficultyProfile& profile_;
+    std::stop_token stop_;
+    TPosition position_;
+    TTally tally_;
+    std::vector<TForcedEdge> batch_; // the easy moves being made
+    std::vector<int> batchAt_; // by lattice position: the batch's move there not yet made, or -1
+    std::vector<int> kinds_; // by move of the batch: CountKind when it was last looked at
+    std::set<std::pair<int, int>> ready_; // (kind, move) of the moves a count decides now
+};
 
 } // namespace
 
@@ -141,7 +290,7 @@ TDifficultyProfile ProfileOf(const TClueGrid& clues, std::stop_token stop)
     profile.Unique = count.Count == scOne;
     if (!profile.Unique) return profile;
     profile.Level = LevelOf(clues, stop);
-    if (stop.stop_requested() || !Solve(clues, count.Solutions.front(), profile, stop)) {
+    if (stop.stop_requested() || !TProfileSolve(clues, profile, stop).Run(count.Solutions.front())) {
         profile.Cancelled = true;
         return profile;
     }

@@ -32,12 +32,15 @@ struct TDifficultyProfile {
 // What a line only the answer gives weighs: four times a move of the expert rules.
 inline constexpr double kSearchWeight = 64;
 
-// The difficulty of a puzzle as a solver of flesh and blood meets it: a solve from the
-// empty board that always takes a move of the weakest family of rules that finds one (the
-// order of Deduce, the one the hint follows), each move named as the hint names it at the
-// position it is taken in. Where no rule decides an edge, a line of the answer is taken
-// ("search") and the rules go on. The same clues give the same profile. RangeError as
-// CountSolutions.
+// The difficulty of a puzzle as a person meets it: a solve from the empty board that
+// always takes a move of the weakest technique that finds one, each named as the hint names
+// it (ReasonName of ExplainMove) at the position it is made in. Weakest means the family of
+// rules first, as Deduce and the hint go; within the easy family the kinds' order (a count
+// at a clue, then at a dot, then what needs a line followed), and within a stronger family
+// the first edge its pass decides, as the hint gives it. Where no rule decides an edge, a
+// line of the answer is taken ("search") and the rules go on. The same clues give the same
+// profile. RangeError as CountSolutions; a few tenths of a second on 30 x 30, up to two
+// seconds for the hardest, most of it in the expert rules' trials.
 TDifficultyProfile ProfileOf(const TClueGrid& clues, std::stop_token stop = {});
 
 // What a move counts for in the score: by the family of rules that found it, and for an
