@@ -12,8 +12,8 @@ TSolutionWatch::TSolutionWatch(QObject* parent)
         const std::optional<TRuleFamily> level = LevelOf(clues, stop);
         return level ? static_cast<int>(*level) : kBeyond;
     })
-    , scorer_([](const TClueGrid& clues, std::stop_token stop) {
-        const TDifficultyProfile profile = ProfileOf(clues, stop);
+    , scorer_([](const TClueGrid& clues, const TLoopEdges& answer, std::stop_token stop) {
+        const TDifficultyProfile profile = ProfileOf(clues, answer, stop);
         return profile.Unique && !profile.Cancelled ? profile.Score : kNoScore;
     })
 {
@@ -55,6 +55,7 @@ void TSolutionWatch::Counted(const QVariant& result)
     if (count.Cancelled) return;
     emit Finished(count);
     if (count.Count != scOne) return;
+    answer_ = count.Solutions.front();
     Grade();
 }
 
@@ -68,10 +69,11 @@ void TSolutionWatch::Grade()
 
 void TSolutionWatch::Score()
 {
-    scoreJob_.Restart([scorer = scorer_, clues = clues_](std::stop_token stop, const TProgressReport&) {
-        const int score = scorer(clues, stop);
-        return stop.stop_requested() ? QVariant() : QVariant(score);
-    });
+    scoreJob_.Restart(
+        [scorer = scorer_, clues = clues_, answer = answer_](std::stop_token stop, const TProgressReport&) {
+            const int score = scorer(clues, answer, stop);
+            return stop.stop_requested() ? QVariant() : QVariant(score);
+        });
 }
 
 } // namespace quarvel

@@ -25,8 +25,8 @@ public:
     // The weakest level that solves the clues, kBeyond when none does.
     using TGrader = std::function<int(const TClueGrid&, std::stop_token)>;
     static constexpr int kBeyond = -1;
-    // The difficulty score of clues with one answer (TDifficultyProfile's), or kNoScore.
-    using TScorer = std::function<int(const TClueGrid&, std::stop_token)>;
+    // The difficulty score of clues with their one answer (TDifficultyProfile's), or kNoScore.
+    using TScorer = std::function<int(const TClueGrid&, const TLoopEdges&, std::stop_token)>;
     static constexpr int kNoScore = -1;
 
     explicit TSolutionWatch(QObject* parent = nullptr);
@@ -56,6 +56,7 @@ private:
     TGrader grader_;
     TScorer scorer_;
     TClueGrid clues_; // of the newest request, for its grading
+    TLoopEdges answer_; // its one answer, once counted, for its score
     // Last: stopped and joined before the functions they call go.
     TBackgroundJob job_;
     TBackgroundJob gradeJob_;

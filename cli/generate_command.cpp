@@ -184,7 +184,7 @@ int Grade(const std::string& path, bool withProfile, std::ostream& out)
         out << "level: " << (level ? kLevelNames[*level] : "beyond") << "\n";
         return kExitSolved;
     }
-    const TDifficultyProfile profile = ProfileOf(clues);
+    const TDifficultyProfile profile = ProfileOf(clues, count.Solutions.front());
     out << "level: " << (profile.Level ? kLevelNames[*profile.Level] : "beyond") << "\n"
         << "score: " << profile.Score << "\n";
     for (const TTechniqueCount& technique : profile.Techniques)

@@ -281,16 +281,22 @@ private:
 
 TDifficultyProfile ProfileOf(const TClueGrid& clues, std::stop_token stop)
 {
-    TDifficultyProfile profile;
     const TSolveResult count = CountSolutions(clues, stop);
     if (count.Cancelled || stop.stop_requested()) {
+        TDifficultyProfile profile;
         profile.Cancelled = true;
         return profile;
     }
-    profile.Unique = count.Count == scOne;
-    if (!profile.Unique) return profile;
+    if (count.Count != scOne) return {};
+    return ProfileOf(clues, count.Solutions.front(), stop);
+}
+
+TDifficultyProfile ProfileOf(const TClueGrid& clues, const TLoopEdges& answer, std::stop_token stop)
+{
+    TDifficultyProfile profile;
+    profile.Unique = true;
     profile.Level = LevelOf(clues, stop);
-    if (stop.stop_requested() || !TProfileSolve(clues, profile, stop).Run(count.Solutions.front())) {
+    if (stop.stop_requested() || !TProfileSolve(clues, profile, stop).Run(answer)) {
         profile.Cancelled = true;
         return profile;
     }

@@ -3,6 +3,7 @@
 #include "board/clue_grid.h"
 #include "deduce.h"
 #include "hint_reason.h"
+#include "solver.h"
 
 #include <optional>
 #include <stop_token>
@@ -42,6 +43,9 @@ inline constexpr double kSearchWeight = 64;
 // profile. RangeError as CountSolutions; a few tenths of a second on 30 x 30, up to two
 // seconds for the hardest, most of it in the expert rules' trials.
 TDifficultyProfile ProfileOf(const TClueGrid& clues, std::stop_token stop = {});
+// The same for clues whose one answer is known already (CountSolutions' scOne), without
+// counting again.
+TDifficultyProfile ProfileOf(const TClueGrid& clues, const TLoopEdges& answer, std::stop_token stop = {});
 
 // What a move counts for in the score: by the family of rules that found it, and for an
 // easy one by its kind (ExplainMove's), so that the catalogue's names do not change it.

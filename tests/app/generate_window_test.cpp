@@ -87,7 +87,7 @@ private slots:
     {
         ChooseMode(0);
         Form().SolutionWatch().SetScorer(
-            [](const TClueGrid&, std::stop_token) -> int { throw std::bad_alloc(); });
+            [](const TClueGrid&, const TLoopEdges&, std::stop_token) -> int { throw std::bad_alloc(); });
         Form().SetGenerateSeed(3);
         dialogs_->generate.push_back({6, 6, rfNormal});
         Ui().ButtonGenerate->click();

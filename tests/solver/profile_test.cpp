@@ -60,7 +60,10 @@ TEST(Profile, CountsEveryEdgeOnceAndScoresWithinItsLevel)
         if (c.level) {
             EXPECT_GT(profile.Moves[*c.level], 0) << c.puzzle;
         }
-        EXPECT_EQ(ProfileOf(clues).Techniques, profile.Techniques) << c.puzzle;
+        // The same again, and the same from the answer known already.
+        const TDifficultyProfile again = ProfileOf(clues, CountSolutions(clues).Solutions.front());
+        EXPECT_EQ(again.Techniques, profile.Techniques) << c.puzzle;
+        EXPECT_EQ(again.Score, profile.Score) << c.puzzle;
     }
 }
 
