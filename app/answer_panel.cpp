@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace quarvel {
 
 namespace {
@@ -39,6 +41,10 @@ TAnswerPanel::TAnswerPanel(TPlayModel& model, TBoardDisplay& board, QLabel* labe
         [this](const QString& reason) { Guarded([&] { AnswersFailed(reason); }); });
     connect(&solutionWatch_, &TSolutionWatch::Graded, this,
         [this](int level) { Guarded([&] { AnswersGraded(level); }); });
+    connect(&solutionWatch_, &TSolutionWatch::Scored, this,
+        [this](int score) { Guarded([&] { AnswersScored(score); }); });
+    connect(&solutionWatch_, &TSolutionWatch::ScoreFailed, this,
+        [this](const QString& reason) { Guarded([&] { ScoreFailed(reason); }); });
 }
 
 void TAnswerPanel::Show(const QString& text)
@@ -82,6 +88,27 @@ void TAnswerPanel::AnswersGraded(int level)
     const QString name
         = level == TSolutionWatch::kBeyond ? tr("要探索") : TGenerateDialog::LevelName(TRuleFamily(level));
     Show(tr("解：一意（%1）").arg(name));
+    labelKai_->setToolTip(tr("難しさの点数を計算中…"));
+}
+
+// The score's hundred is the level's: the tip says which hundred, so that the figure means
+// something without the manual.
+void TAnswerPanel::AnswersScored(int score)
+{
+    if (answers_.Count != scOne) return;
+    const int band = std::clamp(score / 100, 0, 4);
+    const QString level = band == 4 ? tr("要探索") : TGenerateDialog::LevelName(TRuleFamily(band));
+    labelKai_->setToolTip(tr("難しさの点数：%1（「%2」は %3〜%4 点．0〜499 点で，大きいほど難しい）")
+                              .arg(score)
+                              .arg(level)
+                              .arg(100 * band)
+                              .arg(100 * band + 99));
+}
+
+void TAnswerPanel::ScoreFailed(const QString& reason)
+{
+    labelKai_->setToolTip(reason.isEmpty() ? tr("難しさの点数を出せませんでした")
+                                           : tr("難しさの点数を出せませんでした：%1").arg(reason));
 }
 
 // The count could not be finished; the editing goes on, and the next change counts again.

@@ -14,7 +14,8 @@ class TPlayModel;
 
 // The answer count of the clues on the board, kept up to date while a puzzle is edited: a
 // worker thread counts on a copy of the clues, so the window never waits for it. With one
-// answer the level follows; with two, a button shows where they differ.
+// answer the level follows, and its difficulty score on the label's tooltip; with two, a
+// button shows where they differ.
 class TAnswerPanel : public QObject {
     Q_OBJECT
 
@@ -34,6 +35,8 @@ private:
     void AnswersFound(const TSolveResult& result);
     void AnswersFailed(const QString& reason);
     void AnswersGraded(int level);
+    void AnswersScored(int score);
+    void ScoreFailed(const QString& reason);
     void Show(const QString& text);
 
     TPlayModel& model_;

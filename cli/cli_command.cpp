@@ -26,7 +26,7 @@ const char* const kHelp = R"(Usage: quarvel-cli check FILE
        quarvel-cli count FILE
        quarvel-cli solve FILE -o OUT
        quarvel-cli generate --rows R --cols C [--level LEVEL] [--seed N] -o FILE
-       quarvel-cli grade FILE
+       quarvel-cli grade FILE [--profile]
        quarvel-cli hint FILE [--apply -o OUT]
        quarvel-cli import CODE -o FILE
        quarvel-cli export FILE --to url|id

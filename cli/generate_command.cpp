@@ -6,6 +6,7 @@
 #include "files/puzzle_text.h"
 #include "solver/generator.h"
 #include "solver/level_solver.h"
+#include "solver/profile.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <utility>
 
 namespace quarvel {
 
@@ -43,10 +45,19 @@ level and seed give the same puzzle; without --seed one is chosen. It prints
 Exit status: 0 written; 2 for a wrong command line, a size no puzzle of any level fits
 (1 x 1), or when FILE cannot be written.
 
-grade FILE reads the clues of FILE and prints the weakest level that solves it, or
-"beyond" when it takes search:
+grade FILE [--profile] reads the clues of FILE and prints the weakest level that solves
+it, or "beyond" when it takes search:
 
   level: easy|normal|hard|expert|beyond
+
+With --profile it then solves the puzzle from the empty board the way the hint leads, the
+weakest rules first, and prints how hard that was:
+
+  score: N              0..499, growing with the difficulty: the level's hundred (easy 0,
+                        normal 100, hard 200, expert 300, beyond 400) and within it how
+                        much of the solve the stronger rules do for the size of the board
+  technique: NAME N     for each technique the solve used, the weakest first: how many
+                        moves needed it ("search" for lines only the answer gives)
 
 Exit status: 0 for a puzzle with one answer; 1, with "solutions: 0" or "solutions: 2+"
 instead, for none or several; 2 when the file cannot be read.
@@ -160,7 +171,7 @@ int Generate(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return 0;
 }
 
-int Grade(const std::string& path, std::ostream& out)
+int Grade(const std::string& path, bool withProfile, std::ostream& out)
 {
     const TClueGrid clues = CluesOf(*ReadGame(path, false));
     const TSolveResult count = CountSolutions(clues);
@@ -168,9 +179,28 @@ int Grade(const std::string& path, std::ostream& out)
         out << "solutions: " << (count.Count == scNone ? "0" : "2+") << "\n";
         return kExitNotSolved;
     }
-    const std::optional<TRuleFamily> level = LevelOf(clues);
-    out << "level: " << (level ? kLevelNames[*level] : "beyond") << "\n";
+    if (!withProfile) {
+        const std::optional<TRuleFamily> level = LevelOf(clues);
+        out << "level: " << (level ? kLevelNames[*level] : "beyond") << "\n";
+        return kExitSolved;
+    }
+    const TDifficultyProfile profile = ProfileOf(clues, count.Solutions.front());
+    out << "level: " << (profile.Level ? kLevelNames[*profile.Level] : "beyond") << "\n"
+        << "score: " << profile.Score << "\n";
+    for (const TTechniqueCount& technique : profile.Techniques)
+        out << "technique: " << technique.Name << " " << technique.Moves << "\n";
     return kExitSolved;
+}
+
+// The file of "grade FILE [--profile]" and whether the profile is asked; no file when the
+// words do not fit.
+std::optional<std::pair<std::string, bool>> GradeWords(const std::vector<std::string>& args)
+{
+    if (args.size() == 2 && args[1] != "--profile") return std::pair {args[1], false};
+    if (args.size() != 3) return std::nullopt;
+    if (args[2] == "--profile" && args[1] != "--profile") return std::pair {args[1], true};
+    if (args[1] == "--profile" && args[2] != "--profile") return std::pair {args[2], true};
+    return std::nullopt;
 }
 
 } // namespace
@@ -178,12 +208,13 @@ int Grade(const std::string& path, std::ostream& out)
 int RunGenerateCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     if (args.empty() || (args[0] != "generate" && args[0] != "grade")) return -1;
-    if (args[0] == "grade" && args.size() != 2) {
-        err << "quarvel-cli: expected \"grade FILE\"\n";
+    const std::optional<std::pair<std::string, bool>> grade = GradeWords(args);
+    if (args[0] == "grade" && !grade) {
+        err << "quarvel-cli: expected \"grade FILE [--profile]\"\n";
         return kExitUnreadable;
     }
     try {
-        return args[0] == "grade" ? Grade(args[1], out) : Generate(args, out, err);
+        return args[0] == "grade" ? Grade(grade->first, grade->second, out) : Generate(args, out, err);
     } catch (const std::exception& error) {
         err << "quarvel-cli: " << error.what() << "\n";
         return kExitUnreadable;

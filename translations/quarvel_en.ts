@@ -709,11 +709,11 @@ The puzzle itself was saved to “%2”.</translation>
     </message>
     <message>
         <location line="+31"/>
-        <source>&lt;p&gt;&lt;b&gt;問題編集&lt;/b&gt;（Ctrl＋1）で&lt;b&gt;新規&lt;/b&gt;を押して大きさを選ぶか，&lt;b&gt;大きさを指定して新規&lt;/b&gt;（Ctrl＋N）で縦と横のマスの数を決めます．マスをクリックして，出てくる候補から数を選びます．キーなら，矢印でマスのカーソルを動かし，0～3 で数を入れ，Delete か Space で消します．&lt;/p&gt;&lt;p&gt;数を変えるたびに，ボタンの下に答えの数が出ます（後ろで数えます）：解：一意（とそのレベル），解：複数，解：なし．複数のときは&lt;b&gt;違いを表示&lt;/b&gt;で，二つの答えの違う辺を見せます．&lt;/p&gt;&lt;p&gt;&lt;b&gt;表示&lt;/b&gt;メニューの&lt;b&gt;対称の目安（問題編集）&lt;/b&gt;で対称性を選ぶと，数のあるマスと対になるのにまだ数のないマスが枠で示されます．数を置くのは作者です．&lt;/p&gt;&lt;p&gt;答えの数が分かると，その下の&lt;b&gt;補助&lt;/b&gt;が後ろで提案を探し，盤に印をつけて，盤の下の行で説明します．解：複数なら，&lt;b&gt;解1&lt;/b&gt;か&lt;b&gt;解2&lt;/b&gt;（違いを表示の二つの答え）に合わせて，解が一つになる最も少ない数を盤に色の数字で示します．解：なしなら，同時には成り立たない最小の数の組を誤りの色の枠で示します．解：一意なら，外しても解が一つのままで，選んだレベル（初めはその問題のレベル）までの推論で解ける数を斜線の枠で示します．どれも対称の目安の対称性を保ちます．&lt;b&gt;手掛かりを足す&lt;/b&gt;か&lt;b&gt;手掛かりを外す&lt;/b&gt;（Ctrl＋Shift＋A）を押すまで，盤は変わりません．数を変えると提案は消え，探し直します．&lt;/p&gt;&lt;p&gt;問題編集の&lt;b&gt;元に戻す&lt;/b&gt;（Ctrl＋Z）は数の変更を一つ戻し，&lt;b&gt;やり直す&lt;/b&gt;（Ctrl＋Y，Ctrl＋Shift＋Z）は戻した変更をもう一度します（ゲームメニューにもあります）．補助の提案は全部で一つの変更です．新規，開く，貼り付け，自動作成で，戻せる変更はなくなります．保存した時の数に戻れば，保存済みに戻ります．&lt;/p&gt;&lt;p&gt;&lt;b&gt;保存&lt;/b&gt;は問題を書き，同じフォルダに CrossCheck.txt（行と列ごとの数の個数）も書きます．&lt;/p&gt;</source>
-        <translation>&lt;p&gt;In &lt;b&gt;Editing&lt;/b&gt; (Ctrl+1), press &lt;b&gt;New&lt;/b&gt; and choose a size, or give the rows and columns with &lt;b&gt;New board of any size&lt;/b&gt; (Ctrl+N). Click a cell and choose its number from the list that appears. With the keys, the arrows move a cursor over the cells, 0 to 3 set the number and Delete or Space takes it away.&lt;/p&gt;&lt;p&gt;After every change the panel shows how many answers the numbers allow, counted in the background: One answer (with its level), Several answers or No answer. With several, &lt;b&gt;Show differences&lt;/b&gt; shows the edges where two answers differ.&lt;/p&gt;&lt;p&gt;Choose a symmetry under &lt;b&gt;Symmetry guide (editing)&lt;/b&gt; in the &lt;b&gt;View&lt;/b&gt; menu, and each cell that it pairs with a cell holding a number, but that holds none yet, is framed. Placing the numbers stays yours.&lt;/p&gt;&lt;p&gt;Once the count is known, the &lt;b&gt;assistant&lt;/b&gt; under it looks for a proposal in the background, marks it on the board and says it in a line along the foot of the board. With several answers it shows, as coloured digits, the fewest numbers that leave one answer, taken from &lt;b&gt;Ans.1&lt;/b&gt; or &lt;b&gt;Ans.2&lt;/b&gt; (the two answers of Show differences). With no answer it frames, in the mistakes&apos; colour, a smallest set of numbers that cannot all hold together. With one answer it frames and strikes through the numbers that can go while the answer stays one and reasoning up to the level chosen (at first the puzzle&apos;s own) still solves it. Each keeps the symmetry of the symmetry guide. The board changes only when you press &lt;b&gt;Add clues&lt;/b&gt; or &lt;b&gt;Remove clues&lt;/b&gt; (Ctrl+Shift+A); a change of the numbers drops the proposal and looks again.&lt;/p&gt;&lt;p&gt;In Editing, &lt;b&gt;Undo clue change&lt;/b&gt; (Ctrl+Z) takes back the last change of the numbers and &lt;b&gt;Redo clue change&lt;/b&gt; (Ctrl+Y, Ctrl+Shift+Z) makes it again (both in the Game menu too). A proposal of the assistant is one change, whatever its size. New, Open, Paste and Generate start with nothing to undo; back at the numbers last saved, the puzzle counts as saved again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; writes the puzzle, and CrossCheck.txt (the count of each number by row and column) beside it.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;問題編集&lt;/b&gt;（Ctrl＋1）で&lt;b&gt;新規&lt;/b&gt;を押して大きさを選ぶか，&lt;b&gt;大きさを指定して新規&lt;/b&gt;（Ctrl＋N）で縦と横のマスの数を決めます．マスをクリックして，出てくる候補から数を選びます．キーなら，矢印でマスのカーソルを動かし，0～3 で数を入れ，Delete か Space で消します．&lt;/p&gt;&lt;p&gt;数を変えるたびに，ボタンの下に答えの数が出ます（後ろで数えます）：解：一意（とそのレベル），解：複数，解：なし．複数のときは&lt;b&gt;違いを表示&lt;/b&gt;で，二つの答えの違う辺を見せます．解：一意の上にポインタを置くと，難しさの点数が出ます：0～499 で，レベルごとに 100 点の幅（易しいは 0～99，普通は 100～199…）があり，その中で大きいほど強い推理を多く使います．&lt;/p&gt;&lt;p&gt;&lt;b&gt;表示&lt;/b&gt;メニューの&lt;b&gt;対称の目安（問題編集）&lt;/b&gt;で対称性を選ぶと，数のあるマスと対になるのにまだ数のないマスが枠で示されます．数を置くのは作者です．&lt;/p&gt;&lt;p&gt;答えの数が分かると，その下の&lt;b&gt;補助&lt;/b&gt;が後ろで提案を探し，盤に印をつけて，盤の下の行で説明します．解：複数なら，&lt;b&gt;解1&lt;/b&gt;か&lt;b&gt;解2&lt;/b&gt;（違いを表示の二つの答え）に合わせて，解が一つになる最も少ない数を盤に色の数字で示します．解：なしなら，同時には成り立たない最小の数の組を誤りの色の枠で示します．解：一意なら，外しても解が一つのままで，選んだレベル（初めはその問題のレベル）までの推論で解ける数を斜線の枠で示します．どれも対称の目安の対称性を保ちます．&lt;b&gt;手掛かりを足す&lt;/b&gt;か&lt;b&gt;手掛かりを外す&lt;/b&gt;（Ctrl＋Shift＋A）を押すまで，盤は変わりません．数を変えると提案は消え，探し直します．&lt;/p&gt;&lt;p&gt;問題編集の&lt;b&gt;元に戻す&lt;/b&gt;（Ctrl＋Z）は数の変更を一つ戻し，&lt;b&gt;やり直す&lt;/b&gt;（Ctrl＋Y，Ctrl＋Shift＋Z）は戻した変更をもう一度します（ゲームメニューにもあります）．補助の提案は全部で一つの変更です．新規，開く，貼り付け，自動作成で，戻せる変更はなくなります．保存した時の数に戻れば，保存済みに戻ります．&lt;/p&gt;&lt;p&gt;&lt;b&gt;保存&lt;/b&gt;は問題を書き，同じフォルダに CrossCheck.txt（行と列ごとの数の個数）も書きます．&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In &lt;b&gt;Editing&lt;/b&gt; (Ctrl+1), press &lt;b&gt;New&lt;/b&gt; and choose a size, or give the rows and columns with &lt;b&gt;New board of any size&lt;/b&gt; (Ctrl+N). Click a cell and choose its number from the list that appears. With the keys, the arrows move a cursor over the cells, 0 to 3 set the number and Delete or Space takes it away.&lt;/p&gt;&lt;p&gt;After every change the panel shows how many answers the numbers allow, counted in the background: One answer (with its level), Several answers or No answer. With several, &lt;b&gt;Show differences&lt;/b&gt; shows the edges where two answers differ. Hover over One answer for the difficulty score: 0 to 499, a hundred for each level (easy 0 to 99, normal 100 to 199...), and within it the higher, the more of the stronger reasoning the puzzle takes.&lt;/p&gt;&lt;p&gt;Choose a symmetry under &lt;b&gt;Symmetry guide (editing)&lt;/b&gt; in the &lt;b&gt;View&lt;/b&gt; menu, and each cell that it pairs with a cell holding a number, but that holds none yet, is framed. Placing the numbers stays yours.&lt;/p&gt;&lt;p&gt;Once the count is known, the &lt;b&gt;assistant&lt;/b&gt; under it looks for a proposal in the background, marks it on the board and says it in a line along the foot of the board. With several answers it shows, as coloured digits, the fewest numbers that leave one answer, taken from &lt;b&gt;Ans.1&lt;/b&gt; or &lt;b&gt;Ans.2&lt;/b&gt; (the two answers of Show differences). With no answer it frames, in the mistakes&apos; colour, a smallest set of numbers that cannot all hold together. With one answer it frames and strikes through the numbers that can go while the answer stays one and reasoning up to the level chosen (at first the puzzle&apos;s own) still solves it. Each keeps the symmetry of the symmetry guide. The board changes only when you press &lt;b&gt;Add clues&lt;/b&gt; or &lt;b&gt;Remove clues&lt;/b&gt; (Ctrl+Shift+A); a change of the numbers drops the proposal and looks again.&lt;/p&gt;&lt;p&gt;In Editing, &lt;b&gt;Undo clue change&lt;/b&gt; (Ctrl+Z) takes back the last change of the numbers and &lt;b&gt;Redo clue change&lt;/b&gt; (Ctrl+Y, Ctrl+Shift+Z) makes it again (both in the Game menu too). A proposal of the assistant is one change, whatever its size. New, Open, Paste and Generate start with nothing to undo; back at the numbers last saved, the puzzle counts as saved again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; writes the puzzle, and CrossCheck.txt (the count of each number by row and column) beside it.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>記録とファイル</source>
         <translation>Records and files</translation>
     </message>
@@ -1225,7 +1225,7 @@ The puzzle itself was saved to “%2”.</translation>
 <context>
     <name>quarvel::TAnswerPanel</name>
     <message>
-        <location filename="../app/answer_panel.cpp" line="+57"/>
+        <location filename="../app/answer_panel.cpp" line="+63"/>
         <source>解：調査中…</source>
         <translation>Counting...</translation>
     </message>
@@ -1246,13 +1246,34 @@ The puzzle itself was saved to “%2”.</translation>
     </message>
     <message>
         <location line="+10"/>
+        <location line="+11"/>
         <source>要探索</source>
         <translation>search</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-10"/>
         <source>解：一意（%1）</source>
         <translation>One answer (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>難しさの点数を計算中…</source>
+        <translation>Working out the difficulty score…</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>難しさの点数：%1（「%2」は %3〜%4 点．0〜499 点で，大きいほど難しい）</source>
+        <translation>Difficulty score: %1 (“%2” is %3 to %4, of 0 to 499; the higher, the harder)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>難しさの点数を出せませんでした</source>
+        <translation>The difficulty score could not be worked out</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>難しさの点数を出せませんでした：%1</source>
+        <translation>The difficulty score could not be worked out: %1</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1568,7 +1589,7 @@ Folder: %1
         <translation>Redo clue change</translation>
     </message>
     <message>
-        <location line="+187"/>
+        <location line="+186"/>
         <source>この点にはもう線が2本あるので，3本目は引けません．</source>
         <translation>This dot already has two lines: a third would branch.</translation>
     </message>
@@ -1760,7 +1781,7 @@ Folder: %1
         <translation>Looking for a hint…</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+28"/>
         <source>線</source>
         <translation>a line</translation>
     </message>
@@ -1934,7 +1955,7 @@ Folder: %1
         <translation>Techniques</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+67"/>
         <source>前</source>
         <translation>Before</translation>
     </message>

@@ -113,6 +113,20 @@ private slots:
         VerifyNoJapanese(WindowTexts() + dialogs_->questions);
     }
 
+    // One answer: the level on the label, the score on its tooltip.
+    void theLevelAndScoreInEnglish()
+    {
+        ChooseMode(0);
+        WriteAll(InDir("QuarvelA.txt"), "   1   1\r\n.\r\n"); // no clue: it takes search
+        dialogs_->paths.push_back(InDir("QuarvelA.txt"));
+        Ui().ButtonOpen->click();
+        QTRY_COMPARE(Ui().LabelKai->text(), QStringLiteral("One answer (search)"));
+        QTRY_VERIFY(Ui().LabelKai->toolTip().startsWith(QStringLiteral("Difficulty score: 4")));
+        QVERIFY2(Ui().LabelKai->toolTip().endsWith(
+                     QStringLiteral(" (“search” is 400 to 499, of 0 to 499; the higher, the harder)")),
+            qPrintable(Ui().LabelKai->toolTip()));
+    }
+
     // The record's date is the system's short date, as in Japanese, even where the English
     // window's default locale writes dates another way.
     void playingAndSolvingInEnglish()

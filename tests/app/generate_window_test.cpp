@@ -6,6 +6,7 @@
 #include "app/generate_dialog.h"
 #include "files/clues_name.h"
 #include "solver/level_solver.h"
+#include "solver/profile.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -43,6 +44,12 @@ private slots:
         QTRY_COMPARE(Ui().LabelKai->text(), QStringLiteral("解：一意（難しい）"));
         QVERIFY(Ui().LabelKai->fontMetrics().horizontalAdvance(Ui().LabelKai->text())
             <= Ui().LabelKai->contentsRect().width());
+        // The score follows the level, on the label's tooltip.
+        const int score = ProfileOf(clues).Score;
+        QVERIFY(score >= 200 && score < 300);
+        QTRY_COMPARE(Ui().LabelKai->toolTip(),
+            QStringLiteral("難しさの点数：%1（「難しい」は 200〜299 点．0〜499 点で，大きいほど難しい）")
+                .arg(score));
         QCOMPARE(Form().Records().PuzzleName, CluesName("QuarvelA", clues)); // its own, from its clues
         QVERIFY(dialogs_->messages.isEmpty());
 
@@ -72,6 +79,25 @@ private slots:
         QCOMPARE(Form().Records().PuzzleName, CluesName("QuarvelGA", CluesOf(Form().Game())));
         QCOMPARE(Form().SaveFilterIndex(), 2);
         QTRY_COMPARE(Ui().LabelKai->text(), QStringLiteral("解：一意（易しい）"));
+    }
+
+    // A score that cannot be worked out is told on the tooltip; the level stays. A change of
+    // the clues forgets the score at once.
+    void aScoreThatFailsLeavesTheLevel()
+    {
+        ChooseMode(0);
+        Form().SolutionWatch().SetScorer(
+            [](const TClueGrid&, const TLoopEdges&, std::stop_token) -> int { throw std::bad_alloc(); });
+        Form().SetGenerateSeed(3);
+        dialogs_->generate.push_back({6, 6, rfNormal});
+        Ui().ButtonGenerate->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!Form().Generating(), 20000);
+        QTRY_COMPARE(Ui().LabelKai->toolTip(),
+            QStringLiteral("難しさの点数を出せませんでした：メモリーが足りません．"));
+        QCOMPARE(Ui().LabelKai->text(), QStringLiteral("解：一意（普通）"));
+        Click(Qt::LeftButton, CellPixel(1, 1));
+        Ui().NumberItems->button(4)->click();
+        QCOMPARE(Ui().LabelKai->toolTip(), QString());
     }
 
     void cancellingLeavesTheBoardAsItWas()

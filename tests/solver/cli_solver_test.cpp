@@ -253,7 +253,27 @@ TEST_F(CliSolver, GradeSaysTheLevelOrHowManyAnswers)
         const Run run = Tool({"grade", c.file});
         EXPECT_EQ(run.out, c.out) << c.file;
         EXPECT_EQ(run.status, c.status) << c.file;
+        if (c.status != 0) {
+            EXPECT_EQ(Tool({"grade", "--profile", c.file}).out, c.out) << c.file;
+        }
     }
+}
+
+// The profile: the level, the score in its hundred, and the moves by technique, which
+// together decide each of the 49 edges of the 4 x 5 board once.
+TEST_F(CliSolver, GradeWithTheProfileCountsTheMovesByTechnique)
+{
+    Write("expert.txt", "   4   5\r\n3.1..\r\n2..32\r\n..22.\r\n.1.3.\r\n");
+    const Run run = Tool({"grade", "expert.txt", "--profile"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out,
+        ::testing::MatchesRegex("level: expert\nscore: 3[0-9][0-9]\n(technique: [a-z0-9-]+ [1-9][0-9]*\n)+"));
+    std::istringstream lines(run.out);
+    int moves = 0;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("technique: ", 0) == 0) moves += std::stoi(line.substr(line.rfind(' ')));
+    EXPECT_EQ(moves, 49);
+    EXPECT_EQ(Tool({"grade", "--profile", "expert.txt"}).out, run.out);
 }
 
 TEST_F(CliSolver, GenerateAndGradeRefuseWrongWordsWithTwo)
@@ -282,7 +302,10 @@ TEST_F(CliSolver, GenerateAndGradeRefuseWrongWordsWithTwo)
                 "--symmetry must be none, half, quarter, mirror-x, mirror-y, mirrors or diagonal"},
             Case {{"generate", "--rows", "5", "--cols", "6", "--symmetry", "quarter", "-o", "a.txt"},
                 "--symmetry quarter needs as many rows as columns, not 5 x 6"},
-            Case {{"grade"}, "grade FILE"}, Case {{"grade", "missing.txt"}, "Cannot read \"missing.txt\""}}) {
+            Case {{"grade"}, "grade FILE"}, Case {{"grade", "missing.txt"}, "Cannot read \"missing.txt\""},
+            Case {{"grade", "--profile"}, "grade FILE [--profile]"},
+            Case {{"grade", "a.txt", "--profile", "--profile"}, "grade FILE [--profile]"},
+            Case {{"grade", "a.txt", "--level"}, "grade FILE [--profile]"}}) {
         const Run run = Tool(c.args);
         EXPECT_EQ(run.status, 2) << c.message;
         EXPECT_THAT(run.err, ::testing::HasSubstr(c.message));
