@@ -152,6 +152,7 @@ private:
     void ButtonContinueClick();
     void ButtonUndoClick();
     void RedoClick();
+    void TrialClick(TCommand command); // open, keep or throw away a trial
     void TakeStep(void (TPlayModel::*inGame)(), void (TPlayModel::*inEditor)());
     void FollowHistory();
 

@@ -22,13 +22,18 @@ public:
     THintPanel(TPlayModel& model, TBoardDisplay& board, QLabel* line);
 
     void HintClick();
+    // Takes back the moves after the last position that agrees with the one answer, found
+    // in the background, and says how many on the hint's line.
+    void RewindClick();
     void HideHint();
     void ShowHintMarks(); // the hint's marks over the board, after a whole redraw
     bool Showing() const { return showingHint_; }
-    bool Finding() const { return hintJob_.Running(); }
+    bool Finding() const { return hintJob_.Running() || rewindJob_.Running(); }
 
 private:
     void HintFound(const THint& hint);
+    void AnswerFound(const TSolveResult& count);
+    void Tell(const QString& text);
     QString HintLine(const THint& hint) const;
     void MarkReason(const TMoveReason& reason);
     std::vector<TLatticePos> MarkedPlaces() const;
@@ -39,6 +44,8 @@ private:
     TBoardDisplay& board_;
     QLabel* line_;
     TBackgroundJob hintJob_;
+    TBackgroundJob rewindJob_; // the answer the moves are told against
+    int rewindAt_ = -1; // the history's length when the rewind was asked for
     THint hint_;
     bool showingHint_ = false;
     int hintAt_ = -1; // the history's length when the hint was found

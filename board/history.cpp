@@ -19,10 +19,12 @@ void TGame::UndoLastMove()
     if (HistoryCount == 0) return;
     ClearTrace();
     const TMoveRec last = History[HistoryCount];
+    undoing_ = true;
     if (last.Kind == mkRaise)
         StepDown(last.Row, last.Col);
     else
         StepUp(last.Row, last.Col);
+    undoing_ = false;
     RedoList.push_back({last, JoinsPrevious[HistoryCount]});
     JoinsPrevious[HistoryCount] = false;
     --HistoryCount;
@@ -30,7 +32,7 @@ void TGame::UndoLastMove()
 
 void TGame::UndoStep()
 {
-    while (HistoryCount > 0) {
+    while (HistoryCount > UndoFloor()) {
         const bool joined = JoinsPrevious[HistoryCount];
         UndoLastMove();
         if (!joined) break;
@@ -52,6 +54,7 @@ void TGame::RedoStep()
         const TRedoRec next = RedoList.back();
         RedoList.pop_back();
         joining_ = next.JoinsPrevious;
+        if (next.OpensTrial) StartTrial();
         if (next.Move.Kind == mkRaise)
             RaiseEdge(next.Move.Row, next.Move.Col);
         else

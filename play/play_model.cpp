@@ -147,7 +147,7 @@ void TPlayModel::CrossAll()
 // saved.
 void TPlayModel::Undo()
 {
-    if (game_->HistoryCount == 0) return;
+    if (!game_->CanUndo()) return;
     game_->UndoStep();
     SetModified(true);
     listener_.ButtonsChanged();
@@ -207,7 +207,7 @@ bool TPlayModel::ApplyProposal()
 
 void TPlayModel::CheckSolved()
 {
-    if (game_->MetCount < game_->ClueCount) return;
+    if (game_->MetCount < game_->ClueCount || game_->TrialDepth() > 0) return;
     if (!game_->IsSingleLoop()) return;
     game_->CrossAllBlank();
     listener_.ClockRunning(false);

@@ -90,9 +90,49 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../app/form_main.cpp" line="+163"/>
+        <location filename="../app/form_main.cpp" line="+168"/>
         <source>一手進む</source>
         <translation>Redo move</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>仮定を始めます．これからの手は仮の手として，段ごとの色で描きます</source>
+        <translation>Starts a trial: the moves from now on are a guess, drawn in the colour of its level</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>仮定を始める</source>
+        <translation>Start trial</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>今の仮定の手を，一つ外の段の手にします</source>
+        <translation>Keeps the current trial: its moves join the level around it</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>仮定を確定</source>
+        <translation>Keep trial</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>今の仮定の手をまとめて取り消します（一手進むで戻せます）</source>
+        <translation>Throws away every move of the current trial at once (Redo gives them back)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>仮定を破棄</source>
+        <translation>Throw away trial</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>答えと合わない最初の手より後を，まとめて取り消します（ヒントを使ったことになります）</source>
+        <translation>Takes back the moves from the first one that disagrees with the answer (counts as a hint)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>正しい局面まで戻す</source>
+        <translation>Rewind to last sound position</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -982,12 +1022,12 @@ The puzzle itself was saved to “%2”.</translation>
 <context>
     <name>TMainControls</name>
     <message>
-        <location filename="../app/main_controls.cpp" line="+123"/>
+        <location filename="../app/main_controls.cpp" line="+136"/>
         <source>爪を移動すると拡大・縮小します</source>
         <translation>Move the slider to zoom in and out</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+19"/>
         <source>太線の数</source>
         <translation>Lines</translation>
     </message>
@@ -1393,7 +1433,22 @@ The URL opens in the web editor, the game ID in other puzzle collections.</trans
         <translation>There are unsaved changes. Open another puzzle anyway?</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+91"/>
+        <source>保存するゲームには仮定の手は入りません．仮定を確定して保存しますか，破棄して保存しますか？</source>
+        <translation>A saved game holds no trial moves. Keep the trials and save, or throw them away and save?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>確定して保存</source>
+        <translation>Keep and save</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>破棄して保存</source>
+        <translation>Throw away and save</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>%1 は記録のファイルなので，この名前では保存できません．別の名前を付けてください．</source>
         <translation>%1 is the records file and cannot be saved over. Please choose another name.</translation>
     </message>
@@ -1707,12 +1762,37 @@ Folder: %1
 <context>
     <name>quarvel::THintPanel</name>
     <message>
-        <location filename="../app/hint_panel.cpp" line="+28"/>
+        <location filename="../app/hint_panel.cpp" line="+27"/>
         <source>ヒントを探せませんでした：%1</source>
         <translation>No hint could be found: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+5"/>
+        <source>答えを調べられませんでした：%1</source>
+        <translation>Could not check against the answer: %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>答えと照らし合わせています…</source>
+        <translation>Checking the moves against the answer…</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>この問題は答えが一つではないので，戻せません．</source>
+        <translation>This puzzle does not have exactly one answer, so there is no position to rewind to.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>答えと合わない手はありません．何も戻しませんでした．</source>
+        <translation>No move disagrees with the answer. Nothing was taken back.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>答えと合わない最初の手から %1 手を戻しました（一手進むでやり直せます）．</source>
+        <translation>Took back %1 moves, from the first that disagrees with the answer (Redo gives them back).</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>ヒントを探しています…</source>
         <translation>Looking for a hint…</translation>
     </message>
@@ -1742,7 +1822,8 @@ Folder: %1
         <translation>Every line is drawn already.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-57"/>
+        <location line="+59"/>
         <source>この問題には答えがありません．</source>
         <translation>This puzzle has no answer.</translation>
     </message>

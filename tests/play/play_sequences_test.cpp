@@ -52,8 +52,8 @@ constexpr const char* kChooserOpen
 constexpr const char* kPlayPanel = "Generate OpenAll PasteAll NewGame Start SaveAll Print Export Help Quit";
 constexpr const char* kSolved
     = "Open Paste New NewSized Generate OpenAll PasteAll NewGame Start SaveAll Print Export Help Quit";
-constexpr const char* kPaused
-    = "Open Paste New NewSized Generate OpenAll PasteAll NewGame Start Continue SaveAll Print Export Help Quit";
+constexpr const char* kPaused = "Open Paste New NewSized Generate OpenAll PasteAll NewGame Start Continue "
+                                "SaveAll Print Export Help Quit";
 
 struct HandClock : TTimeSource {
     int64_t Ms = 0;
@@ -409,18 +409,22 @@ TEST_F(PlaySequences, UndoAndRedoFollowTheHistory)
         bool modified;
         int history;
     } checkpoints[] = {
-        {"edit open:A/QuarvelOne.txt play start", "Generate NewGame Hint Pause Print Export Help Quit", false, 0},
-        {"raise:1,2", "Generate NewGame Undo Hint Pause Print Export Help Quit", true, 1},
-        {"pause saveall:B/Game_.txt continue", "Generate NewGame Undo Hint Pause Print Export Help Quit", false, 1},
+        {"edit open:A/QuarvelOne.txt play start", "Generate NewGame Trial Hint Pause Print Export Help Quit",
+            false, 0},
+        {"raise:1,2", "Generate NewGame Undo Trial Rewind Hint Pause Print Export Help Quit", true, 1},
+        {"pause saveall:B/Game_.txt continue",
+            "Generate NewGame Undo Trial Rewind Hint Pause Print Export Help Quit", false, 1},
         // The position undone to is not the one saved.
-        {"undo", "Generate NewGame Redo Hint Pause Print Export Help Quit", true, 0},
-        {"redo", "Generate NewGame Undo Hint Pause Print Export Help Quit", true, 1},
+        {"undo", "Generate NewGame Redo Trial Hint Pause Print Export Help Quit", true, 0},
+        {"redo", "Generate NewGame Undo Trial Rewind Hint Pause Print Export Help Quit", true, 1},
         {"undo pause", kPaused, true, 0},
-        {"continue", "Generate NewGame Redo Hint Pause Print Export Help Quit", true, 0},
-        {"raise:2,1", "Generate NewGame Undo Hint Pause Print Export Help Quit", true, 1}, // a new move: nothing to redo
-        {"crossall", "Generate NewGame Undo Hint Pause Print Export Help Quit", true, 7},
-        {"undo", "Generate NewGame Undo Redo Hint Pause Print Export Help Quit", true, 1}, // the cross-all as one step
-        {"redo", "Generate NewGame Undo Hint Pause Print Export Help Quit", true, 7},
+        {"continue", "Generate NewGame Redo Trial Hint Pause Print Export Help Quit", true, 0},
+        {"raise:2,1", "Generate NewGame Undo Trial Rewind Hint Pause Print Export Help Quit", true,
+            1}, // a new move: nothing to redo
+        {"crossall", "Generate NewGame Undo Trial Rewind Hint Pause Print Export Help Quit", true, 7},
+        {"undo", "Generate NewGame Undo Redo Trial Rewind Hint Pause Print Export Help Quit", true,
+            1}, // the cross-all as one step
+        {"redo", "Generate NewGame Undo Trial Rewind Hint Pause Print Export Help Quit", true, 7},
     };
     for (const auto& checkpoint : checkpoints) {
         Run(checkpoint.steps);
@@ -542,8 +546,9 @@ TEST_F(PlaySequences, TheClueChooserOffersSaveUntilTheNextMask)
         {"offer", kChooserOpen, true, kNoClue},
         {"save:B/QuarvelTwo.txt", kChooserOpen, false, kNoClue},
         {"clue:1,2,2",
-            "Open Paste New NewSized Generate Save Code OpenAll PasteAll NewGame Start Undo Print Export Help Quit", true,
-            2},
+            "Open Paste New NewSized Generate Save Code OpenAll PasteAll NewGame Start Undo Print Export "
+            "Help Quit",
+            true, 2},
         {"play", kPlayPanel, true, 2},
         {"edit", "Open Paste New NewSized Generate Save Code NewGame Undo Print Export Help Quit", true, 2},
     };
