@@ -64,6 +64,7 @@ public:
     void Opened() override;
     void ClockRunning(bool running) override;
     void Solved(const TSolveOutcome& outcome) override;
+    void LoopClosedInTrial() override;
 
     void ResetView() { board_.ResetView(); } // fit the view to a board of a new size
     void DrawBoard() { board_.DrawBoard(); }

@@ -26,6 +26,7 @@ public:
     // in the background, and says how many on the hint's line.
     void RewindClick();
     void HideHint();
+    void ShowNote(const QString& text) { Tell(text); } // on the hint's line, until the next hint or move
     void ShowHintMarks(); // the hint's marks over the board, after a whole redraw
     bool Showing() const { return showingHint_; }
     bool Finding() const { return hintJob_.Running() || rewindJob_.Running(); }

@@ -207,7 +207,11 @@ bool TPlayModel::ApplyProposal()
 
 void TPlayModel::CheckSolved()
 {
-    if (game_->MetCount < game_->ClueCount || game_->TrialDepth() > 0) return;
+    if (game_->MetCount < game_->ClueCount) return;
+    if (game_->TrialDepth() > 0) {
+        if (game_->IsSingleLoop()) listener_.LoopClosedInTrial();
+        return;
+    }
     if (!game_->IsSingleLoop()) return;
     game_->CrossAllBlank();
     listener_.ClockRunning(false);

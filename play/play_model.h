@@ -84,6 +84,8 @@ public:
     virtual void Opened() { } // a puzzle or game read onto the board, before it is named
     virtual void ClockRunning(bool running) = 0; // tick once a second while running
     virtual void Solved(const TSolveOutcome& outcome) = 0;
+    // A loop that would solve the puzzle closed inside a trial: it counts once kept.
+    virtual void LoopClosedInTrial() { }
 };
 
 // The play without a window: the game, the mode and the flags, the puzzle's name and

@@ -15,7 +15,9 @@ void TPlayModel::StartTrial()
 bool TPlayModel::KeepTrial()
 {
     const uint16_t start = game_->UndoFloor();
-    if (!game_->KeepTrial()) return false;
+    if (game_->TrialDepth() == 0) return false;
+    game_->ClearTrace(); // as a click's release does: the solved test traces afresh
+    game_->KeepTrial();
     AfterMove(game_->HistoryCount > start);
     return true;
 }

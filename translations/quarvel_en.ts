@@ -1537,7 +1537,12 @@ Copy a URL (https://puzz.link/p?slither/...) or a game ID (10x10t0:...), then pa
         <translation>Press Start</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+85"/>
+        <source>輪が閉じました．仮定をすべて確定すると，解けたことになります．</source>
+        <translation>The loop is closed. Keep every trial and the puzzle is solved.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&#x3000;&#x3000;お&#x3000;め&#x3000;で&#x3000;と&#x3000;う&#x3000;&#x3000;</source>
         <translation>Congratulations!</translation>
     </message>

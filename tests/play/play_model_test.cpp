@@ -24,6 +24,7 @@ struct HandClock : TTimeSource {
 struct Front : TPlayListener {
     bool running = false;
     int buttonNews = 0;
+    int closedInTrial = 0;
     std::vector<TSolveOutcome> solves;
     int32_t shown = -1;
     void DrawElem(int, int) override { }
@@ -32,6 +33,7 @@ struct Front : TPlayListener {
     void ButtonsChanged() override { ++buttonNews; }
     void ClockRunning(bool on) override { running = on; }
     void Solved(const TSolveOutcome& outcome) override { solves.push_back(outcome); }
+    void LoopClosedInTrial() override { ++closedInTrial; }
 };
 
 class PlayModel : public TempFolderTest {
@@ -291,6 +293,7 @@ TEST_F(PlayModel, ATrialsMovesCountOnlyOnceKept)
     EXPECT_FALSE(EnabledCommands(model_).test(static_cast<size_t>(TCommand::Undo)));
     Solve();
     EXPECT_TRUE(front_.solves.empty());
+    EXPECT_EQ(front_.closedInTrial, 1);
     EXPECT_EQ(model_.Mode(), mdPlay);
     const std::string saved = Folder() + "/saved.txt";
     model_.SavePuzzle(saved, true);
