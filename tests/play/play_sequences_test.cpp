@@ -180,6 +180,9 @@ private:
             {"undo", TCommand::Undo, [&] { model_.Undo(); }},
             {"redo", TCommand::Redo, [&] { model_.Redo(); }},
             {"hint", TCommand::Hint, [&] { model_.HintShown(); }},
+            {"trial", TCommand::Trial, [&] { model_.StartTrial(); }},
+            {"keep", TCommand::KeepTrial, [&] { model_.KeepTrial(); }},
+            {"throwaway", TCommand::ThrowAwayTrial, [&] { model_.ThrowAwayTrial(); }},
         };
         for (const auto& command : commands) {
             if (verb != command.verb) continue;
@@ -425,6 +428,36 @@ TEST_F(PlaySequences, UndoAndRedoFollowTheHistory)
         {"undo", "Generate NewGame Undo Redo Trial Rewind Hint Pause Print Export Help Quit", true,
             1}, // the cross-all as one step
         {"redo", "Generate NewGame Undo Trial Rewind Hint Pause Print Export Help Quit", true, 7},
+    };
+    for (const auto& checkpoint : checkpoints) {
+        Run(checkpoint.steps);
+        EXPECT_EQ(Commands(), checkpoint.commands) << "after " << checkpoint.steps;
+        EXPECT_EQ(model_.Modified(), checkpoint.modified) << "after " << checkpoint.steps;
+        EXPECT_EQ(model_.Game().HistoryCount, checkpoint.history) << "after " << checkpoint.steps;
+    }
+    EXPECT_EQ(refused_, "");
+}
+
+// A trial's moves come and go with its commands; Undo stops at its start, and Rewind waits
+// until no trial is open.
+TEST_F(PlaySequences, TrialsFollowTheHistory)
+{
+    const struct {
+        const char* steps;
+        const char* commands;
+        bool modified;
+        int history;
+    } checkpoints[] = {
+        {"edit open:A/QuarvelOne.txt play start raise:1,2 pause saveall:B/Game_.txt continue trial",
+            "Generate NewGame Trial KeepTrial ThrowAwayTrial Hint Pause Print Export Help Quit", false, 1},
+        {"raise:2,1",
+            "Generate NewGame Undo Trial KeepTrial ThrowAwayTrial Hint Pause Print Export Help Quit", true,
+            2},
+        {"throwaway", "Generate NewGame Undo Redo Trial Rewind Hint Pause Print Export Help Quit", true, 1},
+        {"redo", "Generate NewGame Undo Trial KeepTrial ThrowAwayTrial Hint Pause Print Export Help Quit",
+            true, 2}, // the trial open again
+        {"keep", "Generate NewGame Undo Trial Rewind Hint Pause Print Export Help Quit", true, 2},
+        {"undo undo", "Generate NewGame Redo Trial Hint Pause Print Export Help Quit", true, 0},
     };
     for (const auto& checkpoint : checkpoints) {
         Run(checkpoint.steps);
