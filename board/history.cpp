@@ -7,7 +7,9 @@ void TGame::AppendMove(int row, int col, uint8_t kind)
 {
     HistoryCount = CheckedAdd(HistoryCount, 1, "HistoryCount");
     History[HistoryCount] = {static_cast<int16_t>(row), static_cast<int16_t>(col), kind};
-    JoinsPrevious[HistoryCount] = joining_;
+    // The first move of a trial starts a step of its own, even in the middle of a stroke:
+    // a step never reaches across the start that Undo stops at.
+    JoinsPrevious[HistoryCount] = joining_ && (TrialStarts.empty() || TrialStarts.back() != HistoryCount - 1);
     if (!redoing_) RedoList.clear(); // a new move: what was taken back is gone
 }
 

@@ -65,6 +65,20 @@ TEST(Trials, UndoStopsAtTheOpenTrialsStart)
     EXPECT_TRUE(g->CanUndo());
     EXPECT_FALSE(g->KeepTrial());
     EXPECT_FALSE(g->ThrowAwayTrial());
+
+    g->JoinNextMoves(true); // a stroke that a trial's start cuts in two
+    Raise(*g, Left(1, 1));
+    g->StartTrial();
+    Raise(*g, Left(2, 1));
+    Raise(*g, Bottom(2, 1));
+    g->JoinNextMoves(false);
+    g->UndoStep();
+    EXPECT_EQ(g->HistoryCount, 2);
+    g->RedoStep();
+    g->KeepTrial(); // the trial's part stays a step of its own
+    g->UndoStep();
+    EXPECT_EQ(g->HistoryCount, 2);
+    EXPECT_EQ(State(*g, Left(1, 1)), esLine);
 }
 
 // A line lowered inside a trial and brought back by throwing the trial away is ordinary
