@@ -31,7 +31,7 @@ constexpr TBoardPalette kPlainPalette {
     .Grid = clLime,
     .Line = clBlue,
     .Traced = clRed,
-    .TrialShades = {RGBColor(0, 255, 255), clWhite, RGBColor(128, 0, 160), RGBColor(150, 80, 0)},
+    .TrialShades = {RGBColor(0, 255, 255), clWhite, RGBColor(255, 170, 210), RGBColor(190, 160, 255)},
     .ClueOpen = clYellow,
     .ClueMet = clNavy,
     .Mistake = clRed,
