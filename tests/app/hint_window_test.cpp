@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 
 using namespace quarvel;
@@ -159,12 +160,23 @@ private slots:
     {
         StartGenerated();
         QVERIFY(!Enabled(TCommand::KeepTrial));
-        Give(TCommand::Trial);
+        QTest::keyClick(&Form(), Qt::Key_T);
+        QTest::keyClick(&Form(), Qt::Key_T); // a trial inside the first
+        QCOMPARE(Form().Game().TrialDepth(), 2);
         QVERIFY(
             Enabled(TCommand::KeepTrial) && Enabled(TCommand::ThrowAwayTrial) && !Enabled(TCommand::Rewind));
+        QTest::keyClick(&Form(), Qt::Key_T, Qt::ShiftModifier); // the empty one thrown away
+        QCOMPARE(Form().Game().TrialDepth(), 1);
         const TEdgePos edge = FirstEdge(true);
         Click(Qt::LeftButton, ElemPixel(edge.Row, edge.Col));
         QCOMPARE(PixelAt(ElemPixel(edge.Row, edge.Col)), kPlainPalette.TrialShades[0]);
+        QVERIFY(Form().Commands().Action(TCommand::Trial)->toolTip().endsWith(QStringLiteral("(T)")));
+        QVERIFY(Form().Commands().Action(TCommand::KeepTrial)->toolTip().endsWith(QStringLiteral("(K)")));
+        Ui().MenuGame->popup(QPoint());
+        for (TCommand command :
+            {TCommand::Trial, TCommand::KeepTrial, TCommand::ThrowAwayTrial, TCommand::Rewind})
+            QVERIFY(Ui().MenuGame->actions().contains(Form().Commands().Action(command)));
+        Ui().MenuGame->close();
         Ui().ButtonPause->click();
         const size_t asked = dialogs_->requests.size();
         Ui().ButtonSaveAll->click(); // cancelled
