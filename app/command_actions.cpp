@@ -49,6 +49,16 @@ const TCommandDeclaration& Declaration(TCommand command)
             {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z},
             QT_TRANSLATE_NOOP("TCommandActions", "一手進む")},
         {QT_TRANSLATE_NOOP(
+             "TCommandActions", "仮定を始めます．これからの手は仮の手として，段ごとの色で描きます"),
+            {Qt::Key_T}, QT_TRANSLATE_NOOP("TCommandActions", "仮定を始める")},
+        {QT_TRANSLATE_NOOP("TCommandActions", "今の仮定の手を，一つ外の段の手にします"), {Qt::Key_K},
+            QT_TRANSLATE_NOOP("TCommandActions", "仮定を確定")},
+        {QT_TRANSLATE_NOOP("TCommandActions", "今の仮定の手をまとめて取り消します（一手進むで戻せます）"),
+            {Qt::SHIFT | Qt::Key_T}, QT_TRANSLATE_NOOP("TCommandActions", "仮定を破棄")},
+        {QT_TRANSLATE_NOOP("TCommandActions",
+             "答えと合わない最初の手より後を，まとめて取り消します（ヒントを使ったことになります）"),
+            {Qt::Key_R}, QT_TRANSLATE_NOOP("TCommandActions", "正しい局面まで戻す")},
+        {QT_TRANSLATE_NOOP(
              "TCommandActions", "次の一手か誤りの数を示します．もう一度押すと（Enter でも）その手を打ちます"),
             {Qt::Key_H}, QT_TRANSLATE_NOOP("TCommandActions", "ヒント")},
         {QT_TRANSLATE_NOOP("TCommandActions",

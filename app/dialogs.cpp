@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QSpacerItem>
 
 namespace quarvel {
@@ -111,6 +112,20 @@ TResumeAnswer TQtDialogs::AskResume(QWidget* parent, const QString& question, co
     box->setCheckBox(new QCheckBox(always, box.get()));
     const bool resume = box->exec() == QMessageBox::Yes;
     return {resume, resume && box->checkBox()->isChecked()};
+}
+
+std::optional<bool> TQtDialogs::AskKeepTrials(
+    QWidget* parent, const QString& question, const QString& keep, const QString& throwAway)
+{
+    const auto box = WithWholeTitle(std::make_unique<QMessageBox>(
+        QMessageBox::Question, TDisplayText::ProgramName(), question, QMessageBox::Cancel, parent));
+    QPushButton* keepButton = box->addButton(keep, QMessageBox::AcceptRole);
+    QPushButton* throwButton = box->addButton(throwAway, QMessageBox::DestructiveRole);
+    box->setDefaultButton(keepButton);
+    box->exec();
+    if (box->clickedButton() == static_cast<QAbstractButton*>(keepButton)) return true;
+    if (box->clickedButton() == static_cast<QAbstractButton*>(throwButton)) return false;
+    return std::nullopt;
 }
 
 void TQtDialogs::ShowMessage(QWidget* parent, const QString& text)

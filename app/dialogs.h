@@ -70,6 +70,11 @@ public:
         = 0;
     // The system's print dialog, which sets up `printer`; false when cancelled.
     virtual bool AskPrinter(QWidget* parent, QPrinter& printer) = 0;
+    // Whether the open trials are kept (true) or thrown away, on buttons named `keep` and
+    // `throwAway`; nothing when cancelled.
+    virtual std::optional<bool> AskKeepTrials(
+        QWidget* parent, const QString& question, const QString& keep, const QString& throwAway)
+        = 0;
 };
 
 class TQtDialogs : public TDialogs {
@@ -85,6 +90,8 @@ public:
     std::optional<TSheetChoice> AskSheet(
         QWidget* parent, TSheetUse use, const TSheetChoice& proposed) override;
     bool AskPrinter(QWidget* parent, QPrinter& printer) override;
+    std::optional<bool> AskKeepTrials(
+        QWidget* parent, const QString& question, const QString& keep, const QString& throwAway) override;
 };
 
 // The boxes TQtDialogs asks and tells with, made ready to show.

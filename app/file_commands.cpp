@@ -136,6 +136,13 @@ void TFileCommands::ButtonSaveClick(int tag)
 {
     const QString proposed = QString::fromStdString(model_.Records().PuzzleName)
         + (tag == kTagGame ? QStringLiteral("_") : QString());
+    std::optional<bool> keepTrials;
+    if (tag == kTagGame && model_.Game().TrialDepth() > 0) {
+        keepTrials = dialogs_.AskKeepTrials(window_,
+            tr("保存するゲームには仮定の手は入りません．仮定を確定して保存しますか，破棄して保存しますか？"),
+            tr("確定して保存"), tr("破棄して保存"));
+        if (!keepTrials) return;
+    }
     std::optional<QString> path;
     for (;;) {
         path = dialogs_.SaveFile(window_,
@@ -147,6 +154,7 @@ void TFileCommands::ButtonSaveClick(int tag)
         if (refusal.isEmpty()) break;
         dialogs_.ShowMessage(window_, refusal);
     }
+    if (keepTrials) model_.EndTrials(*keepTrials);
     model_.SavePuzzle(path->toStdString(), tag == kTagGame);
 }
 

@@ -140,6 +140,17 @@ void TFormMain::RedoClick()
     TakeStep(&TPlayModel::Redo, &TPlayModel::RedoClues);
 }
 
+void TFormMain::TrialClick(TCommand command)
+{
+    hints_.HideHint();
+    if (command == TCommand::Trial)
+        model_.StartTrial();
+    else if (command == TCommand::KeepTrial)
+        model_.KeepTrial();
+    else
+        model_.ThrowAwayTrial();
+}
+
 void TFormMain::TakeStep(void (TPlayModel::*inGame)(), void (TPlayModel::*inEditor)())
 {
     hints_.HideHint();

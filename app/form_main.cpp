@@ -113,6 +113,10 @@ void TFormMain::ConnectCommands()
         {C::Continue, ui_.ButtonContinue, [this] { ButtonContinueClick(); }},
         {C::Undo, ui_.ButtonUndo, [this] { ButtonUndoClick(); }},
         {C::Redo, nullptr, [this] { RedoClick(); }, ui_.PanelPuzzle},
+        {C::Trial, nullptr, [this] { TrialClick(TCommand::Trial); }, ui_.PanelPuzzle},
+        {C::KeepTrial, nullptr, [this] { TrialClick(TCommand::KeepTrial); }, ui_.PanelPuzzle},
+        {C::ThrowAwayTrial, nullptr, [this] { TrialClick(TCommand::ThrowAwayTrial); }, ui_.PanelPuzzle},
+        {C::Rewind, nullptr, [this] { hints_.RewindClick(); }, ui_.PanelPuzzle},
         {C::Hint, nullptr, [this] { hints_.HintClick(); }, ui_.PanelPuzzle},
         {C::Assist, ui_.ButtonAssist, [this] { AssistClick(); }},
         {C::Pause, ui_.ButtonPause, [this] { ButtonPauseClick(); }},
@@ -148,8 +152,8 @@ void TFormMain::FillGameMenu()
     menu->addActions({ui_.ActionEditMode, ui_.ActionPlayMode});
     NameMenuCommands();
     for (const auto& group : {std::initializer_list<TCommand> {C::NewGame, C::Generate, C::NewSized},
-             {C::Paste, C::PasteAll, C::Code}, {C::Undo, C::Redo, C::Assist, C::Hint}, {C::Print, C::Export},
-             {C::Quit}}) {
+             {C::Paste, C::PasteAll, C::Code}, {C::Undo, C::Redo, C::Assist, C::Hint},
+             {C::Trial, C::KeepTrial, C::ThrowAwayTrial, C::Rewind}, {C::Print, C::Export}, {C::Quit}}) {
         menu->addSeparator(); // the menu shows none at its top, nor two in a row
         for (TCommand command : group)
             if (commands_.Placed(command)) menu->addAction(commands_.Action(command));

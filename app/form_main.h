@@ -65,6 +65,7 @@ public:
     void Opened() override;
     void ClockRunning(bool running) override;
     void Solved(const TSolveOutcome& outcome) override;
+    void LoopClosedInTrial() override;
 
     void ResetView() { board_.ResetView(); } // fit the view to a board of a new size
     void DrawBoard() { board_.DrawBoard(); }
@@ -157,6 +158,7 @@ private:
     void ButtonContinueClick();
     void ButtonUndoClick();
     void RedoClick();
+    void TrialClick(TCommand command); // open, keep or throw away a trial
     void TakeStep(void (TPlayModel::*inGame)(), void (TPlayModel::*inEditor)());
     void FollowHistory();
 

@@ -155,6 +155,11 @@ void TFormMain::RadioGroupNumberClick(int item)
 
 // A solve with a hint's help is congratulated, but sets no record. A folder that cannot
 // take the record or the answer file is named with the reason.
+void TFormMain::LoopClosedInTrial()
+{
+    hints_.ShowNote(tr("輪が閉じました．仮定をすべて確定すると，解けたことになります．"));
+}
+
 void TFormMain::Solved(const TSolveOutcome& outcome)
 {
     NameChanged();

@@ -25,12 +25,50 @@ THintPanel::THintPanel(TPlayModel& model, TBoardDisplay& board, QLabel* line)
     connect(&hintJob_, &TBackgroundJob::Finished, this,
         [this](const QVariant& result) { Guarded([&] { HintFound(result.value<THint>()); }); });
     connect(&hintJob_, &TBackgroundJob::Failed, this, [this](const QString& reason) {
-        Guarded([&] {
-            ShowLine(tr("ヒントを探せませんでした：%1").arg(reason));
-            line_->show();
-        });
+        Guarded([&] { Tell(tr("ヒントを探せませんでした：%1").arg(reason)); });
+    });
+    connect(&rewindJob_, &TBackgroundJob::Finished, this,
+        [this](const QVariant& result) { Guarded([&] { AnswerFound(result.value<TSolveResult>()); }); });
+    connect(&rewindJob_, &TBackgroundJob::Failed, this, [this](const QString& reason) {
+        Guarded([&] { Tell(tr("答えを調べられませんでした：%1").arg(reason)); });
     });
     connect(line_, &QLabel::linkActivated, this, [this](const QString& id) { emit TechniqueAsked(id); });
+}
+
+void THintPanel::Tell(const QString& text)
+{
+    ShowLine(text);
+    PlaceLine();
+    line_->show();
+}
+
+void THintPanel::RewindClick()
+{
+    if (model_.Mode() != mdPlay) return;
+    HideHint();
+    Tell(tr("答えと照らし合わせています…"));
+    rewindAt_ = model_.Game().HistoryCount;
+    rewindJob_.Restart([clues = CluesOf(model_.Game())](std::stop_token stop, const TProgressReport&) {
+        return QVariant::fromValue(CountSolutions(clues, stop));
+    });
+}
+
+// Only for the position it was asked at: a move made meanwhile asks again.
+void THintPanel::AnswerFound(const TSolveResult& count)
+{
+    if (model_.Mode() != mdPlay || rewindAt_ != model_.Game().HistoryCount || count.Cancelled) return;
+    if (count.Count != scOne) {
+        Tell(count.Count == scNone ? tr("この問題には答えがありません．")
+                                   : tr("この問題は答えが一つではないので，戻せません．"));
+        return;
+    }
+    TAnswerLines answer(model_.Game().RowCount, model_.Game().ColCount);
+    for (const TEdgePos& edge : count.Solutions.front())
+        answer.Add(edge.Row, edge.Col);
+    const int taken = model_.Rewind(answer);
+    Tell(taken == 0
+            ? tr("答えと合わない手はありません．何も戻しませんでした．")
+            : tr("答えと合わない最初の手から %1 手を戻しました（一手進むでやり直せます）．").arg(taken));
 }
 
 void THintPanel::HintClick()
@@ -180,6 +218,7 @@ void THintPanel::PlayHint()
 void THintPanel::HideHint()
 {
     hintJob_.Cancel();
+    rewindJob_.Cancel();
     line_->hide();
     if (!showingHint_) return;
     showingHint_ = false;

@@ -25,10 +25,14 @@ public:
     THintPanel(TPlayModel& model, TBoardDisplay& board, QLabel* line);
 
     void HintClick();
+    // Takes back the moves after the last position that agrees with the one answer, found
+    // in the background, and says how many on the hint's line.
+    void RewindClick();
     void HideHint();
+    void ShowNote(const QString& text) { Tell(text); } // on the hint's line, until the next hint or move
     void ShowHintMarks(); // the hint's marks over the board, after a whole redraw
     bool Showing() const { return showingHint_; }
-    bool Finding() const { return hintJob_.Running(); }
+    bool Finding() const { return hintJob_.Running() || rewindJob_.Running(); }
     // What the hint's job asks: FindHint unless a test gives another.
     using TFinder = std::function<THint(const TClueGrid&, const TKnownEdges&, std::stop_token)>;
     void SetFinder(TFinder finder) { finder_ = std::move(finder); }
@@ -39,6 +43,8 @@ signals:
 
 private:
     void HintFound(const THint& hint);
+    void AnswerFound(const TSolveResult& count);
+    void Tell(const QString& text);
     QString HintLine(const THint& hint) const;
     void MarkReason(const TMoveReason& reason);
     std::vector<TLatticePos> MarkedPlaces() const;
@@ -53,6 +59,8 @@ private:
     TFinder finder_ = [](const TClueGrid& clues, const TKnownEdges& position, std::stop_token stop) {
         return FindHint(clues, position, stop);
     };
+    TBackgroundJob rewindJob_; // the answer the moves are told against
+    int rewindAt_ = -1; // the history's length when the rewind was asked for
     THint hint_;
     bool showingHint_ = false;
     int hintAt_ = -1; // the history's length when the hint was found

@@ -2,6 +2,8 @@
 
 #include "edge_order.h"
 
+#include <algorithm>
+
 namespace quarvel {
 
 namespace {
@@ -86,6 +88,8 @@ void TGame::ResetPlay()
     HistoryCount = 0;
     JoinsPrevious.fill(false);
     RedoList.clear();
+    TrialStarts.clear();
+    std::fill(lineSince_.begin(), lineSince_.end(), uint16_t {0});
     listener_->ShowTime(BaseSeconds);
 }
 

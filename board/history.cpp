@@ -7,7 +7,9 @@ void TGame::AppendMove(int row, int col, uint8_t kind)
 {
     HistoryCount = CheckedAdd(HistoryCount, 1, "HistoryCount");
     History[HistoryCount] = {static_cast<int16_t>(row), static_cast<int16_t>(col), kind};
-    JoinsPrevious[HistoryCount] = joining_;
+    // The first move of a trial starts a step of its own, even in the middle of a stroke:
+    // a step never reaches across the start that Undo stops at.
+    JoinsPrevious[HistoryCount] = joining_ && (TrialStarts.empty() || TrialStarts.back() != HistoryCount - 1);
     if (!redoing_) RedoList.clear(); // a new move: what was taken back is gone
 }
 
@@ -19,10 +21,12 @@ void TGame::UndoLastMove()
     if (HistoryCount == 0) return;
     ClearTrace();
     const TMoveRec last = History[HistoryCount];
+    undoing_ = true;
     if (last.Kind == mkRaise)
         StepDown(last.Row, last.Col);
     else
         StepUp(last.Row, last.Col);
+    undoing_ = false;
     RedoList.push_back({last, JoinsPrevious[HistoryCount]});
     JoinsPrevious[HistoryCount] = false;
     --HistoryCount;
@@ -30,7 +34,7 @@ void TGame::UndoLastMove()
 
 void TGame::UndoStep()
 {
-    while (HistoryCount > 0) {
+    while (HistoryCount > UndoFloor()) {
         const bool joined = JoinsPrevious[HistoryCount];
         UndoLastMove();
         if (!joined) break;
@@ -52,6 +56,7 @@ void TGame::RedoStep()
         const TRedoRec next = RedoList.back();
         RedoList.pop_back();
         joining_ = next.JoinsPrevious;
+        if (next.OpensTrial) StartTrial();
         if (next.Move.Kind == mkRaise)
             RaiseEdge(next.Move.Row, next.Move.Col);
         else

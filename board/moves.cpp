@@ -116,6 +116,9 @@ bool TGame::StepUp(int row, int col)
         TakeRest(Board(g.sep1Row, g.sep1Col));
         TakeRest(Board(g.sep2Row, g.sep2Col));
         LineCount = CheckedAdd(LineCount, 1, "LineCount");
+        // Before the redraw, which shows the line in its trial's shade.
+        lineSince_[EdgeIndex(row, col)]
+            = undoing_ ? lineBefore_[HistoryCount] : static_cast<uint16_t>(HistoryCount + 1);
     }
     StepDots(row, col, +1);
     if (edge.EdgeState() <= esBlank) edge.SetEdgeState(static_cast<int8_t>(edge.EdgeState() + 1));
@@ -131,6 +134,9 @@ void TGame::StepDown(int row, int col)
         GiveRest(Board(g.sep1Row, g.sep1Col));
         GiveRest(Board(g.sep2Row, g.sep2Col));
         LineCount = CheckedAdd(LineCount, -1, "LineCount");
+        uint16_t& since = lineSince_[EdgeIndex(row, col)];
+        if (!undoing_) lineBefore_[static_cast<size_t>(HistoryCount) + 1] = since;
+        since = 0;
     }
     StepDots(row, col, -1);
     if (edge.EdgeState() >= esBlank) edge.SetEdgeState(static_cast<int8_t>(edge.EdgeState() - 1));

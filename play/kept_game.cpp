@@ -3,8 +3,10 @@
 #include "core/errors.h"
 
 #include <array>
+#include <charconv>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace quarvel {
 
@@ -57,25 +59,58 @@ std::optional<std::string> Unescaped(std::string_view text)
         "\"" + source + "\", line " + std::to_string(line) + ": this is no game kept at quitting");
 }
 
+// Counts of moves, each at least the one before.
+std::vector<int> TrialStarts(std::string_view text, const std::string& source)
+{
+    std::vector<int> starts;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find(' ', at);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view word = text.substr(at, end - at);
+        int start = 0;
+        const auto [last, failed] = std::from_chars(word.data(), word.data() + word.size(), start);
+        if (failed != std::errc() || last != word.data() + word.size() || start < 0 || start > 65535
+            || (!starts.empty() && start < starts.back()))
+            Damaged(source, 5);
+        starts.push_back(start);
+        at = end + 1;
+    }
+    if (starts.empty()) Damaged(source, 5);
+    return starts;
+}
+
 } // namespace
 
 std::string KeptGameText(const TKeptGame& kept)
 {
+    std::string trials;
+    if (!kept.Trials.empty()) {
+        trials = "\r\ntrials";
+        for (const int start : kept.Trials)
+            trials += " " + std::to_string(start);
+    }
     return std::string(kMagic) + "\r\nname " + Escaped(kept.Name) + "\r\nfolder " + Escaped(kept.Folder)
-        + "\r\nhinted " + (kept.Hinted ? "1" : "0") + "\r\n\r\n" + kept.GameText;
+        + "\r\nhinted " + (kept.Hinted ? "1" : "0") + trials + "\r\n\r\n" + kept.GameText;
 }
 
 TKeptGame ParseKeptGame(const std::string& bytes, const std::string& source)
 {
-    std::array<std::string_view, 5> lines;
+    std::array<std::string_view, 6> lines;
     size_t at = 0;
     const std::string_view all(bytes);
-    for (size_t k = 0; k < lines.size(); ++k) {
+    // The trials' line is there only while trials were open.
+    for (size_t k = 0; k < 5 || (k == 5 && lines[4].starts_with("trials ")); ++k) {
         const size_t end = all.find('\n', at);
         if (end == std::string_view::npos) Damaged(source, static_cast<int>(k) + 1);
         lines[k] = all.substr(at, end - at);
         if (lines[k].ends_with('\r')) lines[k].remove_suffix(1);
         at = end + 1;
+    }
+    std::vector<int> trials;
+    if (lines[4].starts_with("trials ")) {
+        trials = TrialStarts(lines[4].substr(7), source);
+        lines[4] = lines[5];
     }
     const auto field = [&](size_t k, std::string_view key) {
         if (!lines[k].starts_with(key)) Damaged(source, static_cast<int>(k) + 1);
@@ -93,6 +128,7 @@ TKeptGame ParseKeptGame(const std::string& bytes, const std::string& source)
         Damaged(source, lines[4].empty() ? 2 : 5);
     kept.Hinted = hinted == "1";
     kept.GameText = bytes.substr(at);
+    kept.Trials = std::move(trials);
     return kept;
 }
 

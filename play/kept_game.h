@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace quarvel {
 
@@ -11,11 +12,12 @@ struct TKeptGame {
     std::string Name;
     std::string Folder;
     bool Hinted = false;
-    std::string GameText; // the saved game's bytes
+    std::string GameText; // the saved game's bytes, with the moves of open trials
+    std::vector<int> Trials; // the number of moves before each open trial, outermost first
 };
 
-// The file's bytes: a heading of four lines, an empty line, then the saved game, each line
-// ending with CR LF as the saved game's do.
+// The file's bytes: a heading of four lines (five with trials open), an empty line, then
+// the saved game, each line ending with CR LF as the saved game's do.
 std::string KeptGameText(const TKeptGame& kept);
 // Reads what KeptGameText wrote; `source` names the file for errors. Throws FileError
 // (KeptGameDamaged, with the line at fault) for a heading that is not one.

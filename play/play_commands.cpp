@@ -8,8 +8,9 @@ namespace quarvel {
 
 namespace {
 constexpr std::array<const char*, kCommandCount> kNames {"Open", "Paste", "New", "NewSized", "Generate",
-    "Save", "Code", "OpenAll", "PasteAll", "NewGame", "Start", "Continue", "Undo", "Redo", "Hint", "Assist",
-    "Pause", "SaveAll", "Print", "Export", "Help", "Techniques", "Quit"};
+    "Save", "Code", "OpenAll", "PasteAll", "NewGame", "Start", "Continue", "Undo", "Redo", "Trial",
+    "KeepTrial", "ThrowAwayTrial", "Rewind", "Hint", "Assist", "Pause", "SaveAll", "Print", "Export", "Help",
+    "Techniques", "Quit"};
 }
 
 const char* CommandName(TCommand command)
@@ -36,8 +37,14 @@ TCommandSet EnabledCommands(const TPlayModel& model)
     set(TCommand::Start, mask & bbStart);
     set(TCommand::Continue, mask & bbContinue);
     const bool editing = model.Mode() == mdEdit;
-    set(TCommand::Undo, playing ? model.Game().HistoryCount > 0 : editing && model.CanUndoClues());
+    set(TCommand::Undo, playing ? model.Game().CanUndo() : editing && model.CanUndoClues());
     set(TCommand::Redo, playing ? model.Game().CanRedo() : editing && model.CanRedoClues());
+    const bool inTrial = model.Game().TrialDepth() > 0;
+    set(TCommand::Trial, playing);
+    set(TCommand::KeepTrial, playing && inTrial);
+    set(TCommand::ThrowAwayTrial, playing && inTrial);
+    // A trial is the player's own guess, to keep or throw away before the answer judges.
+    set(TCommand::Rewind, playing && !inTrial && model.Game().HistoryCount > 0);
     set(TCommand::Hint, playing);
     set(TCommand::Assist, editing && !model.Proposal().empty());
     set(TCommand::Pause, mask & bbPause);

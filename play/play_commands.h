@@ -25,6 +25,10 @@ enum class TCommand {
     Continue,
     Undo,
     Redo,
+    Trial,
+    KeepTrial,
+    ThrowAwayTrial,
+    Rewind,
     Hint,
     Assist,
     Pause,
@@ -44,7 +48,8 @@ const char* CommandName(TCommand command);
 // The one place that decides which commands can be given: the button mask of the
 // situation, with the commands that follow it (Generate goes with New while editing, Paste
 // with Open), and those that follow the play (Undo and Redo its history, or the clues'
-// history while editing; Code the editing; Assist a proposal of the author's assistant).
+// history while editing; Code the editing; Assist a proposal of the author's assistant;
+// Keep and Throw away an open trial; Rewind moves of a game with no trial open).
 // A new game can be asked for at any time: it asks before unsaved work is given up. The
 // puzzle on the board can be printed or exported at any time too.
 TCommandSet EnabledCommands(const TPlayModel& model);

@@ -129,11 +129,16 @@ void TPlayModel::SavePuzzle(const std::string& path, bool withMoves)
     const std::string name = withMoves ? records_.PuzzleName : TRecords::CheckedName(path);
     TRecords records;
     records.LoadRecords(FolderOf(path));
-    SaveToFile(*game_, path, withMoves);
+    std::string gameText;
+    if (withMoves) {
+        gameText = OrdinaryGameText();
+        WriteFileAtomically(path, gameText);
+    } else
+        SaveToFile(*game_, path, false);
     records.PuzzleName = name;
     records_ = std::move(records);
     MarkSaved();
-    if (withMoves && hintUsed_) THintedGames(hintedGames_).Add(PuzzleFileText(*game_, true));
+    if (withMoves && hintUsed_) THintedGames(hintedGames_).Add(gameText);
     game_->BestSeconds = kNoRecordSeconds;
     NameAfter([this] { records_.LookupRecord(*game_); });
 }
@@ -164,8 +169,10 @@ void TPlayModel::KeepGame(const std::string& path)
         throw FileError(
             {.Kind = TErrorKind::FolderNotMade, .Path = folder.string(), .SystemError = failed.value()},
             "cannot make the folder \"" + folder.string() + "\": " + failed.message());
-    WriteFileAtomically(
-        path, KeptGameText({records_.PuzzleName, records_.Folder, hintUsed_, PuzzleFileText(*game_, true)}));
+    const std::vector<int> trials(game_->TrialStarts.begin(), game_->TrialStarts.end());
+    WriteFileAtomically(path,
+        KeptGameText(
+            {records_.PuzzleName, records_.Folder, hintUsed_, PuzzleFileText(*game_, true), trials}));
 }
 
 // Everything that can refuse the game runs before the board changes: the file, its heading,
@@ -183,6 +190,7 @@ void TPlayModel::ResumeGame(const std::string& path, const TReadProgress& progre
     hintUsed_ = kept.Hinted && read.HasMoves;
     records_ = std::move(records);
     FollowOpened(std::move(text), kept.Name);
+    game_->OpenTrialsAt(kept.Trials);
     if (game_->HistoryCount > 0) SetModified(true); // its moves are saved nowhere else
 }
 

@@ -147,7 +147,7 @@ void TPlayModel::CrossAll()
 // saved.
 void TPlayModel::Undo()
 {
-    if (game_->HistoryCount == 0) return;
+    if (!game_->CanUndo()) return;
     game_->UndoStep();
     SetModified(true);
     listener_.ButtonsChanged();
@@ -208,6 +208,10 @@ bool TPlayModel::ApplyProposal()
 void TPlayModel::CheckSolved()
 {
     if (game_->MetCount < game_->ClueCount) return;
+    if (game_->TrialDepth() > 0) {
+        if (game_->IsSingleLoop()) listener_.LoopClosedInTrial();
+        return;
+    }
     if (!game_->IsSingleLoop()) return;
     game_->CrossAllBlank();
     listener_.ClockRunning(false);

@@ -84,6 +84,8 @@ public:
     virtual void Opened() { } // a puzzle or game read onto the board, before it is named
     virtual void ClockRunning(bool running) = 0; // tick once a second while running
     virtual void Solved(const TSolveOutcome& outcome) = 0;
+    // A loop that would solve the puzzle closed inside a trial: it counts once kept.
+    virtual void LoopClosedInTrial() { }
 };
 
 // The play without a window: the game, the mode and the flags, the puzzle's name and
@@ -173,6 +175,18 @@ public:
     bool StrokeMove(int row, int col, bool raise, bool join);
     void Undo();
     void Redo();
+    // Trials, while playing: a guess opened, its moves kept (joining the level around it)
+    // or thrown away as one step. A loop closed inside a trial is solved only once every
+    // trial around it is kept. False when nothing was open to keep or throw away.
+    void StartTrial();
+    bool KeepTrial();
+    bool ThrowAwayTrial();
+    // Every open trial at once, kept or thrown away, as saving with the moves asks.
+    void EndTrials(bool keep);
+    // Takes back the moves after the last position that agrees with `answer`, the puzzle's
+    // one answer, as one step that Redo gives back: how many. Help, as a hint is, when it
+    // takes any back; nothing changes when none disagree, or while a trial is open.
+    int Rewind(const TAnswerLines& answer);
     // A hint that showed a move or the mistakes is help: the solve keeps no record.
     void HintShown() { hintUsed_ = true; }
     void HintUsedBefore(bool used) { hintUsed_ = used; } // a game opened that a hint helped
@@ -181,11 +195,11 @@ public:
     // read from a saved game and not yet continued.
     bool GameInProgress() const;
     // Writes the game in progress to `path` (its folder made if need be) as a saved game
-    // with its name, records folder and hint flag, stopping its clock first. Nothing of the
+    // with its name, records folder, hint flag and open trials, stopping its clock first. Nothing of the
     // model changes but the clock.
     void KeepGame(const std::string& path);
     // Reads a game that KeepGame wrote: the board, history and clock as a saved game's, the
-    // name and records folder it had, ready for Continue. A refusal leaves the board as it was.
+    // name, records folder and trials it had, ready for Continue. A refusal leaves the board as it was.
     void ResumeGame(const std::string& path, const TReadProgress& progress);
 
     // The board holds another puzzle or new clues: no game of the old one goes on.
@@ -193,6 +207,7 @@ public:
     void CluesEdited();
 
 private:
+    std::string OrdinaryGameText() const;
     void FollowRead(const TReadResult& read, bool withMoves);
     void FollowOpened(TLineList&& text, const std::string& name);
     void NameAfter(const std::function<void()>& lookUp); // tells the name however the lookup ends

@@ -2,6 +2,8 @@
 
 #include "core/colors.h"
 
+#include <array>
+
 namespace quarvel {
 
 // The colours the board is drawn in. The plain palette is the board's own; the clear one
@@ -12,6 +14,8 @@ struct TBoardPalette {
     TColor Grid; // a blank edge; a crossed one shows the background
     TColor Line;
     TColor Traced; // the chain followed by the solved test
+    // The lines of open trials, by nesting level from the first, repeating past the last.
+    std::array<TColor, 4> TrialShades;
     TColor ClueOpen; // a clue that wants more lines
     TColor ClueMet;
     TColor Mistake;
@@ -27,6 +31,7 @@ constexpr TBoardPalette kPlainPalette {
     .Grid = clLime,
     .Line = clBlue,
     .Traced = clRed,
+    .TrialShades = {RGBColor(0, 255, 255), clWhite, RGBColor(255, 170, 210), RGBColor(190, 160, 255)},
     .ClueOpen = clYellow,
     .ClueMet = clNavy,
     .Mistake = clRed,
@@ -41,6 +46,8 @@ constexpr TBoardPalette kClearPalette {
     .Grid = RGBColor(150, 150, 150),
     .Line = clBlack,
     .Traced = RGBColor(0, 114, 178),
+    .TrialShades
+    = {RGBColor(0, 158, 115), RGBColor(230, 159, 0), RGBColor(86, 180, 233), RGBColor(204, 121, 167)},
     .ClueOpen = clBlack,
     .ClueMet = RGBColor(128, 128, 128),
     .Mistake = RGBColor(213, 94, 0),

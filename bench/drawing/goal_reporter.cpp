@@ -52,12 +52,15 @@ void TGoalReporter::Finalize()
         "RaiseLower/10x10_zoom40", 1.25);
     PrintRatio("Click move 50x64 in the window, displays shown / not", "ClickMoveShown/50x64_window",
         "ClickMove/50x64_window", 1.1);
-    PrintRatio("Move 50x64, displays shown / not", "RaiseLowerShown/50x64_zoom40", "RaiseLower/50x64_zoom40", 1.1);
+    PrintRatio(
+        "Move 50x64, displays shown / not", "RaiseLowerShown/50x64_zoom40", "RaiseLower/50x64_zoom40", 1.1);
     PrintRatio("  a move that changes no mark, shown / not", "RaiseLowerQuiet/50x64_zoom40_shown",
         "RaiseLowerQuiet/50x64_zoom40", 1.1);
     PrintTime("Undo+Redo of a cross-all 50x64, displays shown", "UndoRedoCrossAllShown/50x64_fit", 0.1);
     PrintTime("Drag stroke of 100 edges on 50x64, drawn", "DragStroke/50x64_100edges", 0.1);
     PrintTime("Start-up with a kept 125x125 game, drawn", "StartUp/125x125_kept", 1);
+    PrintTime("Rewind of 31,001 moves on 125x125, drawn", "Rewind/125x125_window", 0.05);
+    PrintTime("Trial of 31,000 moves thrown away on 125x125, drawn", "ThrowAwayTrial/125x125_window", 0.05);
     PrintTime("Puzzle URL of 125x125 written and read", "PuzzleUrl/125x125_write_read", 0.001);
     PrintTime("Game ID of 125x125 written and read", "GameId/125x125_write_read", 0.001);
     std::fflush(stdout);

@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(g.HistoryCount, 3);
         Ui().ButtonContinue->click();
         QCOMPARE(EnabledCommandNames(),
-            QStringLiteral("Generate NewGame Undo Redo Hint Pause Print Export Help Techniques Quit"));
+            QStringLiteral("Generate NewGame Undo Redo Trial Rewind Hint Pause Print Export Help Techniques Quit"));
         QCOMPARE(Form().Mode(), mdPlay);
         QVERIFY(Enabled(TCommand::Redo));
 
@@ -463,8 +463,9 @@ private slots:
         QCOMPARE(Ui().LabelKai->text(), QStringLiteral("解：調査中…"));
         QTRY_COMPARE(Ui().LabelKai->text(), QStringLiteral("解：なし"));
         QCOMPARE(EnabledCommandNames(),
-            QStringLiteral("Open Paste New NewSized Generate Save Code OpenAll PasteAll NewGame Start Undo "
-                           "Print Export Help Techniques Quit")); // Open's, Save from the cell click and Undo of the clue
+            QStringLiteral(
+                "Open Paste New NewSized Generate Save Code OpenAll PasteAll NewGame Start Undo "
+                "Print Export Help Techniques Quit")); // Open's, Save from the cell click and Undo of the clue
 
         Ui().ButtonNew->click();
         dialogs_->answers = {true}; // the clue is not saved

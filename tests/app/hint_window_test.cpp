@@ -10,8 +10,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
-
 
 using namespace quarvel;
 using namespace quarvel::test;
@@ -74,7 +74,8 @@ private slots:
 
         Ui().ActionSides->trigger();
         QVERIFY(Tinted(1, 1, kPlainPalette.Outside) > 100); // across the crossed frame edge
-        QCOMPARE(Tinted(2, 2, kPlainPalette.Outside) + Tinted(2, 2, kPlainPalette.Inside), 0); // nothing known yet
+        QCOMPARE(
+            Tinted(2, 2, kPlainPalette.Outside) + Tinted(2, 2, kPlainPalette.Inside), 0); // nothing known yet
         Ui().ActionClearColours->trigger();
         QCOMPARE(PixelAt(corner), kClearPalette.Mistake);
         QVERIFY(Tinted(1, 1, kClearPalette.Outside) > 100);
@@ -138,6 +139,77 @@ private slots:
         QVERIFY(!QFile::exists(InDir("QuarvelQ_Kotae.txt")));
         QVERIFY(!ReadAll(InDir("RecQuarvel.txt")).contains("QuarvelQ"));
         QVERIFY(!Enabled(TCommand::Hint)); // solved: no longer playing
+    }
+
+    // The first edge, in the order of the lattice, that the answer does (or does not) hold.
+    TEdgePos FirstEdge(bool ofAnswer)
+    {
+        for (int row = 1; row <= 9; ++row)
+            for (int col = 1 + row % 2; col <= 11; col += 2) {
+                const TEdgePos edge {static_cast<int16_t>(row), static_cast<int16_t>(col)};
+                const bool held
+                    = std::find(made_.Answer.begin(), made_.Answer.end(), edge) != made_.Answer.end();
+                if (held == ofAnswer) return edge;
+            }
+        return {};
+    }
+
+    // A trial's line shows in the first shade; saving asks whether to keep the trial, and
+    // a cancel asks no file.
+    void trialsAreShadedAndSavingAsksAboutThem()
+    {
+        StartGenerated();
+        QVERIFY(!Enabled(TCommand::KeepTrial));
+        QTest::keyClick(&Form(), Qt::Key_T);
+        QTest::keyClick(&Form(), Qt::Key_T); // a trial inside the first
+        QCOMPARE(Form().Game().TrialDepth(), 2);
+        QVERIFY(
+            Enabled(TCommand::KeepTrial) && Enabled(TCommand::ThrowAwayTrial) && !Enabled(TCommand::Rewind));
+        QTest::keyClick(&Form(), Qt::Key_T, Qt::ShiftModifier); // the empty one thrown away
+        QCOMPARE(Form().Game().TrialDepth(), 1);
+        const TEdgePos edge = FirstEdge(true);
+        Click(Qt::LeftButton, ElemPixel(edge.Row, edge.Col));
+        QCOMPARE(PixelAt(ElemPixel(edge.Row, edge.Col)), kPlainPalette.TrialShades[0]);
+        QVERIFY(Form().Commands().Action(TCommand::Trial)->toolTip().endsWith(QStringLiteral("(T)")));
+        QVERIFY(Form().Commands().Action(TCommand::KeepTrial)->toolTip().endsWith(QStringLiteral("(K)")));
+        Ui().MenuGame->popup(QPoint());
+        for (TCommand command :
+            {TCommand::Trial, TCommand::KeepTrial, TCommand::ThrowAwayTrial, TCommand::Rewind})
+            QVERIFY(Ui().MenuGame->actions().contains(Form().Commands().Action(command)));
+        Ui().MenuGame->close();
+        Ui().ButtonPause->click();
+        const size_t asked = dialogs_->requests.size();
+        Ui().ButtonSaveAll->click(); // cancelled
+        QCOMPARE(dialogs_->trialQuestions.size(), 1);
+        QCOMPARE(dialogs_->requests.size(), asked);
+        dialogs_->keepTrials = {true};
+        dialogs_->paths = {InDir("Kept_.txt")};
+        Ui().ButtonSaveAll->click();
+        QCOMPARE(Form().Game().TrialDepth(), 0);
+        QVERIFY(ReadAll(InDir("Kept_.txt")).contains("   1 "));
+        QCOMPARE(PixelAt(ElemPixel(edge.Row, edge.Col)), kPlainPalette.Line);
+    }
+
+    void rewindTakesBackToTheFirstMistakeAndSaysHowMany()
+    {
+        StartGenerated();
+        const TEdgePos right = FirstEdge(true), wrong = FirstEdge(false);
+        Click(Qt::LeftButton, ElemPixel(right.Row, right.Col));
+        Give(TCommand::Rewind);
+        QTRY_VERIFY(!Form().FindingHint());
+        QVERIFY2(Ui().LabelHint->text().contains(QStringLiteral("何も戻しませんでした")),
+            qPrintable(Ui().LabelHint->text()));
+        QVERIFY(!Form().Model().HintUsed());
+        Click(Qt::LeftButton, ElemPixel(wrong.Row, wrong.Col));
+        const int moves = Form().Game().HistoryCount;
+        Give(TCommand::Rewind);
+        QTRY_VERIFY(!Form().FindingHint());
+        QCOMPARE(Form().Game().HistoryCount, 1);
+        QVERIFY2(
+            Ui().LabelHint->text().contains(QString::number(moves - 1)), qPrintable(Ui().LabelHint->text()));
+        QVERIFY(Form().Model().HintUsed());
+        Give(TCommand::Redo);
+        QCOMPARE(Form().Game().HistoryCount, moves);
     }
 
     void mistakesAreCountedNotCorrected()

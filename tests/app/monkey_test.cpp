@@ -93,6 +93,10 @@ enum Control : int {
     cPrint, // in the game menu
     cExport, // in the game menu
     cTechniques, // in the help menu: the guide, at a page chosen by chance
+    cTrial, // the trials' commands and Rewind, in the game menu
+    cKeepTrial,
+    cThrowAwayTrial,
+    cRewind,
     cSize0,
     cSize1,
     cSize2,
@@ -110,8 +114,9 @@ enum Control : int {
 const char* const kControlNames[] = {"Menu[edit]", "Menu[play]", "Open", "New", "Save", "Chigai", "OpenAll",
     "Start", "Continue", "Undo", "Redo", "Hint", "Display", "Pause", "SaveAll", "Paste", "PasteAll",
     "NewGame", "Code", "Assist", "Answer[1]", "Answer[2]", "KeepLevel", "Undo[menu]", "Print", "Export",
-    "Techniques", "Size[10x10]", "Size[15x25]", "Size[31x45]", "Size[50x64]", "Clue[0]", "Clue[1]", "Clue[2]",
-    "Clue[3]", "Clue[none]", "Help", "TrackBarUnit", "ScrollBarYoko", "ScrollBarTate"};
+    "Techniques", "Trial", "KeepTrial", "ThrowAwayTrial", "Rewind", "Size[10x10]", "Size[15x25]",
+    "Size[31x45]", "Size[50x64]", "Clue[0]", "Clue[1]", "Clue[2]", "Clue[3]", "Clue[none]", "Help",
+    "TrackBarUnit", "ScrollBarYoko", "ScrollBarTate"};
 
 bool IsFileButton(int control)
 {
@@ -149,6 +154,7 @@ struct Event {
     char folder = 0; // the file dialog's choice: a file of folder 'A', 'B' or 'C', none cancels it
     QString file;
     int sheet = -1; // how to print or export: bit 0 with the answer, bit 1 in the board's colours; -1 cancels
+    int keepTrials = -1; // saving during a trial: 1 keeps them, 0 throws them away, -1 cancels
 };
 
 QString ButtonName(Qt::MouseButton button)
@@ -181,6 +187,14 @@ std::optional<TCommand> MenuCommand(int control)
         return TCommand::Export;
     case cTechniques:
         return TCommand::Techniques;
+    case cTrial:
+        return TCommand::Trial;
+    case cKeepTrial:
+        return TCommand::KeepTrial;
+    case cThrowAwayTrial:
+        return TCommand::ThrowAwayTrial;
+    case cRewind:
+        return TCommand::Rewind;
     default:
         return std::nullopt;
     }
@@ -384,6 +398,8 @@ public:
     {
         TMainControls& ui = form_->Controls();
         dialogs_->answers = e.answers;
+        dialogs_->keepTrials.clear();
+        if (e.keepTrials >= 0) dialogs_->keepTrials.push_back(e.keepTrials == 1);
         dialogs_->paths.clear();
         dialogs_->sheets.clear();
         dialogs_->printFiles.clear();
@@ -484,6 +500,8 @@ public:
         for (size_t k = 0; k < static_cast<size_t>(dialogs_->questions.size()) && k < e.answers.size(); ++k)
             discardAgreed = discardAgreed || e.answers[k];
         tally_["questions"] += static_cast<int>(dialogs_->questions.size());
+        tally_["trial questions on save"] += static_cast<int>(dialogs_->trialQuestions.size());
+        dialogs_->trialQuestions.clear();
         tally_["solves"] += congratulated;
         for (const QString& message : dialogs_->messages)
             tally_["records refused and told"] += message.contains(QStringLiteral("書けませんでした"));
@@ -561,6 +579,7 @@ public:
 
         Event e;
         e.answers = {chance(0.5), chance(0.5)};
+        e.keepTrials = pick({1, 2, 2}) - 1;
         const auto boardPoint = [&] {
             const int R = g.RowCount, C = g.ColCount, unit = std::max(1, form_->Image()->Unit);
             switch (pick(
@@ -678,8 +697,8 @@ public:
                 e.control = std::array {cNew, cChigai, cAssist, cAnswer1, cAnswer2, cKeepLevel, cUndoMenu,
                     cRedo}[pick({3, 3, 3, 1, 1, 1, 2, 1})];
             else
-                e.control = std::array {
-                    cStart, cContinue, cUndo, cRedo, cHint, cDisplay, cPause}[pick({3, 3, 2, 1, 1, 1, 1})];
+                e.control = std::array {cStart, cContinue, cUndo, cRedo, cHint, cDisplay, cPause, cTrial,
+                    cKeepTrial, cThrowAwayTrial, cRewind}[pick({3, 3, 2, 1, 1, 1, 1, 1, 1, 1, 1})];
             if (e.control == cDisplay || e.control == cKeepLevel) { // which choice
                 e.fx = uniform(0, 999);
                 e.fy = uniform(0, 999);

@@ -26,6 +26,8 @@ struct ScriptedDialogs : TDialogs {
     std::deque<TSheetChoice> sheets; // how to print or export; an empty script cancels
     std::vector<std::pair<TSheetUse, TSheetChoice>> sheetsProposed;
     std::deque<QString> printFiles; // the PDF file each print goes to; an empty script cancels
+    std::deque<bool> keepTrials; // keep (true) or throw away; an empty script cancels
+    QStringList trialQuestions;
 
     bool AskYesCancel(QWidget*, const QString& question) override
     {
@@ -80,6 +82,16 @@ struct ScriptedDialogs : TDialogs {
         printer.setOutputFileName(printFiles.front());
         printFiles.pop_front();
         return true;
+    }
+
+    std::optional<bool> AskKeepTrials(
+        QWidget*, const QString& question, const QString&, const QString&) override
+    {
+        trialQuestions << question;
+        if (keepTrials.empty()) return std::nullopt;
+        const bool keep = keepTrials.front();
+        keepTrials.pop_front();
+        return keep;
     }
 
 private:

@@ -26,7 +26,7 @@ namespace quarvel::test {
 inline const QString kEditing
     = QStringLiteral("Open Paste New NewSized Generate Save Code NewGame Print Export Help Techniques Quit");
 inline const QString kPlaying
-    = QStringLiteral("Generate NewGame Hint Pause Print Export Help Techniques Quit"); // before the first move
+    = QStringLiteral("Generate NewGame Trial Hint Pause Print Export Help Techniques Quit"); // before the first move
 inline const QString kPlayPanel
     = QStringLiteral("Generate OpenAll PasteAll NewGame Start SaveAll Print Export Help Techniques Quit");
 inline const QString kSolved = QStringLiteral(

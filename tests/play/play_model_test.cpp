@@ -2,6 +2,7 @@
 // mode, the buttons, the clock, the records file and the answer file.
 #include "board/clue_grid.h"
 #include "play/kept_game.h"
+#include "play/play_commands.h"
 #include "play/play_model.h"
 #include "tests/files/files_fixture.h"
 
@@ -23,6 +24,7 @@ struct HandClock : TTimeSource {
 struct Front : TPlayListener {
     bool running = false;
     int buttonNews = 0;
+    int closedInTrial = 0;
     std::vector<TSolveOutcome> solves;
     int32_t shown = -1;
     void DrawElem(int, int) override { }
@@ -31,6 +33,7 @@ struct Front : TPlayListener {
     void ButtonsChanged() override { ++buttonNews; }
     void ClockRunning(bool on) override { running = on; }
     void Solved(const TSolveOutcome& outcome) override { solves.push_back(outcome); }
+    void LoopClosedInTrial() override { ++closedInTrial; }
 };
 
 class PlayModel : public TempFolderTest {
@@ -98,8 +101,8 @@ TEST_F(PlayModel, ASolveKeepsItsRecordAndAnswerFile)
     EXPECT_EQ(model_.Mode(), mdIdle);
     EXPECT_EQ(model_.Buttons(), kMaskSolved);
     EXPECT_FALSE(model_.Modified());
-    EXPECT_EQ(ReadBytes(Folder() + "/RecQuarvel.txt"),
-        "QuarvelOne                  41          2026/12/18\r\n");
+    EXPECT_EQ(
+        ReadBytes(Folder() + "/RecQuarvel.txt"), "QuarvelOne                  41          2026/12/18\r\n");
     EXPECT_TRUE(std::filesystem::exists(Folder() + "/QuarvelOne_Kotae.txt"));
 }
 
@@ -257,10 +260,125 @@ TEST_F(PlayModel, ADamagedKeptGameIsRefusedAndTheBoardStays)
 
 TEST(KeptGame, NamesAndFoldersWithAnyByteComeBackAsTheyWere)
 {
-    const TKeptGame kept {"Quarvel%0A\r\nx", "/tmp/a\nb%25/c\r", true, "   1   1\r\n.\r\n"};
+    const TKeptGame kept {"Quarvel%0A\r\nx", "/tmp/a\nb%25/c\r", true, "   1   1\r\n.\r\n", {}};
     const TKeptGame back = ParseKeptGame(KeptGameText(kept), "k");
     EXPECT_EQ(back.Name, kept.Name);
     EXPECT_EQ(back.Folder, kept.Folder);
     EXPECT_TRUE(back.Hinted);
     EXPECT_EQ(back.GameText, kept.GameText);
+}
+
+namespace {
+
+TAnswerLines OneAnswer()
+{
+    TAnswerLines answer(1, 2);
+    for (const auto& [row, col] : kLoop)
+        answer.Add(row, col);
+    return answer;
+}
+
+} // namespace
+
+// A loop closed inside a trial is no solve until the trial is kept; saving meanwhile
+// writes the moves made before the trial alone.
+TEST_F(PlayModel, ATrialsMovesCountOnlyOnceKept)
+{
+    OpenOneAnswer();
+    model_.Start();
+    model_.Raise(1, 2);
+    model_.StartTrial();
+    EXPECT_EQ(CommandNames(EnabledCommands(model_)).find("Rewind"), std::string::npos);
+    EXPECT_TRUE(EnabledCommands(model_).test(static_cast<size_t>(TCommand::KeepTrial)));
+    EXPECT_FALSE(EnabledCommands(model_).test(static_cast<size_t>(TCommand::Undo)));
+    Solve();
+    EXPECT_TRUE(front_.solves.empty());
+    EXPECT_EQ(front_.closedInTrial, 1);
+    EXPECT_EQ(model_.Mode(), mdPlay);
+    const std::string saved = Folder() + "/saved.txt";
+    model_.SavePuzzle(saved, true);
+    EXPECT_EQ(ReadBytes(saved), "   1   2\r\n3.\r\n   1 0\r\n   1   2   0\r\n");
+    EXPECT_EQ(model_.Game().HistoryCount, 6); // the board keeps the trial
+    EXPECT_TRUE(model_.KeepTrial());
+    ASSERT_EQ(front_.solves.size(), 1u);
+    EXPECT_TRUE(front_.solves[0].Best);
+}
+
+TEST_F(PlayModel, EndingEveryTrialKeepsOrThrowsAwayAllLevels)
+{
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep);
+        OpenOneAnswer();
+        model_.Start();
+        model_.Raise(1, 2);
+        model_.StartTrial();
+        model_.Raise(1, 4);
+        model_.StartTrial();
+        model_.Lower(2, 5);
+        model_.EndTrials(keep);
+        EXPECT_EQ(model_.Game().TrialDepth(), 0);
+        EXPECT_EQ(model_.Game().HistoryCount, keep ? 3 : 1);
+        EXPECT_TRUE(model_.Modified());
+        EXPECT_TRUE(front_.solves.empty());
+    }
+}
+
+// Rewind takes back the moves from the first mistake still standing as one step, and is
+// help; with nothing to take back it changes nothing, not even the hint flag.
+TEST_F(PlayModel, RewindTakesBackToTheLastSoundPositionAsAHint)
+{
+    OpenOneAnswer();
+    model_.Start();
+    model_.Raise(1, 2);
+    model_.SetModified(false);
+    EXPECT_EQ(model_.Rewind(OneAnswer()), 0);
+    EXPECT_FALSE(model_.HintUsed());
+    EXPECT_FALSE(model_.Modified());
+    model_.Lower(1, 4); // wrong
+    model_.Raise(2, 1);
+    model_.Raise(2, 3); // wrong
+    EXPECT_EQ(model_.Rewind(OneAnswer()), 3);
+    EXPECT_EQ(model_.Game().HistoryCount, 1);
+    EXPECT_TRUE(model_.HintUsed());
+    EXPECT_TRUE(model_.Modified());
+    model_.Redo();
+    EXPECT_EQ(model_.Game().HistoryCount, 4);
+    EXPECT_EQ(model_.Game().Board(2, 3).EdgeState(), esLine);
+    model_.StartTrial();
+    EXPECT_EQ(model_.Rewind(OneAnswer()), 0); // a trial is the player's to judge
+}
+
+// The trials open at quitting come back open, their lines at their levels.
+TEST_F(PlayModel, AKeptGameComesBackWithItsTrialsOpen)
+{
+    OpenOneAnswer();
+    model_.Start();
+    model_.Raise(1, 2);
+    model_.StartTrial();
+    model_.Raise(1, 4);
+    model_.StartTrial();
+    model_.Raise(2, 5);
+    const std::string kept = Folder() + "/kept-game.txt";
+    model_.KeepGame(kept);
+    EXPECT_THAT(ReadBytes(kept), ::testing::HasSubstr("\r\nhinted 0\r\ntrials 1 2\r\n\r\n   1   2\r\n"));
+    Front front;
+    HandClock clock;
+    TPlayModel again {front, clock, [] { return std::string("2026/12/19"); }, "hinted-games.txt"};
+    again.ResumeGame(kept, nullptr);
+    EXPECT_EQ(again.Game().TrialStarts, (std::vector<uint16_t> {1, 2}));
+    EXPECT_EQ(again.Game().TrialLevelOf(2, 5), 2);
+    EXPECT_EQ(again.Game().TrialLevelOf(1, 4), 1);
+    EXPECT_EQ(again.Game().TrialLevelOf(1, 2), 0);
+
+    for (const std::string& trials : std::vector<std::string> {"trials", "trials 2 1", "trials x", "trials -1"}) {
+        SCOPED_TRACE(trials);
+        WriteBytes(kept, "QuarvelKeptGame 1\r\nname a\r\nfolder /\r\nhinted 0\r\n" + trials + "\r\n\r\n");
+        try {
+            again.ResumeGame(kept, nullptr);
+            ADD_FAILURE() << "accepted";
+        } catch (const QuarvelError& e) {
+            EXPECT_EQ(e.Info().Kind, TErrorKind::KeptGameDamaged);
+            EXPECT_EQ(e.Info().Line, 5);
+        }
+    }
 }

@@ -52,8 +52,8 @@ constexpr const char* kChooserOpen
 constexpr const char* kPlayPanel = "Generate OpenAll PasteAll NewGame Start SaveAll Print Export Help Techniques Quit";
 constexpr const char* kSolved
     = "Open Paste New NewSized Generate OpenAll PasteAll NewGame Start SaveAll Print Export Help Techniques Quit";
-constexpr const char* kPaused
-    = "Open Paste New NewSized Generate OpenAll PasteAll NewGame Start Continue SaveAll Print Export Help Techniques Quit";
+constexpr const char* kPaused = "Open Paste New NewSized Generate OpenAll PasteAll NewGame Start Continue "
+                                "SaveAll Print Export Help Techniques Quit";
 
 struct HandClock : TTimeSource {
     int64_t Ms = 0;
@@ -180,6 +180,9 @@ private:
             {"undo", TCommand::Undo, [&] { model_.Undo(); }},
             {"redo", TCommand::Redo, [&] { model_.Redo(); }},
             {"hint", TCommand::Hint, [&] { model_.HintShown(); }},
+            {"trial", TCommand::Trial, [&] { model_.StartTrial(); }},
+            {"keep", TCommand::KeepTrial, [&] { model_.KeepTrial(); }},
+            {"throwaway", TCommand::ThrowAwayTrial, [&] { model_.ThrowAwayTrial(); }},
         };
         for (const auto& command : commands) {
             if (verb != command.verb) continue;
@@ -409,18 +412,52 @@ TEST_F(PlaySequences, UndoAndRedoFollowTheHistory)
         bool modified;
         int history;
     } checkpoints[] = {
-        {"edit open:A/QuarvelOne.txt play start", "Generate NewGame Hint Pause Print Export Help Techniques Quit", false, 0},
-        {"raise:1,2", "Generate NewGame Undo Hint Pause Print Export Help Techniques Quit", true, 1},
-        {"pause saveall:B/Game_.txt continue", "Generate NewGame Undo Hint Pause Print Export Help Techniques Quit", false, 1},
+        {"edit open:A/QuarvelOne.txt play start", "Generate NewGame Trial Hint Pause Print Export Help Techniques Quit",
+            false, 0},
+        {"raise:1,2", "Generate NewGame Undo Trial Rewind Hint Pause Print Export Help Techniques Quit", true, 1},
+        {"pause saveall:B/Game_.txt continue",
+            "Generate NewGame Undo Trial Rewind Hint Pause Print Export Help Techniques Quit", false, 1},
         // The position undone to is not the one saved.
-        {"undo", "Generate NewGame Redo Hint Pause Print Export Help Techniques Quit", true, 0},
-        {"redo", "Generate NewGame Undo Hint Pause Print Export Help Techniques Quit", true, 1},
+        {"undo", "Generate NewGame Redo Trial Hint Pause Print Export Help Techniques Quit", true, 0},
+        {"redo", "Generate NewGame Undo Trial Rewind Hint Pause Print Export Help Techniques Quit", true, 1},
         {"undo pause", kPaused, true, 0},
-        {"continue", "Generate NewGame Redo Hint Pause Print Export Help Techniques Quit", true, 0},
-        {"raise:2,1", "Generate NewGame Undo Hint Pause Print Export Help Techniques Quit", true, 1}, // a new move: nothing to redo
-        {"crossall", "Generate NewGame Undo Hint Pause Print Export Help Techniques Quit", true, 7},
-        {"undo", "Generate NewGame Undo Redo Hint Pause Print Export Help Techniques Quit", true, 1}, // the cross-all as one step
-        {"redo", "Generate NewGame Undo Hint Pause Print Export Help Techniques Quit", true, 7},
+        {"continue", "Generate NewGame Redo Trial Hint Pause Print Export Help Techniques Quit", true, 0},
+        {"raise:2,1", "Generate NewGame Undo Trial Rewind Hint Pause Print Export Help Techniques Quit", true,
+            1}, // a new move: nothing to redo
+        {"crossall", "Generate NewGame Undo Trial Rewind Hint Pause Print Export Help Techniques Quit", true, 7},
+        {"undo", "Generate NewGame Undo Redo Trial Rewind Hint Pause Print Export Help Techniques Quit", true,
+            1}, // the cross-all as one step
+        {"redo", "Generate NewGame Undo Trial Rewind Hint Pause Print Export Help Techniques Quit", true, 7},
+    };
+    for (const auto& checkpoint : checkpoints) {
+        Run(checkpoint.steps);
+        EXPECT_EQ(Commands(), checkpoint.commands) << "after " << checkpoint.steps;
+        EXPECT_EQ(model_.Modified(), checkpoint.modified) << "after " << checkpoint.steps;
+        EXPECT_EQ(model_.Game().HistoryCount, checkpoint.history) << "after " << checkpoint.steps;
+    }
+    EXPECT_EQ(refused_, "");
+}
+
+// A trial's moves come and go with its commands; Undo stops at its start, and Rewind waits
+// until no trial is open.
+TEST_F(PlaySequences, TrialsFollowTheHistory)
+{
+    const struct {
+        const char* steps;
+        const char* commands;
+        bool modified;
+        int history;
+    } checkpoints[] = {
+        {"edit open:A/QuarvelOne.txt play start raise:1,2 pause saveall:B/Game_.txt continue trial",
+            "Generate NewGame Trial KeepTrial ThrowAwayTrial Hint Pause Print Export Help Techniques Quit", false, 1},
+        {"raise:2,1",
+            "Generate NewGame Undo Trial KeepTrial ThrowAwayTrial Hint Pause Print Export Help Techniques Quit", true,
+            2},
+        {"throwaway", "Generate NewGame Undo Redo Trial Rewind Hint Pause Print Export Help Techniques Quit", true, 1},
+        {"redo", "Generate NewGame Undo Trial KeepTrial ThrowAwayTrial Hint Pause Print Export Help Techniques Quit",
+            true, 2}, // the trial open again
+        {"keep", "Generate NewGame Undo Trial Rewind Hint Pause Print Export Help Techniques Quit", true, 2},
+        {"undo undo", "Generate NewGame Redo Trial Hint Pause Print Export Help Techniques Quit", true, 0},
     };
     for (const auto& checkpoint : checkpoints) {
         Run(checkpoint.steps);
@@ -542,8 +579,9 @@ TEST_F(PlaySequences, TheClueChooserOffersSaveUntilTheNextMask)
         {"offer", kChooserOpen, true, kNoClue},
         {"save:B/QuarvelTwo.txt", kChooserOpen, false, kNoClue},
         {"clue:1,2,2",
-            "Open Paste New NewSized Generate Save Code OpenAll PasteAll NewGame Start Undo Print Export Help Techniques Quit", true,
-            2},
+            "Open Paste New NewSized Generate Save Code OpenAll PasteAll NewGame Start Undo Print Export "
+            "Help Techniques Quit",
+            true, 2},
         {"play", kPlayPanel, true, 2},
         {"edit", "Open Paste New NewSized Generate Save Code NewGame Undo Print Export Help Techniques Quit", true, 2},
     };
