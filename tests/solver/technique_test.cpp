@@ -2,6 +2,7 @@
 // wherever its pattern lies on a board, turned and mirrored, and nowhere else.
 #include "fragment_answers.h"
 
+#include "cli/hint_command.h"
 #include "files/loopy_description.h"
 #include "solver/hint_reason.h"
 #include "solver/technique.h"
@@ -73,10 +74,11 @@ TEST(Technique, APatternsMarksAloneDecideWhatFollows)
     for (const TTechnique& t : Techniques()) {
         if (t.ByRule) continue;
         const TFragmentAnswers answers = MarkedAnswers(t);
-        for (const TTechniqueEdge& follows : t.Follows)
-            if (!(t.Id == "adjacent-3s" && follows == between))
-                EXPECT_TRUE(Has(answers.Agreed, follows))
-                    << t.Id << ": " << follows.At.Row << "," << follows.At.Col;
+        for (const TTechniqueEdge& follows : t.Follows) {
+            if (t.Id == "adjacent-3s" && follows == between) continue;
+            EXPECT_TRUE(Has(answers.Agreed, follows))
+                << t.Id << ": " << follows.At.Row << "," << follows.At.Col;
+        }
     }
     EXPECT_EQ(TechniqueNamed("clues-nearby"), nullptr);
 }
