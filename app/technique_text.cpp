@@ -151,6 +151,22 @@ constexpr TWords kWords[] = {
         QT_TRANSLATE_NOOP("TTechniqueText",
             "線を越えると輪の内と外が入れ替わり，空の辺を越えても変わらない．引いた線と空の辺をたどると，両側"
             "のマスが同じ側か違う側かがわかる．")},
+    {"colour-pair-at-3", QT_TRANSLATE_NOOP("TTechniqueText", "3のまわりの同じ色"),
+        QT_TRANSLATE_NOOP("TTechniqueText",
+            "3は隣の4マスのうち1マスとしか内外が同じにならない．隣の2マスが同じ側とわかれば，その2マスはどち"
+            "らも3と反対側で，間の辺は線になる．")},
+    {"colour-pair-at-1", QT_TRANSLATE_NOOP("TTechniqueText", "1のまわりの同じ色"),
+        QT_TRANSLATE_NOOP("TTechniqueText",
+            "1は隣の4マスのうち1マスとしか内外が違わない．隣の2マスが同じ側とわかれば，その2マスはどちらも1と"
+            "同じ側で，間の辺には線は来ない．")},
+    {"colour-round-a-dot", QT_TRANSLATE_NOOP("TTechniqueText", "点を囲む色"),
+        QT_TRANSLATE_NOOP("TTechniqueText",
+            "点を囲む4マスが内・外と交互に並ぶと，点に線が4本来てしまう．斜めの2マスが同じ側で3マス目が違うな"
+            "ら，4マス目は同じ側になる．")},
+    {"cut-off", QT_TRANSLATE_NOOP("TTechniqueText", "切り離された辺"),
+        QT_TRANSLATE_NOOP("TTechniqueText",
+            "輪はひとつながり．引いた線と線の足りない数字がみな入る，どの点でも切れずにつながった部分の外の辺"
+            "は，輪が通れない．")},
     {"even-crossings", QT_TRANSLATE_NOOP("TTechniqueText", "偶数回の出入り"),
         QT_TRANSLATE_NOOP("TTechniqueText",
             "盤の外は輪の外．縁から線を何回越えたかで，マスが輪の内か外かがわかる．輪はどの領域にも偶数回出入"

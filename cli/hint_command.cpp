@@ -35,8 +35,9 @@ reads it and prints what a player stuck there should hear:
                    one-three-border, two-one-corner, three-one-corner,
                    two-between-corners, one-corner-line-out, three-corners, two-corners,
                    one-corners, diagonal-chain, clues-round-a-dot, dots-round-a-cell,
-                   colour-chain, even-crossings; else the kind of rule where no technique
-                   names it: clue-corner, clues-nearby, inside-outside, trial
+                   colour-chain, colour-pair-at-3, colour-pair-at-1, colour-round-a-dot,
+                   cut-off, even-crossings; else the kind of rule where no technique names it:
+                   clue-corner, clues-nearby, inside-outside, trial
 
 ROW and COL are the lattice coordinates of the saved game's move lines. With --apply -o OUT
 the game is written to OUT with that move appended. Exit status: 0 a hint was given; 1 none

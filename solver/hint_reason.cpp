@@ -783,7 +783,10 @@ TMoveReason ExplainMove(const TClueGrid& clues, const TKnownEdges& position, con
             TRule(SmallProofReason), TRule(ThreesSideBySideReason), TRule(WindowProofReason)})
         if (std::optional<TMoveReason> reason = rule(states, move))
             return Named(states, move, std::move(*reason));
-    return Named(states, move, FamilyReason(states, move));
+    TMoveReason reason = Named(states, move, FamilyReason(states, move));
+    if (reason.Technique.empty() && move.Family == rfHard)
+        reason.Technique = BlockTechnique(clues, position, move);
+    return reason;
 }
 
 std::string_view ReasonName(const TMoveReason& reason)

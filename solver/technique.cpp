@@ -194,6 +194,19 @@ void AddShapes(std::vector<TTechnique>& c)
     c.push_back({"colour-chain", rfHard, 2, 2, kWholeBoard, {},
         {Cross(Bottom(1, 1)), Line(Right(2, 1)), Cross(Bottom(1, 2))}, {Line(Right(1, 1))},
         {Cell(1, 1), Cell(1, 2), Cell(2, 1), Cell(2, 2)}, true});
+    c.push_back({"colour-pair-at-3", rfHard, 3, 3, kWholeBoard, {Clue(Cell(2, 2), 3)},
+        {Cross(Right(1, 1)), Cross(Bottom(1, 1)), Cross(Bottom(2, 1)), Cross(Right(3, 1))},
+        {Line(Top(2, 2)), Line(Bottom(2, 2))}, {Cell(2, 2), Cell(1, 2), Cell(3, 2)}, true});
+    c.push_back({"colour-pair-at-1", rfHard, 3, 3, kWholeBoard, {Clue(Cell(2, 2), 1)},
+        {Cross(Right(1, 1)), Cross(Bottom(1, 1)), Cross(Bottom(2, 1)), Cross(Right(3, 1))},
+        {Cross(Top(2, 2)), Cross(Bottom(2, 2))}, {Cell(2, 2), Cell(1, 2), Cell(3, 2)}, true});
+    c.push_back({"colour-round-a-dot", rfHard, 3, 3, kWholeBoard, {},
+        {Cross(Top(1, 1)), Cross(Left(1, 1)), Cross(Right(2, 2)), Cross(Right(2, 3)), Line(Left(2, 1))},
+        {Cross(Right(1, 1)), Cross(Bottom(1, 2))},
+        {Cell(1, 1), Cell(1, 2), Cell(2, 1), Cell(2, 2), Dot(1, 1)}, true});
+    c.push_back({"cut-off", rfHard, 2, 2, kWholeBoard, {Clue(Cell(1, 2), 1)},
+        {Line(Top(1, 1)), Cross(Top(1, 2)), Cross(Right(1, 2)), Cross(Left(2, 1)), Cross(Bottom(2, 1))},
+        {Cross(Top(2, 2)), Cross(Left(2, 2)), Cross(Right(2, 2)), Cross(Bottom(2, 2))}, {Dot(1, 1)}, true});
     c.push_back({"even-crossings", rfHard, 2, 2, kWholeBoard, {}, {Cross(Top(1, 1)), Line(Top(1, 2))},
         {Line(Right(1, 1))}, {Cell(1, 1), Cell(1, 2)}, true});
 }

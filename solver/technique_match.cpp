@@ -1,5 +1,9 @@
 #include "technique_match.h"
 
+#include "block_check.h"
+#include "known_edges.h"
+#include "search_state.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -213,11 +217,12 @@ public:
         return ra == rb ? pa ^ pb : -1;
     }
 
-private:
     int Node(TLatticePos cell) const
     {
         return states_.IsCell(cell) ? (cell.Row / 2 - 1) * states_.Cols() + cell.Col / 2 : 0;
     }
+
+private:
     std::pair<int, int> Find(int node) const
     {
         int parity = 0;
@@ -243,6 +248,51 @@ private:
 
 } // namespace
 
+// A 3 differs from all but one of its neighbours and a 1 from only one: two neighbours of
+// the same colour are both other than a 3, both the same as a 1.
+std::string_view PairAtClue(const TEdgeStates& states, const TColours& colours, TLatticePos edge, int differ)
+{
+    const TLatticePos step = edge.Row % 2 == 0 ? TLatticePos {0, 1} : TLatticePos {1, 0};
+    for (const int side : {-1, 1}) {
+        const TLatticePos cell {edge.Row + side * step.Row, edge.Col + side * step.Col};
+        const uint8_t clue = states.Clue(cell);
+        if (clue != (differ ? 3 : 1)) continue;
+        const int across = colours.Node({edge.Row - side * step.Row, edge.Col - side * step.Col});
+        for (const TLatticePos to : {TLatticePos {-2, 0}, {2, 0}, {0, -2}, {0, 2}}) {
+            const TLatticePos other {cell.Row + to.Row, cell.Col + to.Col};
+            if (other.Row == edge.Row - side * step.Row && other.Col == edge.Col - side * step.Col) continue;
+            if (colours.Relation(across, colours.Node(other)) == 0)
+                return differ ? "colour-pair-at-3" : "colour-pair-at-1";
+        }
+    }
+    return {};
+}
+
+// The four cells round a dot never alternate all the way round, or the dot would have four
+// lines: where two corner to corner share a colour and a third differs, the fourth shares it.
+std::string_view RoundADotColour(const TColours& colours, TLatticePos edge)
+{
+    const TLatticePos step = edge.Row % 2 == 0 ? TLatticePos {1, 0} : TLatticePos {0, 1};
+    for (const int end : {-1, 1}) {
+        const TLatticePos dot {edge.Row + end * step.Row, edge.Col + end * step.Col};
+        const TLatticePos round[4] = {{dot.Row - 1, dot.Col - 1}, {dot.Row - 1, dot.Col + 1},
+            {dot.Row + 1, dot.Col + 1}, {dot.Row + 1, dot.Col - 1}};
+        int node[4];
+        for (int k = 0; k < 4; ++k)
+            node[k] = colours.Node(round[k]);
+        const auto [a, b] = colours.Sides(edge);
+        for (int k = 0; k < 4; ++k) {
+            // u, v the cells across the edge, w after v and z after w round the dot.
+            const int u = node[k], v = node[(k + 1) % 4], w = node[(k + 2) % 4], z = node[(k + 3) % 4];
+            if (!((u == a && v == b) || (u == b && v == a))) continue;
+            if ((colours.Relation(u, w) == 0 && colours.Relation(z, u) == 1)
+                || (colours.Relation(v, z) == 0 && colours.Relation(w, v) == 1))
+                return "colour-round-a-dot";
+        }
+    }
+    return {};
+}
+
 std::string_view ColourTechnique(const TEdgeStates& states, TLatticePos edge, int8_t state)
 {
     const int differ = state == esLine;
@@ -250,6 +300,10 @@ std::string_view ColourTechnique(const TEdgeStates& states, TLatticePos edge, in
         const TColours colours(states, throughOutside);
         const auto [a, b] = colours.Sides(edge);
         if (colours.Relation(a, b) == differ) return throughOutside ? "even-crossings" : "colour-chain";
+        if (!throughOutside) continue;
+        if (const std::string_view pair = PairAtClue(states, colours, edge, differ); !pair.empty())
+            return pair;
+        if (!differ) return RoundADotColour(colours, edge);
     }
     return {};
 }
@@ -276,6 +330,21 @@ std::optional<TTechniqueMatch> MatchTechnique(const TEdgeStates& states, TLattic
             best = TTechniqueMatch {&t, MarkedOnBoard(states, t, *place)};
     }
     return best;
+}
+
+} // namespace quarvel
+
+namespace quarvel {
+
+std::string_view BlockTechnique(const TClueGrid& clues, const TKnownEdges& position, const TForcedEdge& move)
+{
+    if (move.State != esCrossed) return {};
+    TSearchState state(clues);
+    if (!PlaceGivenEdges<lrCounting>(state, GivenEdges(state, position)) || state.Closed()) return {};
+    const int edge = GivenEdges(state, {{move.Edge, esCrossed}})[0].edge;
+    TBlockCheck blocks(state);
+    if (blocks.Run(state) <= 0) return {};
+    return state.State(edge) == kOff ? "cut-off" : std::string_view {};
 }
 
 } // namespace quarvel

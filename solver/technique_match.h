@@ -29,4 +29,9 @@ std::string_view ShapeTechnique(const TEdgeStates& states, const TMoveReason& pr
 // board, "even-crossings" through the outside. Empty when clues are needed as well.
 std::string_view ColourTechnique(const TEdgeStates& states, TLatticePos edge, int8_t state);
 
+// "cut-off" for a cross that the loop as one piece decides on the position as it stands: the
+// edge lies outside the one part of the board, joined round every dot, that holds all the
+// lines and the clues still short of lines. Empty otherwise.
+std::string_view BlockTechnique(const TClueGrid& clues, const TKnownEdges& position, const TForcedEdge& move);
+
 } // namespace quarvel

@@ -1598,6 +1598,46 @@ The puzzle itself was saved to “%2”.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>3のまわりの同じ色</source>
+        <translation>Same colour beside a 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3は隣の4マスのうち1マスとしか内外が同じにならない．隣の2マスが同じ側とわかれば，その2マスはどちらも3と反対側で，間の辺は線になる．</source>
+        <translation>A 3 shares its side of the loop with only one of its four neighbours. Two neighbours known to lie on the same side must both lie on the other side from the 3, so the edges between are lines.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1のまわりの同じ色</source>
+        <translation>Same colour beside a 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1は隣の4マスのうち1マスとしか内外が違わない．隣の2マスが同じ側とわかれば，その2マスはどちらも1と同じ側で，間の辺には線は来ない．</source>
+        <translation>A 1 differs from only one of its four neighbours. Two neighbours known to lie on the same side must both lie on the 1&apos;s side, so the edges between stay empty.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>点を囲む色</source>
+        <translation>Colours round a dot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>点を囲む4マスが内・外と交互に並ぶと，点に線が4本来てしまう．斜めの2マスが同じ側で3マス目が違うなら，4マス目は同じ側になる．</source>
+        <translation>The four cells round a dot never alternate inside and outside all the way round, or four lines would meet there. If two corner to corner share a side and a third differs, the fourth shares it.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>切り離された辺</source>
+        <translation>Cut off</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>輪はひとつながり．引いた線と線の足りない数字がみな入る，どの点でも切れずにつながった部分の外の辺は，輪が通れない．</source>
+        <translation>The loop is all one piece. An edge outside the part of the board, joined round every dot, that holds all the lines and every clue still short of lines can never be on it.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>偶数回の出入り</source>
         <translation>Even crossings</translation>
     </message>

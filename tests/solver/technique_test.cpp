@@ -219,5 +219,54 @@ TEST(Technique, TheHintNamesTheMostSpecificTechniqueAndOnlyWhereItHolds)
     }
 }
 
+struct TColourCase {
+    const char* What;
+    const char* Clues;
+    TKnownEdges Position;
+    TLatticePos Edge;
+    int8_t State;
+    std::string_view Named; // empty: no colour technique explains it
+};
+
+TEST(Technique, ColoursAreNamedOnlyWhereTheLinesAndCrossesRelateTheCells)
+{
+    constexpr int8_t L = esLine, X = esCrossed;
+    const TKnownEdges chain {{EdgeAt(3, 2), X}, {EdgeAt(4, 3), L}, {EdgeAt(3, 4), X}};
+    const TKnownEdges aroundTheTop {
+        {EdgeAt(2, 3), X}, {EdgeAt(3, 2), X}, {EdgeAt(5, 2), X}, {EdgeAt(6, 3), X}};
+    TKnownEdges broken = aroundTheTop;
+    broken.erase(broken.begin()); // the top neighbour no longer on the others' side
+    const TKnownEdges roundADot {
+        {EdgeAt(1, 2), X}, {EdgeAt(2, 1), X}, {EdgeAt(4, 5), X}, {EdgeAt(4, 7), X}, {EdgeAt(4, 1), L}};
+    const std::vector<TColourCase> cases {
+        {"cells joined by a cross, a line and a cross", "3x3t0:i", chain, {2, 3}, L, "colour-chain"},
+        {"the same chain cannot make the edge empty", "3x3t0:i", chain, {2, 3}, X, ""},
+        {"one cell outside by the frame, one inside", "3x3t0:i", {{EdgeAt(1, 2), X}, {EdgeAt(1, 4), L}},
+            {2, 3}, L, "even-crossings"},
+        {"a 3 with two neighbours on one side", "3x3t0:d3d", aroundTheTop, {3, 4}, L, "colour-pair-at-3"},
+        {"a 1 with two neighbours on one side", "3x3t0:d1d", aroundTheTop, {5, 4}, X, "colour-pair-at-1"},
+        {"the chain between the neighbours broken", "3x3t0:d3d", broken, {3, 4}, L, ""},
+        {"a 2 says nothing of its neighbours' pair", "3x3t0:d2d", aroundTheTop, {3, 4}, L, ""},
+        {"two cells round a dot alike, a third not", "3x3t0:i", roundADot, {2, 3}, X, "colour-round-a-dot"},
+    };
+    for (const TColourCase& c : cases) {
+        const TClueGrid clues = ReadLoopyDescription(c.Clues);
+        EXPECT_EQ(ColourTechnique(TEdgeStates(clues, c.Position), c.Edge, c.State), c.Named) << c.What;
+    }
+}
+
+// Two rings that meet at one dot: the line on one leaves the other to no loop.
+TEST(Technique, AnEdgeCutOffFromTheLinesIsNamedAsSuch)
+{
+    const TClueGrid clues = ReadLoopyDescription("2x2t0:a1b");
+    TKnownEdges rings {{EdgeAt(1, 4), esCrossed}, {EdgeAt(2, 5), esCrossed}, {EdgeAt(4, 1), esCrossed},
+        {EdgeAt(5, 2), esCrossed}};
+    const TForcedEdge across {EdgeAt(4, 5), esCrossed, rfHard};
+    EXPECT_EQ(BlockTechnique(clues, rings, across), ""); // either ring may be the loop
+    rings.push_back({EdgeAt(1, 2), esLine});
+    EXPECT_EQ(BlockTechnique(clues, rings, across), "cut-off");
+    EXPECT_EQ(BlockTechnique(clues, rings, {EdgeAt(2, 1), esCrossed, rfHard}), ""); // on the line's ring
+}
+
 } // namespace
 } // namespace quarvel::test
