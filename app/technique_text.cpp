@@ -146,7 +146,7 @@ constexpr TWords kWords[] = {
             "一つの点を囲む数字を合わせて考えると，その点の線の通り方は一通りしか残らない．")},
     {"dots-round-a-cell", QT_TRANSLATE_NOOP("TTechniqueText", "マスを囲む点"),
         QT_TRANSLATE_NOOP("TTechniqueText",
-            "一つのマスを囲む点はどれも線が0本か2本．それを合わせると，この辺は一通りに決まる．")},
+            "一つのマスを囲む点はどれも線が0本か2本．それとまわりの数字を合わせると，この辺は一通りに決まる．")},
     {"colour-chain", QT_TRANSLATE_NOOP("TTechniqueText", "内と外の連鎖"),
         QT_TRANSLATE_NOOP("TTechniqueText",
             "線を越えると輪の内と外が入れ替わり，空の辺を越えても変わらない．引いた線と空の辺をたどると，両側"

@@ -170,16 +170,20 @@ bool RoundADot(const TMoveReason& proof)
     });
 }
 
-// Dots alone, every one a corner of one cell.
+// Dots that are all corners of one cell, and clues, if any, beside that cell or corner to
+// corner with it.
 bool RoundACell(const TMoveReason& proof)
 {
-    if (!proof.Cells.empty() || proof.Dots.size() < 2) return false;
+    if (proof.Dots.size() < 2) return false;
     const TLatticePos first = proof.Dots[0];
-    for (const TLatticePos cell :
-        {TLatticePos {first.Row + 1, first.Col + 1}, {first.Row + 1, first.Col - 1}})
-        if (std::all_of(
-                proof.Dots.begin(), proof.Dots.end(), [&](TLatticePos dot) { return Touching(cell, dot); }))
-            return true;
+    for (const TLatticePos cell : {TLatticePos {first.Row + 1, first.Col + 1}, {first.Row + 1, first.Col - 1}}) {
+        const bool corners = std::all_of(
+            proof.Dots.begin(), proof.Dots.end(), [&](TLatticePos dot) { return Touching(cell, dot); });
+        const bool beside = std::all_of(proof.Cells.begin(), proof.Cells.end(), [&](TLatticePos clue) {
+            return std::max(std::abs(clue.Row - cell.Row), std::abs(clue.Col - cell.Col)) == 2;
+        });
+        if (corners && beside) return true;
+    }
     return false;
 }
 

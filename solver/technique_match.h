@@ -21,7 +21,8 @@ struct TTechniqueMatch {
 std::optional<TTechniqueMatch> MatchTechnique(const TEdgeStates& states, TLatticePos edge, int8_t state);
 
 // The technique that names a local proof by its shape, when no pattern does: a clue and the
-// dots at its corners, or clues corner to corner along a chain of dots. Empty for another shape.
+// dots at its corners, clues corner to corner along a chain of dots, clues that share a dot,
+// dots round one cell. Empty for another shape.
 std::string_view ShapeTechnique(const TEdgeStates& states, const TMoveReason& proof);
 
 // The technique of a move of the inside-and-outside family, when the lines and crosses of the

@@ -1583,8 +1583,8 @@ The puzzle itself was saved to “%2”.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>一つのマスを囲む点はどれも線が0本か2本．それを合わせると，この辺は一通りに決まる．</source>
-        <translation>The dots around one cell each take two lines or none; together they leave this edge only one way.</translation>
+        <source>一つのマスを囲む点はどれも線が0本か2本．それとまわりの数字を合わせると，この辺は一通りに決まる．</source>
+        <translation>The dots around one cell each take two lines or none; with the clues around it, they leave this edge only one way.</translation>
     </message>
     <message>
         <location line="+2"/>
