@@ -1,9 +1,9 @@
 // hint_figures: how long a hint takes on large boards, how many of the hints name a technique
 // of the catalogue, and one Undo and Redo of a cross-all by the engine. For each level a
-// 64 x 50 puzzle by the generator is solved from nothing a hint at a time, every hint timed,
-// and so are puzzles made by sgt-loopy of 45 x 31 and 64 x 50 (the first N of each data
-// file); then every blank edge of a half-played board is crossed at once and the step taken
-// back and made again. The hints that no technique names are counted by the name they get.
+// 64 x 50 puzzle by the generator (30 x 30 for expert) is solved from nothing a hint at a time, every hint
+// timed, and so are puzzles made by sgt-loopy of 45 x 31 and 64 x 50 (the first N of each data file); then
+// every blank edge of a half-played board is crossed at once and the step taken back and made again. The
+// hints that no technique names are counted by the name they get.
 //
 // hint_figures [--seeds N] [--peers N] [--names]: with --names every name the hints get, counted
 #include "bench_cases.h"
@@ -92,12 +92,14 @@ int main(int argc, char** argv)
         if (std::string(argv[k]) == "--peers") peers = std::atoi(argv[k + 1]);
     }
     const char* const levels[] = {"easy", "normal", "hard", "expert"};
-    std::printf("| 64 x 50, level | hints | median ms | p95 ms | worst ms |\n|---|---:|---:|---:|---:|\n");
+    std::printf("| level, generated | hints | median ms | p95 ms | worst ms |\n|---|---:|---:|---:|---:|\n");
     std::vector<TGeneratedPuzzle> made;
-    for (const TRuleFamily level : {rfEasy, rfNormal, rfHard}) {
+    // Expert puzzles of 64 x 50 take the generator minutes each: 30 x 30 stand in for them.
+    for (const TRuleFamily level : {rfEasy, rfNormal, rfHard, rfExpert}) {
+        const int rows = level == rfExpert ? 30 : 50, cols = level == rfExpert ? 30 : 64;
         std::vector<double> times;
         for (int seed = 1; seed <= seeds; ++seed) {
-            made.push_back(GeneratePuzzle({50, 64, level, static_cast<uint64_t>(seed)}));
+            made.push_back(GeneratePuzzle({rows, cols, level, static_cast<uint64_t>(seed)}));
             TKnownEdges position;
             for (;;) {
                 const auto start = std::chrono::steady_clock::now();
@@ -108,8 +110,8 @@ int main(int argc, char** argv)
                 position.push_back({hint.Move.Edge, hint.Move.State});
             }
         }
-        std::printf("| %s | %zu | %.1f | %.1f | %.1f |\n", levels[level], times.size(), At(times, 0.5),
-            At(times, 0.95), At(times, 1.0));
+        std::printf("| %s, %d x %d | %zu | %.1f | %.1f | %.1f |\n", levels[level], cols, rows, times.size(),
+            At(times, 0.5), At(times, 0.95), At(times, 1.0));
     }
     for (const char* file : {"loopy_45x31.txt", "loopy_64x50.txt"}) {
         const std::vector<TClueGrid> puzzles
