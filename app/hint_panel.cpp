@@ -9,6 +9,7 @@
 #include "solver/known_edges.h"
 #include "solver/technique.h"
 #include "surface/my_image.h"
+#include "technique_text.h"
 
 #include <QLabel>
 
@@ -99,6 +100,9 @@ void THintPanel::HintFound(const THint& hint)
     if (hint.Kind == hkMove || hint.Kind == hkMistakes) model_.HintShown();
     const bool explained = hint.Kind == hkMove && !hint.FromAnswer;
     ShowLine(HintLine(hint), explained ? hint.Reason.Technique : std::string_view());
+    // Why the technique holds, for a player who wants more than its name.
+    const bool named = explained && !hint.Reason.Technique.empty();
+    line_->setToolTip(named ? TTechniqueText::Explanation(hint.Reason.Technique) : QString());
     line_->show();
     ShowHintMarks();
 }
@@ -107,14 +111,16 @@ QString THintPanel::HintLine(const THint& hint) const
 {
     switch (hint.Kind) {
     case hkMove: {
-        const QString state = hint.Move.State == esLine ? tr("線") : tr("×");
+        const QString state = hint.Move.State == esLine ? tr("線") : tr("線なし");
         if (hint.FromAnswer)
             return tr("推論では決まりません．答えでは，この辺は%1です．もう一度押すと打ちます．").arg(state);
         const TMoveReason& reason = hint.Reason;
         const int clue
             = reason.Cells.empty() ? 0 : model_.Game().Board(reason.Cells[0].Row, reason.Cells[0].Col).Value;
-        return THintText::MoveLine(TGenerateDialog::LevelName(hint.Move.Family),
-            THintText::Reason(reason.Kind, clue), hint.Move.State == esLine);
+        const bool line = hint.Move.State == esLine;
+        const QString rule = reason.Technique.empty() ? THintText::Reason(reason.Kind, clue, line)
+                                                      : TTechniqueText::Name(reason.Technique);
+        return THintText::MoveLine(TGenerateDialog::LevelName(hint.Move.Family), rule, line);
     }
     case hkMistakes:
         return tr("%1 か所が答えと合いません（どこが正しいかは言いません）．").arg(hint.Wrong.size());

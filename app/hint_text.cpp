@@ -2,13 +2,13 @@
 
 namespace quarvel {
 
-QString THintText::Reason(TReasonKind kind, int clue)
+QString THintText::Reason(TReasonKind kind, int clue, bool line)
 {
     const QString digit = QString::number(clue);
     switch (kind) {
     case rkClueHasItsLines:
         if (clue == 0) return tr("0のまわり：0の辺に線は来ない");
-        return tr("数字は満たされた：この%1にはもう線が%1本").arg(digit);
+        return tr("数字は満たされた：この%1のまわりの線はもうそろった").arg(digit);
     case rkClueNeedsTheRest:
         return tr("数字の残り：この%1は×をもう置けない").arg(digit);
     case rkDotHasTwoLines:
@@ -34,12 +34,14 @@ QString THintText::Reason(TReasonKind kind, int clue)
     case rkTrial:
         break;
     }
-    return tr("試すと矛盾：逆にすると先で行き詰まる");
+    if (line) return tr("試すと矛盾：ここに線を引かないと，先で行き詰まる");
+    return tr("試すと矛盾：ここに線を引くと，先で行き詰まる");
 }
 
 QString THintText::MoveLine(const QString& level, const QString& reason, bool line)
 {
-    return tr("［%1］%2 → %3．もう一度押すと打ちます．").arg(level, reason, line ? tr("線を引く") : tr("×を付ける"));
+    return tr("［%1］%2 → %3．もう一度押すと打ちます．")
+        .arg(level, reason, line ? tr("線を引く") : tr("線を引かない"));
 }
 
 } // namespace quarvel

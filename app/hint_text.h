@@ -12,8 +12,9 @@ class THintText {
     Q_DECLARE_TR_FUNCTIONS(THintText)
 
 public:
-    // `clue` is the value of the reason's first cell, for the rules that name it.
-    static QString Reason(TReasonKind kind, int clue);
+    // `clue` is the value of the reason's first cell, for the rules that name it; `line`
+    // whether the move draws a line, for a trial, which says what the other way does.
+    static QString Reason(TReasonKind kind, int clue, bool line = true);
     // The whole line for a move: the level, the rule and what to do.
     static QString MoveLine(const QString& level, const QString& reason, bool line);
 };

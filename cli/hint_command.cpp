@@ -22,10 +22,22 @@ reads it and prints what a player stuck there should hear:
   rule: easy|normal|hard|expert|answer
                    the next edge the weakest rules decide, and their level ("answer": no
                    rule decides one, so it is an edge of the answer)
-  why: REASON      the rule itself, and after it the cells and dots it looks at as
-                   "at: ROW COL ..." (no such lines for "answer"): clue-full, clue-needs-rest,
-                   dot-full, line-goes-on, dead-end, small-loop, loop-done, adjacent-3s,
-                   diagonal-3s, clue-corner, clues-nearby, inside-outside, trial
+  why: REASON      the rule itself, and after it the cells and dots it looks at as "at:
+                   ROW COL ..." (no such lines for "answer"): the technique that explains
+                   the move, one of zero, clue-full, clue-needs-rest, dot-full,
+                   line-goes-on, dead-end, closed-pocket, small-loop, loop-done,
+                   three-in-corner, one-in-corner, two-in-corner, three-crossed-corner,
+                   one-crossed-corner, two-crossed-corners, three-line-into-corner,
+                   one-line-into-corner, two-line-through, adjacent-3s, diagonal-3s,
+                   diagonal-3s-with-2s, three-next-to-zero, one-one-diagonal,
+                   three-one-diagonal, three-two-closed-corner, one-one-border,
+                   three-diagonal-zero, one-one-corner, three-three-border,
+                   one-three-border, two-one-corner, three-one-corner,
+                   two-between-corners, one-corner-line-out, three-corners, two-corners,
+                   one-corners, diagonal-chain, clues-round-a-dot, dots-round-a-cell,
+                   colour-chain, colour-pair-at-3, colour-pair-at-1, colour-round-a-dot,
+                   cut-off, even-crossings; else the kind of rule where no technique names it:
+                   clue-corner, clues-nearby, inside-outside, trial
 
 ROW and COL are the lattice coordinates of the saved game's move lines. With --apply -o OUT
 the game is written to OUT with that move appended. Exit status: 0 a hint was given; 1 none

@@ -1,5 +1,8 @@
 #include "hint_reason.h"
 
+#include "edge_states.h"
+#include "technique_match.h"
+
 #include "core/errors.h"
 
 #include <algorithm>
@@ -28,59 +31,6 @@ TLatticePos PosOf(TEdgePos edge)
 {
     return {edge.Row, edge.Col};
 }
-
-// The position's edge states by lattice position. Beyond the frame everything reads as
-// crossed, so that a dot on the frame is simply one with fewer edges.
-class TEdgeStates {
-public:
-    TEdgeStates(const TClueGrid& clues, const TKnownEdges& position)
-        : clues_(clues)
-        , width_(2 * clues.Cols() + 3)
-        , states_(static_cast<size_t>(width_) * static_cast<size_t>(2 * clues.Rows() + 3), esCrossed)
-    {
-        for (int row = 1; row <= 2 * clues.Rows() + 1; ++row)
-            for (int col = 1 + row % 2; col <= 2 * clues.Cols() + 1; col += 2)
-                At({row, col}) = esBlank;
-        for (const TKnownEdge& known : position) {
-            CheckEdge(known.Edge);
-            int8_t& state = At(PosOf(known.Edge));
-            lines_ += (known.State == esLine) - (state == esLine);
-            state = known.State;
-        }
-    }
-
-    int8_t operator()(TLatticePos edge) const { return Inside(edge) ? At(edge) : esCrossed; }
-    size_t Size() const { return states_.size(); }
-    size_t Index(TLatticePos p) const { return static_cast<size_t>(p.Row * width_ + p.Col); }
-    int LineCount() const { return lines_; }
-    int Rows() const { return clues_.Rows(); }
-    int Cols() const { return clues_.Cols(); }
-
-    void CheckEdge(TEdgePos edge) const
-    {
-        if (!Inside(PosOf(edge)) || edge.Row % 2 == edge.Col % 2)
-            throw LatticeError(TErrorKind::NoEdgeAt, edge.Row, edge.Col, "No edge of the board at lattice ");
-    }
-    bool IsDot(TLatticePos p) const { return Inside(p) && p.Row % 2 == 1 && p.Col % 2 == 1; }
-    bool IsCell(TLatticePos p) const { return Inside(p) && p.Row % 2 == 0 && p.Col % 2 == 0; }
-    // 0..3, or kNoClue for a cell without one and for anything that is no cell.
-    uint8_t Clue(TLatticePos p) const { return IsCell(p) ? clues_.Clue(p.Row / 2, p.Col / 2) : kNoClue; }
-    // A dot, or a cell with a clue: something that limits the lines around it.
-    bool Limits(TLatticePos p) const { return IsDot(p) || Clue(p) != kNoClue; }
-
-private:
-    bool Inside(TLatticePos p) const
-    {
-        return p.Row >= 1 && p.Row <= 2 * Rows() + 1 && p.Col >= 1 && p.Col <= 2 * Cols() + 1;
-    }
-    int8_t& At(TLatticePos p) { return states_[Index(p)]; }
-    int8_t At(TLatticePos p) const { return states_[Index(p)]; }
-
-    const TClueGrid& clues_;
-    int width_;
-    std::vector<int8_t> states_;
-    int lines_ = 0;
-};
 
 struct TCount {
     int Lines = 0;
@@ -777,6 +727,50 @@ TMoveReason FamilyReason(const TEdgeStates& states, const TForcedEdge& move)
     return reason;
 }
 
+// The technique of a rule that holds by itself: the rule's own.
+std::string_view RuleTechnique(const TEdgeStates& states, const TMoveReason& reason)
+{
+    switch (reason.Kind) {
+    case rkClueHasItsLines:
+        return states.Clue(reason.Cells[0]) == 0 ? "zero" : "clue-full";
+    case rkClueNeedsTheRest:
+        return "clue-needs-rest";
+    case rkDotHasTwoLines:
+        return "dot-full";
+    case rkLineGoesOn:
+        return "line-goes-on";
+    case rkDeadEnd:
+        return reason.Dots.size() == 1 ? "dead-end" : "closed-pocket";
+    case rkNoSmallLoop:
+        return "small-loop";
+    case rkLoopDone:
+        return "loop-done";
+    default:
+        return {};
+    }
+}
+
+// A local proof takes the name of the pattern that explains its move, with the pattern's
+// cells and dots. Two 3s that the pattern does not name (where nothing beyond needs the
+// loop) are still named by the proof, which checked them; other proofs by their shape.
+TMoveReason Named(const TEdgeStates& states, const TForcedEdge& move, TMoveReason reason)
+{
+    reason.Technique = RuleTechnique(states, reason);
+    if (reason.Kind == rkInsideOutside)
+        reason.Technique = ColourTechnique(states, PosOf(move.Edge), move.State);
+    if (!reason.Technique.empty() || reason.Kind < rkAdjacentThrees || reason.Kind > rkNearby) return reason;
+    if (const std::optional<TTechniqueMatch> match = MatchTechnique(states, PosOf(move.Edge), move.State)) {
+        TMoveReason named = ReasonAt(states, rkNearby, match->Marked);
+        named.Kind = KindOfProof(states, named, move);
+        named.Technique = match->Technique->Id;
+        return named;
+    }
+    if (reason.Kind == rkAdjacentThrees) reason.Technique = "adjacent-3s";
+    if (reason.Kind == rkDiagonalThrees) reason.Technique = "diagonal-3s";
+    if (reason.Technique.empty()) reason.Technique = ShapeTechnique(states, reason);
+    return reason;
+}
+
 } // namespace
 
 TMoveReason ExplainMove(const TClueGrid& clues, const TKnownEdges& position, const TForcedEdge& move)
@@ -787,15 +781,19 @@ TMoveReason ExplainMove(const TClueGrid& clues, const TKnownEdges& position, con
     for (const TRule rule :
         {TRule(SingleReason), TRule(SmallLoopReason), TRule(LoopDoneReason), TRule(PocketReason),
             TRule(SmallProofReason), TRule(ThreesSideBySideReason), TRule(WindowProofReason)})
-        if (std::optional<TMoveReason> reason = rule(states, move)) return *reason;
-    return FamilyReason(states, move);
+        if (std::optional<TMoveReason> reason = rule(states, move))
+            return Named(states, move, std::move(*reason));
+    TMoveReason reason = Named(states, move, FamilyReason(states, move));
+    if (reason.Technique.empty() && move.Family == rfHard)
+        reason.Technique = BlockTechnique(clues, position, move);
+    return reason;
 }
 
 std::string_view ReasonName(const TMoveReason& reason)
 {
-    constexpr std::string_view kNames[] = {"clue-full", "clue-needs-rest", "dot-full", "line-goes-on", "dead-end",
-        "small-loop", "loop-done", "adjacent-3s", "diagonal-3s", "clue-corner", "clues-nearby", "inside-outside",
-        "trial"};
+    constexpr std::string_view kNames[]
+        = {"clue-full", "clue-needs-rest", "dot-full", "line-goes-on", "dead-end", "small-loop", "loop-done",
+            "adjacent-3s", "diagonal-3s", "clue-corner", "clues-nearby", "inside-outside", "trial"};
     static_assert(std::size(kNames) == rkTrial + 1);
     return reason.Technique.empty() ? kNames[reason.Kind] : reason.Technique;
 }

@@ -30,7 +30,14 @@ enum TFragmentBorder : uint8_t { fbTop = 1, fbRight = 2, fbBottom = 4, fbLeft = 
 // A named technique of the puzzle: what a guide teaches, with a small fragment that shows it.
 // The fragment is what the guide draws and what its soundness is checked on: with the clues
 // and the given edges, every answer of every board that holds the fragment has the edges
-// that follow.
+// that follow. A fragment that goes on into the board assumes that the loop does not lie
+// wholly inside it, which is why a hint names it only where a line or a clue beyond the
+// fragment needs the loop. A fragment bordered on all four sides is a whole small board.
+//
+// Most techniques are patterns: the hint names one wherever its clues and given edges lie
+// on the position, turned and mirrored in any of the eight ways. The others (ByRule) are the
+// rules the hint checks by themselves, a clue's count, a dot's two lines, the loop, the
+// colours, that hold for any clues and any length; their fragment is one example.
 struct TTechnique {
     std::string_view Id; // the command line's name and the guide's page: lower case and hyphens
     TRuleFamily Family = rfEasy; // the weakest family of rules that finds what follows
@@ -41,6 +48,7 @@ struct TTechnique {
     std::vector<TTechniqueEdge> Given; // known before
     std::vector<TTechniqueEdge> Follows; // what the technique decides
     std::vector<TLatticePos> Marked; // the cells and dots it looks at, outlined as the hint outlines them
+    bool ByRule = false; // named by the rule that finds it, not by matching the fragment
 };
 
 // The catalogue, in the order a guide teaches it: the simplest first.

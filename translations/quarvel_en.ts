@@ -950,8 +950,8 @@ The puzzle itself was saved to “%2”.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>数字は満たされた：この%1にはもう線が%1本</source>
-        <translation>Clue full: this %1 already has its %1 lines</translation>
+        <source>数字は満たされた：この%1のまわりの線はもうそろった</source>
+        <translation>Clue met: this %1 has all its lines</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1006,27 +1006,32 @@ The puzzle itself was saved to “%2”.</translation>
     <message>
         <location line="+2"/>
         <source>内と外：両側のマスが輪の内か外かから</source>
-        <translation>Inside and outside: from the sides of the loop the cells either side lie on</translation>
+        <translation>Inside and outside: whether the cells on either side lie inside the loop or outside</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>試すと矛盾：逆にすると先で行き詰まる</source>
-        <translation>Try and fail: the other way leads to a contradiction</translation>
+        <source>試すと矛盾：ここに線を引かないと，先で行き詰まる</source>
+        <translation>Try and fail: leaving this edge empty runs into a contradiction</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>試すと矛盾：ここに線を引くと，先で行き詰まる</source>
+        <translation>Try and fail: a line on this edge runs into a contradiction</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>線を引かない</source>
+        <translation>leave it empty</translation>
+    </message>
+    <message>
+        <location line="-1"/>
         <source>［%1］%2 → %3．もう一度押すと打ちます．</source>
         <translation>[%1] %2 → %3. Press again to play it.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>線を引く</source>
         <translation>draw a line</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>×を付ける</source>
-        <translation>cross it</translation>
     </message>
 </context>
 <context>
@@ -1232,14 +1237,184 @@ The puzzle itself was saved to “%2”.</translation>
 <context>
     <name>TTechniqueText</name>
     <message>
-        <location filename="../app/technique_text.cpp" line="+18"/>
+        <location filename="../app/technique_text.cpp" line="+20"/>
         <source>0のまわり</source>
         <translation>Around a 0</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>0のマスのまわりには線が一本も来ません．四つの辺をすべて×にできます．まわりの点から出られる向きが減るので，ここから次の手が見つかることがよくあります．</source>
-        <translation>No line runs along any side of a 0: all four of its edges can be crossed out. The dots around it then have fewer ways out, so the next move is often found here.</translation>
+        <source>0のまわりの4辺には線が1本も来ない．</source>
+        <translation>A 0 has no line on any of its four sides.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>満たされた数字</source>
+        <translation>Clue met</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>数字のまわりの線が数字と同じ本数になったら，残りの辺には線は来ない．</source>
+        <translation>Once a clue has as many lines around it as it says, its other sides stay empty.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>残りは全部線</source>
+        <translation>The rest are lines</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>線の来ない辺が（4 − 数字）本になったら，残りの辺はすべて線になる．</source>
+        <translation>Once a clue has as many empty sides as it can take, all its other sides are lines.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>点の二本</source>
+        <translation>A dot&apos;s two lines</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>点には線が0本か2本しか来ない．2本来た点のほかの辺には線は来ない．</source>
+        <translation>A dot has two lines or none. Once two lines meet at a dot, its other edges stay empty.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>線の続き</source>
+        <translation>The line goes on</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>線は点で途切れない．線の来た点に進める辺が一つしかなければ，線はそこへ進む．</source>
+        <translation>A line never ends at a dot. Where a line reaches a dot with only one way on, it goes that way.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>行き止まり</source>
+        <translation>Dead end</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ほかに進める辺のない点へ線を引くと，そこで行き止まる．だからこの辺には線は来ない．</source>
+        <translation>A line into a dot with no other way out would stop there, so this edge stays empty.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>袋小路</source>
+        <translation>Closed pocket</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>出口が一つしかない点の集まりには，線は入れても出られない．だからその出口には線は来ない．</source>
+        <translation>A group of dots with only one way out can be entered but never left, so that way out stays empty.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>早すぎる輪</source>
+        <translation>No early loop</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ここに線を引くと輪が閉じるが，ほかの線や満たされていない数字が残っている．答えの輪は一つなので，まだ閉じない．</source>
+        <translation>A line here would close a loop while other lines or unmet clues remain. The answer is a single loop, so it must not close yet.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>輪の完成</source>
+        <translation>Loop complete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>輪が閉じてすべての数字が満たされたら，残りの辺には線は来ない．</source>
+        <translation>The loop is closed and every clue is met, so every other edge stays empty.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>隅の3</source>
+        <translation>A 3 in the corner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>盤の隅の3は，隅の二辺が線になる．隅の点から線が進める道はその二辺しかない．</source>
+        <translation>A 3 in a corner of the board has both corner sides as lines: the corner dot has no other way for the loop.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>隅の1</source>
+        <translation>A 1 in the corner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>盤の隅の1は，隅の二辺に線が来ない．片方だけでは隅の点で行き止まり，両方では2本になる．</source>
+        <translation>A 1 in a corner of the board leaves both corner sides empty: one alone would dead-end at the corner dot, and both would make two lines.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>隅の2</source>
+        <translation>A 2 in the corner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>盤の隅の2の隣では，縁に沿った辺が線になる．</source>
+        <translation>Next to a 2 in a corner of the board, the frame edges of the two neighbouring cells are lines.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>閉じた角の3</source>
+        <translation>A 3 against a closed corner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3の角の点で外側の二辺に線が来ないなら，その角をはさむ3の二辺は線になる．</source>
+        <translation>If both outer edges at a corner of a 3 are empty, the 3&apos;s two sides at that corner are lines.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>閉じた角の1</source>
+        <translation>A 1 against a closed corner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1の角の点で外側の二辺に線が来ないなら，その角をはさむ1の二辺にも線は来ない．</source>
+        <translation>If both outer edges at a corner of a 1 are empty, the 1&apos;s two sides at that corner stay empty too.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>閉じた角の2</source>
+        <translation>A 2 with a closed corner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2の閉じた角の二辺はそろって線か，そろって空．反対の角の二辺も同じで，そこの外側の一辺が空ならもう一辺も空になる．</source>
+        <translation>At a closed corner of a 2 its two sides are both lines or both empty, and so are the two at the opposite corner; there, one empty outer edge leaves the other empty too.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>3の角に入る線</source>
+        <translation>A line into a 3&apos;s corner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>線が3の角に入ってきたら，3の反対側の二辺は線になり，その角のもう一つの外側の辺には線は来ない．</source>
+        <translation>When a line enters a corner of a 3, the 3&apos;s two far sides are lines and the other outer edge at that corner stays empty.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1の角に入る線</source>
+        <translation>A line into a 1&apos;s corner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>線が1の角に入り，ほかへ抜けられないなら，線は1の辺を通る．だから1の反対側の二辺には線は来ない．</source>
+        <translation>When a line enters a corner of a 1 and cannot leave any other way, it runs along the 1, so the 1&apos;s two far sides stay empty.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>2を抜ける線</source>
+        <translation>A line through a 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2の角に入った線は2の辺を1本通り，反対の角から出る．そこで出口の一方が空なら，もう一方が線になる．</source>
+        <translation>A line entering a corner of a 2 takes one of its sides and leaves from the opposite corner; if one way out there is empty, the other is a line.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1247,19 +1422,279 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>Adjacent 3s</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>3が二つ隣り合うと，間の辺と両外側の辺は線です．間の辺が線でなければ，二つの3は残りの三辺ずつで，二マスだけを囲む小さな輪を閉じてしまいます．外側の辺のない3は，上下の辺で間の辺の両端の点をふさぎ，隣の3に二辺しか残しません．間の辺の延長は，その点に線が三本集まるので×です．</source>
-        <translation>When two 3s lie side by side, the edge between them and the two outer edges are lines. Without the edge between, each 3 takes its other three sides, and together they close a small loop around the two cells alone. A 3 without its outer edge takes the edges above and below, which fill both ends of the edge between and leave the other 3 only two sides. The edges that carry the middle one on are crossed out, since three lines would meet at their dot.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+3"/>
         <source>斜めの3</source>
         <translation>Diagonal 3s</translation>
     </message>
     <message>
+        <location line="-2"/>
+        <source>並んだ二つの3は，間の辺と両外側の辺が線になり，間の辺の延長には線は来ない．</source>
+        <translation>Two 3s side by side have the edge between them and their two outer edges as lines, and the edges continuing the middle one stay empty.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>斜めに並んだ二つの3は，それぞれ相手から遠い角の二辺が線になる．</source>
+        <translation>Two 3s corner to corner have the two sides at each one&apos;s far corner as lines.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>2をはさむ斜めの3</source>
+        <translation>Two 3s with 2s between</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>3が角で接すると，外側の角の二辺はどちらも線です．外側の辺が一つでも線でなければ，その3の残りの三辺のうち二辺が接する点で出会い，その点をふさぎます．すると，もう一方の3は接する点の側の二辺を使えず，三本目の線を持てません．</source>
-        <translation>When two 3s touch at a corner, both edges of each outer corner are lines. If an outer edge were not a line, two of that 3&apos;s other three sides would meet at the shared dot and fill it. The other 3 could then use neither of its sides at that dot, and could not have its third line.</translation>
+        <source>斜めに並ぶ3と3の間に2が並んでいても，両端の3の遠い角の二辺は線になる．</source>
+        <translation>Two 3s on a diagonal with 2s between them still have the two sides at each one&apos;s far corner as lines.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>0の隣の3</source>
+        <translation>A 3 next to a 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>0の隣の3は，0と接しない三辺が線になり，線は0を避けて外へ続く．</source>
+        <translation>A 3 next to a 0 has its three other sides as lines, and the lines go on away from the 0.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>斜めの1と1</source>
+        <translation>Two 1s corner to corner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1の遠い側の二辺が空なら，その線は斜めの1との間の点を通る．すると斜めの1の遠い側の二辺にも線は来ない．</source>
+        <translation>If a 1&apos;s two far sides are empty, its line passes the dot it shares with the diagonal 1, so that 1&apos;s far sides stay empty too.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>斜めの3と1</source>
+        <translation>A 3 and a 1 corner to corner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1の遠い側の二辺が空なら，1の線は3との間の点に来る．すると3の遠い角の二辺は線になる．</source>
+        <translation>If the 1&apos;s far sides are empty, its line reaches the dot it shares with the 3, and the 3&apos;s two sides at its far corner are lines.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>3と閉じた角の2</source>
+        <translation>A 3 and a 2 with a closed corner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2の遠い角の外側が閉じていると，2は遠い側の二辺が線，3に近い二辺は空になり，3の近い角の二辺は線になる．</source>
+        <translation>When the outer edges at the 2&apos;s far corner are empty, the 2 takes its two far sides, its sides towards the 3 stay empty, and the 3&apos;s two sides at that corner are lines.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>縁に並ぶ1と1</source>
+        <translation>Two 1s along the border</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>盤の縁に並んだ二つの1の間の辺には線は来ない．引くと縁の点で行き止まる．</source>
+        <translation>The edge between two 1s side by side on the border stays empty: a line there would dead-end at the frame.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>斜めの0と3</source>
+        <translation>A 3 corner to corner with a 0</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3の角に斜めの0があると，その角の点は0の辺を使えない．だから3のその角の二辺は線になる．</source>
+        <translation>Where a 0 touches a corner of a 3, the dot there cannot use the 0&apos;s sides, so the 3&apos;s two sides at that corner are lines.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>隅の1と1</source>
+        <translation>Two 1s in the corner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>盤の隅に1が二つ並ぶと，隅の1の線は縁から離れた辺に決まり，縁の辺と二つの間の辺には線は来ない．</source>
+        <translation>With two 1s side by side in a corner of the board, the corner 1&apos;s line is its side away from the frame, and the frame edges and the edge between them stay empty.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>縁に並ぶ3と3</source>
+        <translation>Two 3s along the border</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>盤の縁に並んだ3と3は，両外側の辺が線になり，間の辺の延長には線は来ない．</source>
+        <translation>Two 3s side by side on the border have their outer sides as lines, and the edge continuing the one between them stays empty.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>縁で3と並ぶ1</source>
+        <translation>A 1 beside a 3 on the border</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>盤の縁で3の隣にある1は，3とも縁とも接しない二辺に線が来ず，3の縁の辺は線になる．</source>
+        <translation>A 1 next to a 3 on the border leaves empty its two sides that touch neither the 3 nor the frame, and the 3&apos;s side on the frame is a line.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>隅の2と1</source>
+        <translation>A 2 in the corner beside a 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>盤の隅の2の隣に縁に沿って1があると，まわりの線の通り方は一通りに決まる．</source>
+        <translation>A 2 in a corner of the board with a 1 beside it along the frame leaves the lines around them only one way.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>隅の3と斜めの1</source>
+        <translation>A 3 in the corner and a 1 beside it</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>隅の3は隅の二辺が線で，反対の角から出る線は斜めの1に入る．だから1の遠い二辺には線は来ない．</source>
+        <translation>A 3 in a corner of the board has its corner sides as lines, and the line leaving its other corner runs into the diagonal 1, so the 1&apos;s far sides stay empty.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>閉じた角と線の間の2</source>
+        <translation>A 2 between a closed corner and a line</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2の角の一つが閉じ，反対の角に外から線が来ていると，2は閉じた角の二辺が線になり，残りの二辺は空になる．</source>
+        <translation>When one corner of a 2 is closed and a line comes to the opposite corner from outside, the 2 takes the two sides at the closed corner and leaves the other two empty.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1の空いた角を過ぎる線</source>
+        <translation>A line past a 1&apos;s empty corner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1の角の二辺が空なら，その角に来た線は1に入れず，もう一つの外側の辺へ進む．</source>
+        <translation>If a 1&apos;s two sides at a corner are empty, a line reaching that corner cannot turn along the 1 and goes on by the other outer edge.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>3の角</source>
+        <translation>A 3&apos;s corners</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3の角の点には線が0本か2本来る．3の辺の通り方と角の点でわかっていることを合わせると，この辺が決まる．</source>
+        <translation>Each dot at a corner of a 3 takes two lines or none; the 3&apos;s sides and what is known at its corners together decide this edge.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>2の角</source>
+        <translation>A 2&apos;s corners</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2の角の点には線が0本か2本来る．2の辺の通り方と角の点でわかっていることを合わせると，この辺が決まる．</source>
+        <translation>Each dot at a corner of a 2 takes two lines or none; the 2&apos;s sides and what is known at its corners together decide this edge.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1の角</source>
+        <translation>A 1&apos;s corners</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1の角の点には線が0本か2本来る．1の辺の通り方と角の点でわかっていることを合わせると，この辺が決まる．</source>
+        <translation>Each dot at a corner of a 1 takes two lines or none; the 1&apos;s side and what is known at its corners together decide this edge.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>斜めの連鎖</source>
+        <translation>A chain corner to corner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>斜めに並んだ数字は，間の点を通して「ここを曲がる線は1本」「2本か0本」を次々に伝える．</source>
+        <translation>Clues corner to corner pass on, through the dots between them, whether one line turns there or two or none, from one clue to the next.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>点を囲む数字</source>
+        <translation>Clues round a dot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>一つの点を囲む数字を合わせて考えると，その点の線の通り方は一通りしか残らない．</source>
+        <translation>Taken together, the clues around one dot leave its lines only one way to go.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>マスを囲む点</source>
+        <translation>Dots round a cell</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>一つのマスを囲む点はどれも線が0本か2本．それとまわりの数字を合わせると，この辺は一通りに決まる．</source>
+        <translation>The dots around one cell each take two lines or none; with the clues around it, they leave this edge only one way.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>内と外の連鎖</source>
+        <translation>Inside and outside along a chain</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>線を越えると輪の内と外が入れ替わり，空の辺を越えても変わらない．引いた線と空の辺をたどると，両側のマスが同じ側か違う側かがわかる．</source>
+        <translation>Crossing a line switches between inside and outside the loop; crossing an empty edge does not. Following the lines and empty edges from one cell to the other tells whether they lie on the same side.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>3のまわりの同じ色</source>
+        <translation>Same colour beside a 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>3は隣の4マスのうち1マスとしか内外が同じにならない．隣の2マスが同じ側とわかれば，その2マスはどちらも3と反対側で，間の辺は線になる．</source>
+        <translation>A 3 shares its side of the loop with only one of its four neighbours. Two neighbours known to lie on the same side must both lie on the other side from the 3, so the edges between are lines.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1のまわりの同じ色</source>
+        <translation>Same colour beside a 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>1は隣の4マスのうち1マスとしか内外が違わない．隣の2マスが同じ側とわかれば，その2マスはどちらも1と同じ側で，間の辺には線は来ない．</source>
+        <translation>A 1 differs from only one of its four neighbours. Two neighbours known to lie on the same side must both lie on the 1&apos;s side, so the edges between stay empty.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>点を囲む色</source>
+        <translation>Colours round a dot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>点を囲む4マスが内・外と交互に並ぶと，点に線が4本来てしまう．斜めの2マスが同じ側で3マス目が違うなら，4マス目は同じ側になる．</source>
+        <translation>The four cells round a dot never alternate inside and outside all the way round, or four lines would meet there. If two corner to corner share a side and a third differs, the fourth shares it.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>切り離された辺</source>
+        <translation>Cut off</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>輪はひとつながり．引いた線と線の足りない数字がみな入る，どの点でも切れずにつながった部分の外の辺は，輪が通れない．</source>
+        <translation>The loop is all one piece. An edge outside the part of the board, joined round every dot, that holds all the lines and every clue still short of lines can never be on it.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>偶数回の出入り</source>
+        <translation>Even crossings</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>盤の外は輪の外．縁から線を何回越えたかで，マスが輪の内か外かがわかる．輪はどの領域にも偶数回出入りする．</source>
+        <translation>Outside the board is outside the loop. Counting the lines crossed from the frame tells whether a cell lies inside or outside: the loop enters and leaves any region an even number of times.</translation>
     </message>
 </context>
 <context>
@@ -1831,7 +2266,7 @@ Folder: %1
 <context>
     <name>quarvel::THintPanel</name>
     <message>
-        <location filename="../app/hint_panel.cpp" line="+28"/>
+        <location filename="../app/hint_panel.cpp" line="+29"/>
         <source>ヒントを探せませんでした：%1</source>
         <translation>No hint could be found: %1</translation>
     </message>
@@ -1866,14 +2301,14 @@ Folder: %1
         <translation>Looking for a hint…</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+31"/>
         <source>線</source>
         <translation>a line</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>×</source>
-        <translation>crossed</translation>
+        <source>線なし</source>
+        <translation>empty</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1881,7 +2316,7 @@ Folder: %1
         <translation>No rule decides the next edge. In the answer, this edge is %1. Press again to play it.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+10"/>
         <source>%1 か所が答えと合いません（どこが正しいかは言いません）．</source>
         <translation>%1 of your edges do not fit the answer (what is right is not said).</translation>
     </message>
@@ -1891,8 +2326,8 @@ Folder: %1
         <translation>Every line is drawn already.</translation>
     </message>
     <message>
-        <location line="-61"/>
-        <location line="+63"/>
+        <location line="-66"/>
+        <location line="+68"/>
         <source>この問題には答えがありません．</source>
         <translation>This puzzle has no answer.</translation>
     </message>

@@ -1,12 +1,13 @@
-// hint_figures: how long a hint takes on large boards, and one Undo and Redo of a cross-all
-// by the engine. For each level a 64 x 50 puzzle by the generator is solved from nothing a
-// hint at a time, every hint timed, and so are puzzles made by sgt-loopy of 45 x 31 and
-// 64 x 50 (the first N of each data file); then every blank edge of a half-played board is
-// crossed at once and the step taken back and made again.
+// hint_figures: how long a hint takes on large boards, how many of the hints name a technique
+// of the catalogue, and one Undo and Redo of a cross-all by the engine. For each level a
+// 64 x 50 puzzle by the generator (30 x 30 for expert) is solved from nothing a hint at a time, every hint
+// timed, and so are puzzles made by sgt-loopy of 45 x 31 and 64 x 50 (the first N of each data file); then
+// every blank edge of a half-played board is crossed at once and the step taken back and made again. The
+// hints that no technique names are counted by the name they get.
 //
-// hint_figures [--seeds N] [--peers N]
-#include "board/clue_grid.h"
+// hint_figures [--seeds N] [--peers N] [--names]: with --names every name the hints get, counted
 #include "bench_cases.h"
+#include "board/clue_grid.h"
 #include "board/game.h"
 #include "solver/generator.h"
 #include "solver/hint.h"
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,9 +32,32 @@ double Millis(std::chrono::steady_clock::time_point since)
 
 double At(std::vector<double> values, double share)
 {
+    if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
+    return values[std::min(
+        values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
 }
+
+// The hints' moves from the rules, and those of them that a technique names.
+struct TNamedShare {
+    int Moves = 0;
+    int Named = 0;
+    std::map<std::string, int> Unnamed; // by the name they get instead
+    std::map<std::string, int> ByName;
+
+    void Add(const THint& hint)
+    {
+        if (hint.Kind != hkMove || hint.FromAnswer) return;
+        ++Moves;
+        ++ByName[std::string(ReasonName(hint.Reason))];
+        if (!hint.Reason.Technique.empty())
+            ++Named;
+        else
+            ++Unnamed[std::string(ReasonName(hint.Reason))];
+    }
+};
+
+TNamedShare share;
 
 // Hints from the empty position until there is none: whether they solved the puzzle.
 bool SolveByHints(const TClueGrid& clues, std::vector<double>& times)
@@ -42,6 +67,7 @@ bool SolveByHints(const TClueGrid& clues, std::vector<double>& times)
         const auto start = std::chrono::steady_clock::now();
         const THint hint = FindHint(clues, position);
         times.push_back(Millis(start));
+        share.Add(hint);
         if (hint.Kind != hkMove) return hint.Kind == hkSolved;
         position.push_back({hint.Move.Edge, hint.Move.State});
     }
@@ -58,31 +84,38 @@ struct TQuiet : BoardListener {
 int main(int argc, char** argv)
 {
     int seeds = 2, peers = 3;
+    bool names = false;
+    for (int k = 1; k < argc; ++k)
+        names = names || std::string(argv[k]) == "--names";
     for (int k = 1; k + 1 < argc; ++k) {
         if (std::string(argv[k]) == "--seeds") seeds = std::atoi(argv[k + 1]);
         if (std::string(argv[k]) == "--peers") peers = std::atoi(argv[k + 1]);
     }
-    const char* const names[] = {"easy", "normal", "hard", "expert"};
-    std::printf("| 64 x 50, level | hints | median ms | p95 ms | worst ms |\n|---|---:|---:|---:|---:|\n");
+    const char* const levels[] = {"easy", "normal", "hard", "expert"};
+    std::printf("| level, generated | hints | median ms | p95 ms | worst ms |\n|---|---:|---:|---:|---:|\n");
     std::vector<TGeneratedPuzzle> made;
-    for (const TRuleFamily level : {rfEasy, rfNormal, rfHard}) {
+    // Expert puzzles of 64 x 50 take the generator minutes each: 30 x 30 stand in for them.
+    for (const TRuleFamily level : {rfEasy, rfNormal, rfHard, rfExpert}) {
+        const int rows = level == rfExpert ? 30 : 50, cols = level == rfExpert ? 30 : 64;
         std::vector<double> times;
         for (int seed = 1; seed <= seeds; ++seed) {
-            made.push_back(GeneratePuzzle({50, 64, level, static_cast<uint64_t>(seed)}));
+            made.push_back(GeneratePuzzle({rows, cols, level, static_cast<uint64_t>(seed)}));
             TKnownEdges position;
             for (;;) {
                 const auto start = std::chrono::steady_clock::now();
                 const THint hint = FindHint(made.back().Clues, position);
                 times.push_back(Millis(start));
+                share.Add(hint);
                 if (hint.Kind != hkMove) break;
                 position.push_back({hint.Move.Edge, hint.Move.State});
             }
         }
-        std::printf("| %s | %zu | %.1f | %.1f | %.1f |\n", names[level], times.size(), At(times, 0.5),
-            At(times, 0.95), At(times, 1.0));
+        std::printf("| %s, %d x %d | %zu | %.1f | %.1f | %.1f |\n", levels[level], cols, rows, times.size(),
+            At(times, 0.5), At(times, 0.95), At(times, 1.0));
     }
     for (const char* file : {"loopy_45x31.txt", "loopy_64x50.txt"}) {
-        const std::vector<TClueGrid> puzzles = bench::ReadPuzzleFile(std::string(QUARVEL_BENCH_DATA) + "/" + file);
+        const std::vector<TClueGrid> puzzles
+            = bench::ReadPuzzleFile(std::string(QUARVEL_BENCH_DATA) + "/" + file);
         std::vector<double> times;
         int tried = 0, solved = 0;
         for (const TClueGrid& clues : puzzles) {
@@ -90,9 +123,18 @@ int main(int argc, char** argv)
             solved += SolveByHints(clues, times);
         }
         std::printf("| sgt-loopy %s: %d of %d solved by hints | %zu | %.1f | %.1f | %.1f |\n", file, solved,
-            std::min<int>(peers, static_cast<int>(puzzles.size())), times.size(), At(times, 0.5), At(times, 0.95),
-            At(times, 1.0));
+            std::min<int>(peers, static_cast<int>(puzzles.size())), times.size(), At(times, 0.5),
+            At(times, 0.95), At(times, 1.0));
     }
+    std::printf("\nHint moves named by a technique: %d of %d, %.2f %%; the others:", share.Named, share.Moves,
+        100.0 * share.Named / std::max(share.Moves, 1));
+    for (const auto& [name, count] : share.Unnamed)
+        std::printf(" %s %d", name.c_str(), count);
+    std::printf("\n");
+    if (names)
+        for (const auto& [name, count] : share.ByName)
+            std::printf("  %s %d\n", name.c_str(), count);
+    if (made.empty()) return 0;
     // A cross-all on a board with half of the answer's lines drawn.
     TQuiet quiet;
     auto game = std::make_unique<TGame>(&quiet);
@@ -108,5 +150,6 @@ int main(int argc, char** argv)
     start = std::chrono::steady_clock::now();
     game->RedoStep();
     const double redo = Millis(start);
-    std::printf("\nCross-all of %d edges on 64 x 50, by the engine: Undo %.2f ms, Redo %.2f ms\n", crossed, undo, redo);
+    std::printf("\nCross-all of %d edges on 64 x 50, by the engine: Undo %.2f ms, Redo %.2f ms\n", crossed,
+        undo, redo);
 }

@@ -364,7 +364,8 @@ TEST(HintReason, EveryHintOfGeneratedPuzzlesGetsAReasonItsFamilyAllows)
                 EXPECT_TRUE(NamesItsClues(made.Clues, reason)) << what;
                 if (reason.Kind >= rkAdjacentThrees && reason.Kind <= rkNearby
                     && !BetweenThrees(hint.Move, reason)) {
-                    EXPECT_TRUE(ForcedByWhatItNames(made.Clues, position, hint.Move, reason)) << what;
+                    EXPECT_TRUE(ForcedByWhatItNames(made.Clues, position, hint.Move, reason))
+                        << what << " " << ReasonName(reason);
                 }
                 const bool pocket = reason.Kind == rkDeadEnd && reason.Dots.size() > 1;
                 easyKindsOnLaterFamilies
