@@ -1,0 +1,52 @@
+#pragma once
+
+#include "deduce.h"
+#include "hint_reason.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace quarvel {
+
+// What a guess runs into at the end of its chain: the few failures a player can see on the
+// board.
+enum TFailureKind : uint8_t {
+    fkClueTooMany, // a clue with more lines than it says
+    fkClueUnmet, // a clue with too few open sides left for the lines it still needs
+    fkDotBranches, // three lines at a dot
+    fkDeadEnd, // a line ends at a dot with no way on
+    fkSmallLoop, // a loop closed while other lines or unmet clues remain
+    fkNearby, // the clues and dots near the place leave its pairs of corner edges no way
+    fkInsideOutside, // no way to tell inside from outside agrees with the lines
+};
+
+struct TChainStep {
+    TForcedEdge Move;
+    TMoveReason Reason; // on the position with the supposition and the steps before it
+    friend bool operator==(const TChainStep&, const TChainStep&) = default;
+};
+
+struct TGuessChain {
+    TForcedEdge Supposition; // the hinted edge in its other state
+    std::vector<TChainStep> Steps; // each follows by the weaker rules from what came before
+    TFailureKind Failure = fkInsideOutside;
+    // Where it fails: the clue's cell or the dot, an edge of the small loop, else the last
+    // edge decided.
+    TLatticePos FailsAt;
+    friend bool operator==(const TGuessChain&, const TGuessChain&) = default;
+};
+
+// The command line's name of a failure: clue-too-many, clue-unmet, dot-three-lines,
+// dead-end, small-loop, clues-nearby, inside-outside.
+std::string_view FailureName(TFailureKind kind);
+
+// Why `move`, a move of the expert family from `position`, holds: its edge in the other
+// state, then the moves the weaker families make from there, up to the failure. Only the
+// steps the failure needs are kept, traced back from it. None when the weaker families do
+// not fail from the supposition (the expert family's own look ahead goes further).
+std::optional<TGuessChain> FindGuessChain(
+    const TClueGrid& clues, const TKnownEdges& position, const TForcedEdge& move);
+
+} // namespace quarvel
