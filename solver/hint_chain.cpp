@@ -235,6 +235,17 @@ TKnownEdges With(const TKnownEdges& position, const std::vector<TForcedEdge>& mo
     return known;
 }
 
+constexpr int kHiddenRadii[] = {3, 6, 12};
+
+std::vector<TLatticePos> EdgesNear(TLatticePos at, int radius)
+{
+    std::vector<TLatticePos> edges;
+    for (int row = at.Row - radius; row <= at.Row + radius; ++row)
+        for (int col = at.Col - radius; col <= at.Col + radius; ++col)
+            if ((row + col) % 2 != 0) edges.push_back({row, col});
+    return edges;
+}
+
 // The moves of a chain, the supposition first, on their way to a failure.
 class TChainFinder {
 public:
@@ -251,7 +262,7 @@ private:
     bool Follow(const std::vector<TForcedEdge>& forced);
     bool BothWaysFail();
     void HiddenFailure();
-    std::vector<TForcedEdge> Needed();
+    std::vector<TForcedEdge> Needed(const std::optional<std::vector<TLatticePos>>& shown);
     std::optional<TGuessChain> Named(const std::vector<TForcedEdge>& moves) const;
 
     const TClueGrid& clues_;
@@ -271,7 +282,19 @@ std::optional<TGuessChain> TChainFinder::Find(const TForcedEdge& move)
     board_.Set(PosOf(supposition.Edge), supposition.State, 0);
     failure_ = FailureAt(board_, PosOf(supposition.Edge));
     if (!failure_ && !Follow(deduction.Forced) && !BothWaysFail()) HiddenFailure();
-    if (std::optional<TGuessChain> shortest = Named(Needed())) return shortest;
+    if (failure_->Shown) {
+        if (std::optional<TGuessChain> shortest = Named(Needed(failure_->Shown))) return shortest;
+        return Named(moves_);
+    }
+    // A failure that no clue or dot shows: the moves near its place, and what they need,
+    // may be enough for the rules to fail again.
+    const TRuleFamily family = failure_->Kind == fkNearby ? rfNormal : rfHard;
+    for (const int radius : kHiddenRadii) {
+        const std::vector<TForcedEdge> kept = Needed(EdgesNear(failure_->At, radius));
+        if (kept.size() < moves_.size()
+            && Deduce(clues_, With(position_, kept, kept.size()), family).Contradiction)
+            return Named(kept);
+    }
     return Named(moves_);
 }
 
@@ -319,8 +342,8 @@ void TChainFinder::HiddenFailure()
 }
 
 // From the failure back: a move stays when a later one that stays, or the failure, looks
-// at its edge.
-std::vector<TForcedEdge> TChainFinder::Needed()
+// at its edge. The board is as it was after.
+std::vector<TForcedEdge> TChainFinder::Needed(const std::optional<std::vector<TLatticePos>>& shown)
 {
     std::vector<char> needed(moves_.size(), 0);
     bool all = false;
@@ -331,7 +354,7 @@ std::vector<TForcedEdge> TChainFinder::Needed()
             if (board_.Inside(edge) && board_.Owner(edge) > 0)
                 needed[static_cast<size_t>(board_.Owner(edge))] = 1;
     };
-    look(failure_->Shown);
+    look(shown);
     for (size_t k = moves_.size() - 1; k > 0; --k) {
         const TLatticePos edge = PosOf(moves_[k].Edge);
         board_.Set(edge, esBlank, kPosition);
@@ -340,8 +363,10 @@ std::vector<TForcedEdge> TChainFinder::Needed()
         look(Premises(board_, ExplainMove(clues_, With(position_, moves_, k), moves_[k]), moves_[k]));
     }
     std::vector<TForcedEdge> kept {moves_.front()};
-    for (size_t k = 1; k < moves_.size(); ++k)
+    for (size_t k = 1; k < moves_.size(); ++k) {
+        board_.Set(PosOf(moves_[k].Edge), moves_[k].State, static_cast<int>(k));
         if (needed[k]) kept.push_back(moves_[k]);
+    }
     return kept;
 }
 
