@@ -14,7 +14,9 @@ class TPlayModel;
 
 // The hint: the player's mistakes against the one answer, or the next move the weakest
 // rules decide, found in the background and shown on the board with a line of text; a
-// second press plays that move through the ordinary move rules.
+// second press plays that move through the ordinary move rules. A move only a guess finds
+// is shown as its chain first: each press one step further, drawn over the board in the
+// trial colour, up to the failure; the press after that plays the move.
 class THintPanel : public QObject {
     Q_OBJECT
 
@@ -26,11 +28,17 @@ public:
     void ShowHintMarks(); // the hint's marks over the board, after a whole redraw
     bool Showing() const { return showingHint_; }
     bool Finding() const { return hintJob_.Running(); }
+    // How far the chain is shown: 0 the supposition, then each step, at the end the
+    // failure; -1 for a hint without a chain.
+    int ChainShown() const { return showingHint_ ? chainAt_ : -1; }
 
 private:
     void HintFound(const THint& hint);
     QString HintLine(const THint& hint) const;
     void MarkReason(const TMoveReason& reason);
+    QString ChainLine() const;
+    void MarkChain();
+    int ClueAt(TLatticePos cell) const;
     std::vector<TLatticePos> MarkedPlaces() const;
     void PlaceLine();
     void PlayHint();
@@ -42,6 +50,7 @@ private:
     THint hint_;
     bool showingHint_ = false;
     int hintAt_ = -1; // the history's length when the hint was found
+    int chainAt_ = -1; // as ChainShown
 };
 
 } // namespace quarvel

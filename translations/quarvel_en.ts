@@ -978,16 +978,88 @@ The puzzle itself was saved to “%2”.</translation>
         <source>×を付ける</source>
         <translation>cross it</translation>
     </message>
+    <message>
+        <location line="+5"/>
+        <location line="+39"/>
+        <source>線</source>
+        <translation>a line</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <location line="+39"/>
+        <source>空白</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>［%1］この辺が%2だと仮定すると，%3手で矛盾します．もう一度押すと一手ずつ見せます．</source>
+        <translation>[%1] Suppose this edge is %2: %3 steps lead to a contradiction. Press again to see them one at a time.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>仮定から %1/%2 手目：%3 → %4．もう一度押すと次へ．</source>
+        <translation>Step %1 of %2 from the supposition: %3 → %4. Press again for the next.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>線になる</source>
+        <translation>a line</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>線は来ない</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>この%1の線が多すぎる</source>
+        <translation>this %1 gets too many lines</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>この%1の線が足りなくなる</source>
+        <translation>this %1 can no longer get its lines</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>この点に線が三本来る</source>
+        <translation>three lines meet at this dot</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>線がこの点で行き止まる</source>
+        <translation>the line comes to a dead end at this dot</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>答えでない小さな輪が閉じる</source>
+        <translation>a small loop closes that is not the answer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>近くの数字と点を同時には満たせない</source>
+        <translation>the clues and dots near here cannot all be met</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>輪の内と外が決められない</source>
+        <translation>no way to tell inside from outside fits the lines</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>矛盾：%1．だからこの辺は%2です．もう一度押すと打ちます．</source>
+        <translation>Contradiction: %1. So this edge is %2. Press again to play it.</translation>
+    </message>
 </context>
 <context>
     <name>TMainControls</name>
     <message>
-        <location filename="../app/main_controls.cpp" line="+123"/>
+        <location filename="../app/main_controls.cpp" line="+136"/>
         <source>爪を移動すると拡大・縮小します</source>
         <translation>Move the slider to zoom in and out</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+19"/>
         <source>太線の数</source>
         <translation>Lines</translation>
     </message>
@@ -1712,12 +1784,12 @@ Folder: %1
         <translation>No hint could be found: %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+20"/>
         <source>ヒントを探しています…</source>
         <translation>Looking for a hint…</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>線</source>
         <translation>a line</translation>
     </message>
