@@ -236,6 +236,7 @@ TKnownEdges With(const TKnownEdges& position, const std::vector<TForcedEdge>& mo
 }
 
 constexpr int kHiddenRadii[] = {3, 6, 12};
+constexpr int kMostPruneTries = 48;
 
 std::vector<TLatticePos> EdgesNear(TLatticePos at, int radius)
 {
@@ -262,13 +263,25 @@ private:
     bool Follow(const std::vector<TForcedEdge>& forced);
     bool BothWaysFail();
     void HiddenFailure();
-    std::vector<TForcedEdge> Needed(const std::optional<std::vector<TLatticePos>>& shown);
+    std::vector<int> Needed(const std::optional<std::vector<TLatticePos>>& shown);
+    void Depends(size_t k);
+    std::vector<int> Pruned(std::vector<int> kept, TRuleFamily family) const;
+    std::vector<TForcedEdge> MovesOf(const std::vector<int>& steps) const;
+    bool FailsAtOnce(const std::vector<TForcedEdge>& moves, TRuleFamily family) const;
     std::optional<TGuessChain> Named(const std::vector<TForcedEdge>& moves) const;
+
+    // The earlier moves a move's rule looks at, found on the way back from the failure.
+    struct TDepends {
+        bool Known = false;
+        bool All = false; // it looks at the whole board
+        std::vector<int> Moves;
+    };
 
     const TClueGrid& clues_;
     const TKnownEdges& position_;
     TChainBoard board_;
     std::vector<TForcedEdge> moves_;
+    std::vector<TDepends> depends_; // by move
     std::optional<TFailure> failure_;
 };
 
@@ -282,20 +295,25 @@ std::optional<TGuessChain> TChainFinder::Find(const TForcedEdge& move)
     board_.Set(PosOf(supposition.Edge), supposition.State, 0);
     failure_ = FailureAt(board_, PosOf(supposition.Edge));
     if (!failure_ && !Follow(deduction.Forced) && !BothWaysFail()) HiddenFailure();
+    depends_.resize(moves_.size());
     if (failure_->Shown) {
-        if (std::optional<TGuessChain> shortest = Named(Needed(failure_->Shown))) return shortest;
+        if (std::optional<TGuessChain> shortest = Named(MovesOf(Needed(failure_->Shown)))) return shortest;
         return Named(moves_);
     }
     // A failure that no clue or dot shows: the moves near its place, and what they need,
-    // may be enough for the rules to fail again.
+    // may be enough for the rules to fail again; then each move left out that they fail
+    // without, with what needs it.
     const TRuleFamily family = failure_->Kind == fkNearby ? rfNormal : rfHard;
+    std::vector<int> kept = Needed(std::nullopt);
     for (const int radius : kHiddenRadii) {
-        const std::vector<TForcedEdge> kept = Needed(EdgesNear(failure_->At, radius));
-        if (kept.size() < moves_.size()
-            && Deduce(clues_, With(position_, kept, kept.size()), family).Contradiction)
-            return Named(kept);
+        std::vector<int> near = Needed(EdgesNear(failure_->At, radius));
+        const std::vector<TForcedEdge> moves = MovesOf(near);
+        if (near.size() < kept.size() && FailsAtOnce(moves, family)) {
+            kept = std::move(near);
+            break;
+        }
     }
-    return Named(moves_);
+    return Named(MovesOf(Pruned(std::move(kept), family)));
 }
 
 // The deduction's moves until one shows a failure; false when none does.
@@ -343,31 +361,84 @@ void TChainFinder::HiddenFailure()
 
 // From the failure back: a move stays when a later one that stays, or the failure, looks
 // at its edge. The board is as it was after.
-std::vector<TForcedEdge> TChainFinder::Needed(const std::optional<std::vector<TLatticePos>>& shown)
+std::vector<int> TChainFinder::Needed(const std::optional<std::vector<TLatticePos>>& shown)
 {
     std::vector<char> needed(moves_.size(), 0);
-    bool all = false;
-    const auto look = [&](const std::optional<std::vector<TLatticePos>>& edges) {
-        if (!edges) all = true;
-        if (all) return;
-        for (const TLatticePos edge : *edges)
+    bool all = !shown;
+    if (shown)
+        for (const TLatticePos edge : *shown)
             if (board_.Inside(edge) && board_.Owner(edge) > 0)
                 needed[static_cast<size_t>(board_.Owner(edge))] = 1;
-    };
-    look(shown);
     for (size_t k = moves_.size() - 1; k > 0; --k) {
-        const TLatticePos edge = PosOf(moves_[k].Edge);
-        board_.Set(edge, esBlank, kPosition);
+        board_.Set(PosOf(moves_[k].Edge), esBlank, kPosition);
         if (!all && !needed[k]) continue;
         needed[k] = 1;
-        look(Premises(board_, ExplainMove(clues_, With(position_, moves_, k), moves_[k]), moves_[k]));
+        Depends(k);
+        all = all || depends_[k].All;
+        for (const int earlier : depends_[k].Moves)
+            needed[static_cast<size_t>(earlier)] = 1;
     }
-    std::vector<TForcedEdge> kept {moves_.front()};
+    std::vector<int> kept {0};
     for (size_t k = 1; k < moves_.size(); ++k) {
         board_.Set(PosOf(moves_[k].Edge), moves_[k].State, static_cast<int>(k));
-        if (needed[k]) kept.push_back(moves_[k]);
+        if (needed[k]) kept.push_back(static_cast<int>(k));
     }
     return kept;
+}
+
+// On the board as it was before move k.
+void TChainFinder::Depends(size_t k)
+{
+    TDepends& depends = depends_[k];
+    if (depends.Known) return;
+    depends.Known = true;
+    const std::optional<std::vector<TLatticePos>> premises
+        = Premises(board_, ExplainMove(clues_, With(position_, moves_, k), moves_[k]), moves_[k]);
+    depends.All = !premises;
+    if (premises)
+        for (const TLatticePos edge : *premises)
+            if (board_.Inside(edge) && board_.Owner(edge) > 0) depends.Moves.push_back(board_.Owner(edge));
+}
+
+// Leaves out each move in turn, with the later ones that look at it, where the rules still
+// fail without them; a bounded number of tries.
+std::vector<int> TChainFinder::Pruned(std::vector<int> kept, TRuleFamily family) const
+{
+    int tries = kMostPruneTries;
+    for (size_t i = 1; i < kept.size() && tries-- > 0;) {
+        std::vector<char> out(moves_.size(), 0);
+        out[static_cast<size_t>(kept[i])] = 1;
+        std::vector<int> rest;
+        for (const int k : kept) {
+            const TDepends& depends = depends_[static_cast<size_t>(k)];
+            const bool needsOut = k > kept[i]
+                && (depends.All || std::any_of(depends.Moves.begin(), depends.Moves.end(), [&](int earlier) {
+                       return out[static_cast<size_t>(earlier)] != 0;
+                   }));
+            if (needsOut) out[static_cast<size_t>(k)] = 1;
+            if (!out[static_cast<size_t>(k)]) rest.push_back(k);
+        }
+        if (FailsAtOnce(MovesOf(rest), family))
+            kept = std::move(rest);
+        else
+            ++i;
+    }
+    return kept;
+}
+
+// The rules fail on the moves before they decide anything: nothing the player was not shown.
+bool TChainFinder::FailsAtOnce(const std::vector<TForcedEdge>& moves, TRuleFamily family) const
+{
+    const TDeduction deduction = Deduce(clues_, With(position_, moves, moves.size()), family);
+    return deduction.Contradiction && deduction.Forced.empty();
+}
+
+std::vector<TForcedEdge> TChainFinder::MovesOf(const std::vector<int>& steps) const
+{
+    std::vector<TForcedEdge> moves;
+    for (const int k : steps)
+        moves.push_back(moves_[static_cast<size_t>(k)]);
+    return moves;
 }
 
 // The chain of `moves` with their reasons on the way it goes; none when the failure does

@@ -68,6 +68,7 @@ public:
         }
         return 0;
     }
+    void Set(TLatticePos edge, int8_t state) { states_[{edge.Row, edge.Col}] = state; }
     bool CluesMet() const
     {
         for (int i = 1; i <= clues_.Rows(); ++i)
@@ -81,6 +82,45 @@ private:
     const TClueGrid& clues_;
     std::map<std::pair<int, int>, int8_t> states_;
 };
+
+// Every way to set the open edges around the reason's clues and dots that meets them all
+// gives the step's edge the step's state. Reasons that look farther are left to the
+// deduction.
+bool StepHolds(const TClueGrid& clues, const TKnownEdges& known, const TChainStep& step)
+{
+    TLook look(clues, known);
+    const TLatticePos edge {step.Move.Edge.Row, step.Move.Edge.Col};
+    if (step.Reason.Kind == rkNoSmallLoop) {
+        look.Set(edge, esLine);
+        const int loop = look.LoopThrough(edge);
+        return step.Move.State == esCrossed && loop > 0 && (loop < look.Lines() || !look.CluesMet());
+    }
+    std::vector<TLatticePos> places = step.Reason.Cells;
+    places.insert(places.end(), step.Reason.Dots.begin(), step.Reason.Dots.end());
+    std::vector<TLatticePos> open;
+    for (const TLatticePos at : places)
+        for (const TLatticePos d : kAround) {
+            const TLatticePos e {at.Row + d.Row, at.Col + d.Col};
+            if (look(e) == esBlank && std::find(open.begin(), open.end(), e) == open.end()) open.push_back(e);
+        }
+    const bool local
+        = step.Reason.Kind != rkInsideOutside && step.Reason.Kind != rkLoopDone && !places.empty();
+    if (!local || open.size() > 16) {
+        const TDeduction follows = Deduce(clues, known, rfHard);
+        return std::any_of(follows.Forced.begin(), follows.Forced.end(),
+            [&](const TForcedEdge& f) { return f.Edge == step.Move.Edge && f.State == step.Move.State; });
+    }
+    for (unsigned way = 0; way < (1u << open.size()); ++way) {
+        for (size_t k = 0; k < open.size(); ++k)
+            look.Set(open[k], way >> k & 1 ? esLine : esCrossed);
+        const bool meets = std::all_of(places.begin(), places.end(), [&](TLatticePos at) {
+            const int lines = look.Count(at, esLine);
+            return at.Row % 2 ? lines == 0 || lines == 2 : lines == clues.Clue(at.Row / 2, at.Col / 2);
+        });
+        if (meets && look(edge) != step.Move.State) return false;
+    }
+    return true;
+}
 
 bool FailureShows(const TClueGrid& clues, const TKnownEdges& known, const TGuessChain& chain)
 {
@@ -101,9 +141,11 @@ bool FailureShows(const TClueGrid& clues, const TKnownEdges& known, const TGuess
         return loop > 0 && (loop < look.Lines() || !look.CluesMet());
     }
     case fkNearby:
-        return Deduce(clues, known, rfNormal).Contradiction;
-    case fkInsideOutside:
-        return Deduce(clues, known, rfHard).Contradiction;
+    case fkInsideOutside: {
+        // The rules fail before they decide anything more.
+        const TDeduction deduction = Deduce(clues, known, chain.Failure == fkNearby ? rfNormal : rfHard);
+        return deduction.Contradiction && deduction.Forced.empty();
+    }
     }
     return false;
 }
@@ -119,12 +161,8 @@ std::string ChainFault(const TClueGrid& clues, const TKnownEdges& position, cons
     TKnownEdges known = position;
     known.push_back({chain.Supposition.Edge, chain.Supposition.State});
     for (const TChainStep& step : chain.Steps) {
-        if (step.Reason.Kind == rkTrial) return "a step without a rule";
-        const TDeduction follows = Deduce(clues, known, rfHard);
         const TForcedEdge& move = step.Move;
-        const bool found = std::any_of(follows.Forced.begin(), follows.Forced.end(),
-            [&](const TForcedEdge& f) { return f.Edge == move.Edge && f.State == move.State; });
-        if (!found && !follows.Contradiction)
+        if (step.Reason.Kind == rkTrial || !StepHolds(clues, known, step))
             return "step " + std::to_string(move.Edge.Row) + " " + std::to_string(move.Edge.Col)
                 + " does not follow";
         known.push_back({move.Edge, move.State});
