@@ -1,12 +1,13 @@
-// hint_figures: how long a hint takes on large boards, and one Undo and Redo of a cross-all
-// by the engine. For each level a 64 x 50 puzzle by the generator is solved from nothing a
-// hint at a time, every hint timed, and so are puzzles made by sgt-loopy of 45 x 31 and
-// 64 x 50 (the first N of each data file); then every blank edge of a half-played board is
-// crossed at once and the step taken back and made again.
+// hint_figures: how long a hint takes on large boards, how long the chains of guesses are,
+// and one Undo and Redo of a cross-all by the engine. For each level a 64 x 50 puzzle by the
+// generator is solved from nothing a hint at a time, every hint timed (with its reason or
+// its chain), and so are puzzles made by sgt-loopy of 45 x 31 and 64 x 50 (the first N of
+// each data file); then every blank edge of a half-played board is crossed at once and the
+// step taken back and made again.
 //
 // hint_figures [--seeds N] [--peers N]
-#include "board/clue_grid.h"
 #include "bench_cases.h"
+#include "board/clue_grid.h"
 #include "board/game.h"
 #include "solver/generator.h"
 #include "solver/hint.h"
@@ -31,11 +32,19 @@ double Millis(std::chrono::steady_clock::time_point since)
 double At(std::vector<double> values, double share)
 {
     std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
+    return values[std::min(
+        values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())))];
 }
 
-// Hints from the empty position until there is none: whether they solved the puzzle.
-bool SolveByHints(const TClueGrid& clues, std::vector<double>& times)
+std::vector<double> chainLengths; // steps of every guess's chain
+int unnamed = 0; // moves named by neither a rule nor a chain
+int unchained = 0; // moves whose other state the weaker rules do not refute
+
+// Hints from the empty position until there is none: whether they solved the puzzle. With
+// `chained`, each hint's time as well with the chain of the guess of its move's other state
+// added, as if only a guess found it: the expert level is out of the generator's reach at
+// 64 x 50, but the other state of any rule's move fails by the weaker rules just the same.
+bool SolveByHints(const TClueGrid& clues, std::vector<double>& times, std::vector<double>* chained = nullptr)
 {
     TKnownEdges position;
     for (;;) {
@@ -43,6 +52,13 @@ bool SolveByHints(const TClueGrid& clues, std::vector<double>& times)
         const THint hint = FindHint(clues, position);
         times.push_back(Millis(start));
         if (hint.Kind != hkMove) return hint.Kind == hkSolved;
+        if (chained && !hint.FromAnswer) {
+            const bool found = hint.Chain || FindGuessChain(clues, position, hint.Move);
+            chained->push_back(Millis(start));
+            unchained += !found;
+        }
+        if (hint.Chain) chainLengths.push_back(static_cast<double>(hint.Chain->Steps.size()));
+        unnamed += !hint.Chain && (hint.FromAnswer || hint.Reason.Kind == rkTrial);
         position.push_back({hint.Move.Edge, hint.Move.State});
     }
 }
@@ -65,24 +81,19 @@ int main(int argc, char** argv)
     const char* const names[] = {"easy", "normal", "hard", "expert"};
     std::printf("| 64 x 50, level | hints | median ms | p95 ms | worst ms |\n|---|---:|---:|---:|---:|\n");
     std::vector<TGeneratedPuzzle> made;
+    std::vector<double> chained;
     for (const TRuleFamily level : {rfEasy, rfNormal, rfHard}) {
         std::vector<double> times;
         for (int seed = 1; seed <= seeds; ++seed) {
             made.push_back(GeneratePuzzle({50, 64, level, static_cast<uint64_t>(seed)}));
-            TKnownEdges position;
-            for (;;) {
-                const auto start = std::chrono::steady_clock::now();
-                const THint hint = FindHint(made.back().Clues, position);
-                times.push_back(Millis(start));
-                if (hint.Kind != hkMove) break;
-                position.push_back({hint.Move.Edge, hint.Move.State});
-            }
+            SolveByHints(made.back().Clues, times, level == rfHard ? &chained : nullptr);
         }
         std::printf("| %s | %zu | %.1f | %.1f | %.1f |\n", names[level], times.size(), At(times, 0.5),
             At(times, 0.95), At(times, 1.0));
     }
     for (const char* file : {"loopy_45x31.txt", "loopy_64x50.txt"}) {
-        const std::vector<TClueGrid> puzzles = bench::ReadPuzzleFile(std::string(QUARVEL_BENCH_DATA) + "/" + file);
+        const std::vector<TClueGrid> puzzles
+            = bench::ReadPuzzleFile(std::string(QUARVEL_BENCH_DATA) + "/" + file);
         std::vector<double> times;
         int tried = 0, solved = 0;
         for (const TClueGrid& clues : puzzles) {
@@ -90,9 +101,24 @@ int main(int argc, char** argv)
             solved += SolveByHints(clues, times);
         }
         std::printf("| sgt-loopy %s: %d of %d solved by hints | %zu | %.1f | %.1f | %.1f |\n", file, solved,
-            std::min<int>(peers, static_cast<int>(puzzles.size())), times.size(), At(times, 0.5), At(times, 0.95),
-            At(times, 1.0));
+            std::min<int>(peers, static_cast<int>(puzzles.size())), times.size(), At(times, 0.5),
+            At(times, 0.95), At(times, 1.0));
     }
+    std::printf("| hard, each hint with a chain for its move | %zu | %.1f | %.1f | %.1f |\n", chained.size(),
+        At(chained, 0.5), At(chained, 0.95), At(chained, 1.0));
+    std::printf("(moves whose other state the weaker rules do not refute: %d)\n", unchained);
+    // The guesses themselves come from expert puzzles, which the generator makes up to 20 x 20
+    // in a few seconds.
+    std::vector<double> expertTimes;
+    for (int seed = 1; seed <= 10 * seeds; ++seed)
+        SolveByHints(GeneratePuzzle({10, 10, rfExpert, static_cast<uint64_t>(seed)}).Clues, expertTimes);
+    for (int seed = 1; seed <= seeds; ++seed)
+        SolveByHints(GeneratePuzzle({20, 20, rfExpert, static_cast<uint64_t>(seed)}).Clues, expertTimes);
+    if (!chainLengths.empty())
+        std::printf("\nGuess chains: %zu, steps p50 %.0f, p99 %.0f, worst %.0f; moves named by no rule or "
+                    "chain: %d\n",
+            chainLengths.size(), At(chainLengths, 0.5), At(chainLengths, 0.99), At(chainLengths, 1.0),
+            unnamed);
     // A cross-all on a board with half of the answer's lines drawn.
     TQuiet quiet;
     auto game = std::make_unique<TGame>(&quiet);
@@ -108,5 +134,6 @@ int main(int argc, char** argv)
     start = std::chrono::steady_clock::now();
     game->RedoStep();
     const double redo = Millis(start);
-    std::printf("\nCross-all of %d edges on 64 x 50, by the engine: Undo %.2f ms, Redo %.2f ms\n", crossed, undo, redo);
+    std::printf("\nCross-all of %d edges on 64 x 50, by the engine: Undo %.2f ms, Redo %.2f ms\n", crossed,
+        undo, redo);
 }
