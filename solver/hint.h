@@ -33,7 +33,7 @@ struct THint {
 // What a player stuck at `position` should hear. With one answer, first whether any of the
 // player's lines or crosses contradict it (only which, not what is right); else the first
 // edge that the weakest rule family can decide from the position, and which family (for the
-// expert family, with the chain of the guess that fails). The
+// expert family, one whose guess has a short chain, with that chain: ShortGuess). The
 // position's edges are lattice positions as KnownEdges lists them. RangeError as Deduce.
 THint FindHint(const TClueGrid& clues, const TKnownEdges& position, std::stop_token stop = {});
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 
 namespace quarvel {
 
@@ -236,7 +238,11 @@ TKnownEdges With(const TKnownEdges& position, const std::vector<TForcedEdge>& mo
 }
 
 constexpr int kHiddenRadii[] = {3, 6, 12};
+// A move of the inside-and-outside rules is first taken to look at the moves this near its
+// edge, checked by deducing it again; 0: at the whole board.
+constexpr int kHardRadii[] = {4, 8, 16, 0};
 constexpr int kMostPruneTries = 48;
+constexpr int kMostDeductions = 64; // for one chain, to keep a hint on a large board quick
 
 std::vector<TLatticePos> EdgesNear(TLatticePos at, int radius)
 {
@@ -265,15 +271,19 @@ private:
     void HiddenFailure();
     std::vector<int> Needed(const std::optional<std::vector<TLatticePos>>& shown);
     void Depends(size_t k);
-    std::vector<int> Pruned(std::vector<int> kept, TRuleFamily family) const;
+    std::vector<int> NearFailure(TRuleFamily family);
+    std::vector<int> Pruned(std::vector<int> kept, TRuleFamily family);
+    bool HardStepsFollow(const std::vector<int>& kept);
     std::vector<TForcedEdge> MovesOf(const std::vector<int>& steps) const;
-    bool FailsAtOnce(const std::vector<TForcedEdge>& moves, TRuleFamily family) const;
+    bool FailsAtOnce(const std::vector<TForcedEdge>& moves, TRuleFamily family);
+    bool Spend();
     std::optional<TGuessChain> Named(const std::vector<TForcedEdge>& moves) const;
 
     // The earlier moves a move's rule looks at, found on the way back from the failure.
     struct TDepends {
         bool Known = false;
-        bool All = false; // it looks at the whole board
+        bool Wide = false; // its rule looks farther than a few clues and dots
+        bool All = false; // taken to look at the whole board
         std::vector<int> Moves;
     };
 
@@ -283,6 +293,8 @@ private:
     std::vector<TForcedEdge> moves_;
     std::vector<TDepends> depends_; // by move
     std::optional<TFailure> failure_;
+    int hardRadius_ = 0; // as kHardRadii
+    int deductions_ = 0;
 };
 
 std::optional<TGuessChain> TChainFinder::Find(const TForcedEdge& move)
@@ -296,24 +308,51 @@ std::optional<TGuessChain> TChainFinder::Find(const TForcedEdge& move)
     failure_ = FailureAt(board_, PosOf(supposition.Edge));
     if (!failure_ && !Follow(deduction.Forced) && !BothWaysFail()) HiddenFailure();
     depends_.resize(moves_.size());
-    if (failure_->Shown) {
-        if (std::optional<TGuessChain> shortest = Named(MovesOf(Needed(failure_->Shown)))) return shortest;
-        return Named(moves_);
-    }
-    // A failure that no clue or dot shows: the moves near its place, and what they need,
-    // may be enough for the rules to fail again; then each move left out that they fail
-    // without, with what needs it.
+    const bool shown = failure_->Shown.has_value();
     const TRuleFamily family = failure_->Kind == fkNearby ? rfNormal : rfHard;
+    std::vector<int> kept;
+    for (const int radius : kHardRadii) {
+        hardRadius_ = radius;
+        kept = shown ? Needed(failure_->Shown) : Pruned(NearFailure(family), family);
+        if (radius == 0 || HardStepsFollow(kept)) break;
+    }
+    if (std::optional<TGuessChain> shortest = Named(MovesOf(kept))) return shortest;
+    return Named(moves_);
+}
+
+// A failure that no clue or dot shows: the moves near its place, and what they need, may be
+// enough for the rules to fail again.
+std::vector<int> TChainFinder::NearFailure(TRuleFamily family)
+{
     std::vector<int> kept = Needed(std::nullopt);
     for (const int radius : kHiddenRadii) {
         std::vector<int> near = Needed(EdgesNear(failure_->At, radius));
-        const std::vector<TForcedEdge> moves = MovesOf(near);
-        if (near.size() < kept.size() && FailsAtOnce(moves, family)) {
-            kept = std::move(near);
-            break;
-        }
+        if (near.size() < kept.size() && FailsAtOnce(MovesOf(near), family)) return near;
     }
-    return Named(MovesOf(Pruned(std::move(kept), family)));
+    return kept;
+}
+
+// Each move of the wider rules follows again from the moves kept before it.
+bool TChainFinder::HardStepsFollow(const std::vector<int>& kept)
+{
+    for (size_t i = 1; i < kept.size(); ++i) {
+        const TDepends& depends = depends_[static_cast<size_t>(kept[i])];
+        if (!depends.Wide || depends.All) continue;
+        if (!Spend()) return false;
+        const std::vector<TForcedEdge> before
+            = MovesOf({kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i)});
+        const TDeduction deduction = Deduce(clues_, With(position_, before, before.size()), rfHard);
+        const TForcedEdge& move = moves_[static_cast<size_t>(kept[i])];
+        if (std::none_of(deduction.Forced.begin(), deduction.Forced.end(),
+                [&](const TForcedEdge& f) { return f.Edge == move.Edge && f.State == move.State; }))
+            return false;
+    }
+    return true;
+}
+
+bool TChainFinder::Spend()
+{
+    return deductions_++ < kMostDeductions;
 }
 
 // The deduction's moves until one shows a failure; false when none does.
@@ -390,11 +429,17 @@ std::vector<int> TChainFinder::Needed(const std::optional<std::vector<TLatticePo
 void TChainFinder::Depends(size_t k)
 {
     TDepends& depends = depends_[k];
-    if (depends.Known) return;
-    depends.Known = true;
-    const std::optional<std::vector<TLatticePos>> premises
-        = Premises(board_, ExplainMove(clues_, With(position_, moves_, k), moves_[k]), moves_[k]);
-    depends.All = !premises;
+    std::optional<std::vector<TLatticePos>> premises;
+    if (!depends.Known) {
+        depends.Known = true;
+        premises = Premises(board_, ExplainMove(clues_, With(position_, moves_, k), moves_[k]), moves_[k]);
+        depends.Wide = !premises;
+    }
+    if (depends.Wide) {
+        depends.All = hardRadius_ == 0;
+        depends.Moves.clear();
+        if (!depends.All) premises = EdgesNear(PosOf(moves_[k].Edge), hardRadius_);
+    }
     if (premises)
         for (const TLatticePos edge : *premises)
             if (board_.Inside(edge) && board_.Owner(edge) > 0) depends.Moves.push_back(board_.Owner(edge));
@@ -402,7 +447,7 @@ void TChainFinder::Depends(size_t k)
 
 // Leaves out each move in turn, with the later ones that look at it, where the rules still
 // fail without them; a bounded number of tries.
-std::vector<int> TChainFinder::Pruned(std::vector<int> kept, TRuleFamily family) const
+std::vector<int> TChainFinder::Pruned(std::vector<int> kept, TRuleFamily family)
 {
     int tries = kMostPruneTries;
     for (size_t i = 1; i < kept.size() && tries-- > 0;) {
@@ -427,8 +472,9 @@ std::vector<int> TChainFinder::Pruned(std::vector<int> kept, TRuleFamily family)
 }
 
 // The rules fail on the moves before they decide anything: nothing the player was not shown.
-bool TChainFinder::FailsAtOnce(const std::vector<TForcedEdge>& moves, TRuleFamily family) const
+bool TChainFinder::FailsAtOnce(const std::vector<TForcedEdge>& moves, TRuleFamily family)
 {
+    if (!Spend()) return false;
     const TDeduction deduction = Deduce(clues_, With(position_, moves, moves.size()), family);
     return deduction.Contradiction && deduction.Forced.empty();
 }
@@ -475,6 +521,48 @@ std::optional<TGuessChain> FindGuessChain(
 {
     TChainFinder finder(clues, position);
     return finder.Find(move);
+}
+
+namespace {
+
+constexpr size_t kMostOtherGuesses = 16;
+
+// The open edges nearest `edge`, nearest first, `edge` itself left out.
+std::vector<TEdgePos> OpenNear(
+    const TClueGrid& clues, const TKnownEdges& position, TEdgePos edge, size_t most)
+{
+    const TChainBoard board(clues, position);
+    std::vector<std::pair<int, TEdgePos>> open;
+    board.ForEachEdge([&](TLatticePos at) {
+        if (board(at) != esBlank || (at.Row == edge.Row && at.Col == edge.Col)) return;
+        const int distance = std::abs(at.Row - edge.Row) + std::abs(at.Col - edge.Col);
+        open.push_back({distance, {static_cast<int16_t>(at.Row), static_cast<int16_t>(at.Col)}});
+    });
+    std::stable_sort(
+        open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<TEdgePos> nearest;
+    for (size_t k = 0; k < open.size() && k < most; ++k)
+        nearest.push_back(open[k].second);
+    return nearest;
+}
+
+} // namespace
+
+TGuessedMove ShortGuess(
+    const TClueGrid& clues, const TKnownEdges& position, const TForcedEdge& move, size_t enough)
+{
+    TGuessedMove best {move, FindGuessChain(clues, position, move)};
+    const auto length
+        = [](const TGuessedMove& guess) { return guess.Chain ? guess.Chain->Steps.size() : SIZE_MAX; };
+    if (length(best) <= enough) return best;
+    for (const TEdgePos edge : OpenNear(clues, position, move.Edge, kMostOtherGuesses))
+        for (const int8_t state : {esLine, esCrossed}) {
+            TGuessedMove other {
+                {edge, state, rfExpert}, FindGuessChain(clues, position, {edge, state, rfExpert})};
+            if (length(other) < length(best)) best = std::move(other);
+            if (other.Chain) break; // one state of an edge fails at most
+        }
+    return best;
 }
 
 } // namespace quarvel

@@ -49,4 +49,15 @@ std::string_view FailureName(TFailureKind kind);
 std::optional<TGuessChain> FindGuessChain(
     const TClueGrid& clues, const TKnownEdges& position, const TForcedEdge& move);
 
+// A move of the expert family whose guess is short: `move` itself when its chain has no more
+// than `enough` steps, else the one with the shortest chain among `move` and the open edges
+// nearest it that the weaker families refute one way (a few at most). Each such edge's other
+// state is forced in every answer, so any of them is as sound a hint as `move`.
+struct TGuessedMove {
+    TForcedEdge Move;
+    std::optional<TGuessChain> Chain;
+};
+TGuessedMove ShortGuess(
+    const TClueGrid& clues, const TKnownEdges& position, const TForcedEdge& move, size_t enough = 20);
+
 } // namespace quarvel

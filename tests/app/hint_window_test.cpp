@@ -203,16 +203,18 @@ private slots:
     void aGuessIsSteppedThroughBeforeItIsPlayed()
     {
         StartGenerated({8, 8, rfExpert, 1});
-        for (int k = 0; k < 200; ++k) {
+        THint hint;
+        for (int k = 0; k < 200; ++k) { // hints played up to a guess of a few steps
             AskHint();
-            if (Form().HintChainShown() == 0) break;
-            Give(TCommand::Hint);
+            hint = FindHint(made_.Clues, KnownEdgesOf(Form().Game()));
+            if (hint.Chain && hint.Chain->Steps.size() >= 2) break;
+            for (size_t press = 0; press < (hint.Chain ? hint.Chain->Steps.size() + 2 : 1); ++press)
+                Give(TCommand::Hint);
         }
+        QVERIFY(hint.Chain && hint.Chain->Steps.size() >= 2);
         QCOMPARE(Form().HintChainShown(), 0);
         QVERIFY2(Ui().LabelHint->text().contains(QStringLiteral("仮定すると")),
             qPrintable(Ui().LabelHint->text()));
-        const THint hint = FindHint(made_.Clues, KnownEdgesOf(Form().Game()));
-        QVERIFY(hint.Chain);
         const int moves = Form().Game().HistoryCount;
         const auto shows = [&](const TForcedEdge& move, TColor colour) {
             const QPoint middle = ElemPixel(move.Edge.Row, move.Edge.Col);
@@ -240,7 +242,7 @@ private slots:
         QCOMPARE(Form().Game().HistoryCount, moves + 1);
         QCOMPARE(Form().Game().Board(hint.Move.Edge.Row, hint.Move.Edge.Col).EdgeState(), hint.Move.State);
         QVERIFY(!Ui().LabelHint->isVisible());
-        QVERIFY(!shows(hint.Chain->Steps.front().Move, kPlainPalette.GuessChain));
+        QVERIFY(!shows(hint.Chain->Supposition, kPlainPalette.GuessChain));
     }
 
     void cluesWithSeveralAnswersGetNoHint()
