@@ -37,7 +37,8 @@ double At(std::vector<double> values, double share)
 }
 
 std::vector<double> chainLengths; // steps of every guess's chain
-int unnamed = 0; // moves named by neither a rule nor a chain
+int unchainedGuesses = 0; // moves only a guess finds, without a chain
+int unnamedRules = 0; // moves of the weaker families that no rule of the hint names
 int unchained = 0; // moves whose other state the weaker rules do not refute
 
 // Hints from the empty position until there is none: whether they solved the puzzle. With
@@ -58,7 +59,8 @@ bool SolveByHints(const TClueGrid& clues, std::vector<double>& times, std::vecto
             unchained += !found;
         }
         if (hint.Chain) chainLengths.push_back(static_cast<double>(hint.Chain->Steps.size()));
-        unnamed += !hint.Chain && (hint.FromAnswer || hint.Reason.Kind == rkTrial);
+        unchainedGuesses += !hint.FromAnswer && hint.Move.Family == rfExpert && !hint.Chain;
+        unnamedRules += !hint.FromAnswer && hint.Move.Family != rfExpert && hint.Reason.Kind == rkTrial;
         position.push_back({hint.Move.Edge, hint.Move.State});
     }
 }
@@ -115,10 +117,10 @@ int main(int argc, char** argv)
     for (int seed = 1; seed <= seeds; ++seed)
         SolveByHints(GeneratePuzzle({20, 20, rfExpert, static_cast<uint64_t>(seed)}).Clues, expertTimes);
     if (!chainLengths.empty())
-        std::printf("\nGuess chains: %zu, steps p50 %.0f, p99 %.0f, worst %.0f; moves named by no rule or "
-                    "chain: %d\n",
+        std::printf("\nGuess chains: %zu, steps p50 %.0f, p99 %.0f, worst %.0f; guesses without a chain: %d; "
+                    "moves of the weaker families that no rule names: %d\n",
             chainLengths.size(), At(chainLengths, 0.5), At(chainLengths, 0.99), At(chainLengths, 1.0),
-            unnamed);
+            unchainedGuesses, unnamedRules);
     // A cross-all on a board with half of the answer's lines drawn.
     TQuiet quiet;
     auto game = std::make_unique<TGame>(&quiet);
