@@ -525,7 +525,9 @@ std::optional<TGuessChain> FindGuessChain(
 
 namespace {
 
-constexpr size_t kMostOtherGuesses = 16;
+// Other edges tried: at least this many, more on small boards, where each try costs less.
+constexpr size_t kFewestOtherGuesses = 16;
+constexpr size_t kOtherGuessesWork = 20000; // other edges tried times edges of the board
 
 // The open edges nearest `edge`, nearest first, `edge` itself left out.
 std::vector<TEdgePos> OpenNear(
@@ -555,7 +557,10 @@ TGuessedMove ShortGuess(
     const auto length
         = [](const TGuessedMove& guess) { return guess.Chain ? guess.Chain->Steps.size() : SIZE_MAX; };
     if (length(best) <= enough) return best;
-    for (const TEdgePos edge : OpenNear(clues, position, move.Edge, kMostOtherGuesses))
+    const size_t edges
+        = static_cast<size_t>(clues.Rows() * (clues.Cols() + 1) + (clues.Rows() + 1) * clues.Cols());
+    const size_t tries = std::max(kFewestOtherGuesses, kOtherGuessesWork / edges);
+    for (const TEdgePos edge : OpenNear(clues, position, move.Edge, tries))
         for (const int8_t state : {esLine, esCrossed}) {
             TGuessedMove other {
                 {edge, state, rfExpert}, FindGuessChain(clues, position, {edge, state, rfExpert})};

@@ -51,7 +51,7 @@ std::optional<TGuessChain> FindGuessChain(
 
 // A move of the expert family whose guess is short: `move` itself when its chain has no more
 // than `enough` steps, else the one with the shortest chain among `move` and the open edges
-// nearest it that the weaker families refute one way (a few at most). Each such edge's other
+// nearest it that the weaker families refute one way (16, or more on small boards). Each such edge's other
 // state is forced in every answer, so any of them is as sound a hint as `move`.
 struct TGuessedMove {
     TForcedEdge Move;
