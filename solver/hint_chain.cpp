@@ -263,7 +263,7 @@ public:
     {
     }
 
-    std::optional<TGuessChain> Find(const TForcedEdge& move);
+    std::optional<TGuessChain> Find(const TForcedEdge& move, size_t most);
 
 private:
     bool Follow(const std::vector<TForcedEdge>& forced);
@@ -297,11 +297,11 @@ private:
     int deductions_ = 0;
 };
 
-std::optional<TGuessChain> TChainFinder::Find(const TForcedEdge& move)
+std::optional<TGuessChain> TChainFinder::Find(const TForcedEdge& move, size_t most)
 {
     const TForcedEdge supposition {move.Edge, move.State == esLine ? esCrossed : esLine, rfExpert};
     const TKnownEdges supposed = With(position_, {supposition}, 1);
-    const TDeduction deduction = Deduce(clues_, supposed, rfHard);
+    const TDeduction deduction = DeduceFirst(clues_, supposed, most, rfHard);
     if (!deduction.Contradiction) return std::nullopt;
     moves_.push_back(supposition);
     board_.Set(PosOf(supposition.Edge), supposition.State, 0);
@@ -324,7 +324,9 @@ std::optional<TGuessChain> TChainFinder::Find(const TForcedEdge& move)
 // enough for the rules to fail again.
 std::vector<int> TChainFinder::NearFailure(TRuleFamily family)
 {
-    std::vector<int> kept = Needed(std::nullopt);
+    std::vector<int> kept(moves_.size());
+    for (size_t k = 0; k < kept.size(); ++k)
+        kept[k] = static_cast<int>(k);
     for (const int radius : kHiddenRadii) {
         std::vector<int> near = Needed(EdgesNear(failure_->At, radius));
         if (near.size() < kept.size() && FailsAtOnce(MovesOf(near), family)) return near;
@@ -456,10 +458,11 @@ std::vector<int> TChainFinder::Pruned(std::vector<int> kept, TRuleFamily family)
         std::vector<int> rest;
         for (const int k : kept) {
             const TDepends& depends = depends_[static_cast<size_t>(k)];
+            // A move whose rule was not looked at may look at anything before it.
             const bool needsOut = k > kept[i]
-                && (depends.All || std::any_of(depends.Moves.begin(), depends.Moves.end(), [&](int earlier) {
-                       return out[static_cast<size_t>(earlier)] != 0;
-                   }));
+                && (!depends.Known || depends.All
+                    || std::any_of(depends.Moves.begin(), depends.Moves.end(),
+                        [&](int earlier) { return out[static_cast<size_t>(earlier)] != 0; }));
             if (needsOut) out[static_cast<size_t>(k)] = 1;
             if (!out[static_cast<size_t>(k)]) rest.push_back(k);
         }
@@ -517,10 +520,10 @@ std::string_view FailureName(TFailureKind kind)
 }
 
 std::optional<TGuessChain> FindGuessChain(
-    const TClueGrid& clues, const TKnownEdges& position, const TForcedEdge& move)
+    const TClueGrid& clues, const TKnownEdges& position, const TForcedEdge& move, size_t most)
 {
     TChainFinder finder(clues, position);
-    return finder.Find(move);
+    return finder.Find(move, most);
 }
 
 namespace {
@@ -528,6 +531,9 @@ namespace {
 // Other edges tried: at least this many, more on small boards, where each try costs less.
 constexpr size_t kFewestOtherGuesses = 16;
 constexpr size_t kOtherGuessesWork = 20000; // other edges tried times edges of the board
+// The rules' moves followed from another edge's guess: one that fails only later would make
+// no shorter chain, and a guess that does not fail at all would have the rules solve on.
+constexpr size_t kMostOtherMoves = 200;
 
 // The open edges nearest `edge`, nearest first, `edge` itself left out.
 std::vector<TEdgePos> OpenNear(
@@ -562,8 +568,8 @@ TGuessedMove ShortGuess(
     const size_t tries = std::max(kFewestOtherGuesses, kOtherGuessesWork / edges);
     for (const TEdgePos edge : OpenNear(clues, position, move.Edge, tries))
         for (const int8_t state : {esLine, esCrossed}) {
-            TGuessedMove other {
-                {edge, state, rfExpert}, FindGuessChain(clues, position, {edge, state, rfExpert})};
+            TGuessedMove other {{edge, state, rfExpert},
+                FindGuessChain(clues, position, {edge, state, rfExpert}, kMostOtherMoves)};
             if (length(other) < length(best)) best = std::move(other);
             if (other.Chain) break; // one state of an edge fails at most
         }

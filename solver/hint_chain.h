@@ -3,6 +3,7 @@
 #include "deduce.h"
 #include "hint_reason.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -45,9 +46,10 @@ std::string_view FailureName(TFailureKind kind);
 // Why `move`, a move of the expert family from `position`, holds: its edge in the other
 // state, then the moves the weaker families make from there, up to the failure. Only the
 // steps the failure needs are kept, traced back from it. None when the weaker families do
-// not fail from the supposition (the expert family's own look ahead goes further).
+// not fail from the supposition (the expert family's own look ahead goes further), or not
+// within `most` of their moves.
 std::optional<TGuessChain> FindGuessChain(
-    const TClueGrid& clues, const TKnownEdges& position, const TForcedEdge& move);
+    const TClueGrid& clues, const TKnownEdges& position, const TForcedEdge& move, size_t most = SIZE_MAX);
 
 // A move of the expert family whose guess is short: `move` itself when its chain has no more
 // than `enough` steps, else the one with the shortest chain among `move` and the open edges

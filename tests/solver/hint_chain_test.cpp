@@ -181,7 +181,7 @@ struct TWalkFigures {
 };
 
 // Hint after hint from nothing to the end: each move is the answer's and is named, by a
-// rule or by a chain that holds.
+// rule or by a chain that holds; the answer's own state of a guessed edge has no chain.
 void SolveByHints(const TClueGrid& clues, const std::string& what, TWalkFigures& figures)
 {
     const TSolveResult count = CountSolutions(clues);
@@ -196,6 +196,9 @@ void SolveByHints(const TClueGrid& clues, const std::string& what, TWalkFigures&
         if (hint.Reason.Kind == rkTrial) {
             ASSERT_EQ(ChainFault(clues, position, hint), "")
                 << what << " at " << hint.Move.Edge.Row << " " << hint.Move.Edge.Col;
+            // Supposing the answer's own state leads nowhere.
+            const int8_t other = hint.Move.State == esLine ? esCrossed : esLine;
+            EXPECT_FALSE(FindGuessChain(clues, position, {hint.Move.Edge, other, rfExpert})) << what;
             ++figures.Chains;
             figures.Longest = std::max(figures.Longest, hint.Chain->Steps.size());
         }
