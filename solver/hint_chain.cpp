@@ -528,12 +528,17 @@ std::optional<TGuessChain> FindGuessChain(
 
 namespace {
 
-// Other edges tried: at least this many, more on small boards, where each try costs less.
-constexpr size_t kFewestOtherGuesses = 16;
+// Other edges tried: more on small boards, where each try costs less (90 on 10 x 10, 3 on
+// 64 x 50).
+constexpr size_t kFewestOtherGuesses = 2;
 constexpr size_t kOtherGuessesWork = 20000; // other edges tried times edges of the board
 // The rules' moves followed from another edge's guess: one that fails only later would make
 // no shorter chain, and a guess that does not fail at all would have the rules solve on.
-constexpr size_t kMostOtherMoves = 200;
+constexpr size_t kMostOtherMoves = 100;
+// The rules' moves followed from the hint's own guess: each is explained, at a cost that grows
+// with the board, and a chain longer than this says little to a player anyway.
+constexpr size_t kFewestChainMoves = 100;
+constexpr size_t kChainWork = 500000; // moves followed times edges of the board
 
 // The open edges nearest `edge`, nearest first, `edge` itself left out.
 std::vector<TEdgePos> OpenNear(
@@ -559,12 +564,13 @@ std::vector<TEdgePos> OpenNear(
 TGuessedMove ShortGuess(
     const TClueGrid& clues, const TKnownEdges& position, const TForcedEdge& move, size_t enough)
 {
-    TGuessedMove best {move, FindGuessChain(clues, position, move)};
+    const size_t edges
+        = static_cast<size_t>(clues.Rows() * (clues.Cols() + 1) + (clues.Rows() + 1) * clues.Cols());
+    const size_t most = std::max(kFewestChainMoves, kChainWork / edges);
+    TGuessedMove best {move, FindGuessChain(clues, position, move, most)};
     const auto length
         = [](const TGuessedMove& guess) { return guess.Chain ? guess.Chain->Steps.size() : SIZE_MAX; };
     if (length(best) <= enough) return best;
-    const size_t edges
-        = static_cast<size_t>(clues.Rows() * (clues.Cols() + 1) + (clues.Rows() + 1) * clues.Cols());
     const size_t tries = std::max(kFewestOtherGuesses, kOtherGuessesWork / edges);
     for (const TEdgePos edge : OpenNear(clues, position, move.Edge, tries))
         for (const int8_t state : {esLine, esCrossed}) {

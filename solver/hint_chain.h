@@ -52,8 +52,10 @@ std::optional<TGuessChain> FindGuessChain(
     const TClueGrid& clues, const TKnownEdges& position, const TForcedEdge& move, size_t most = SIZE_MAX);
 
 // A move of the expert family whose guess is short: `move` itself when its chain has no more
-// than `enough` steps, else the one with the shortest chain among `move` and the open edges
-// nearest it that the weaker families refute one way (16, or more on small boards). Each such edge's other
+// than `enough` steps (its guess followed for a bounded number of the rules' moves, fewer on
+// large boards), else the one with the shortest chain among `move` and the open edges
+// nearest it that the weaker families refute one way within a few of their moves (as many
+// as fit a fixed amount of work: 90 on 10 x 10, 3 on 64 x 50). Each such edge's other
 // state is forced in every answer, so any of them is as sound a hint as `move`.
 struct TGuessedMove {
     TForcedEdge Move;

@@ -42,7 +42,7 @@ int unnamedRules = 0; // moves of the weaker families that no rule of the hint n
 int unchained = 0; // moves whose other state the weaker rules do not refute
 
 // Hints from the empty position until there is none: whether they solved the puzzle. With
-// `chained`, each hint's time as well with the chain of the guess of its move's other state
+// `chained`, each hint's time as well with a short guess for its move (ShortGuess)
 // added, as if only a guess found it: the expert level is out of the generator's reach at
 // 64 x 50, but the other state of any rule's move fails by the weaker rules just the same.
 bool SolveByHints(const TClueGrid& clues, std::vector<double>& times, std::vector<double>* chained = nullptr)
@@ -54,7 +54,7 @@ bool SolveByHints(const TClueGrid& clues, std::vector<double>& times, std::vecto
         times.push_back(Millis(start));
         if (hint.Kind != hkMove) return hint.Kind == hkSolved;
         if (chained && !hint.FromAnswer) {
-            const bool found = hint.Chain || FindGuessChain(clues, position, hint.Move);
+            const bool found = hint.Chain || ShortGuess(clues, position, hint.Move).Chain;
             chained->push_back(Millis(start));
             unchained += !found;
         }
