@@ -93,6 +93,7 @@ public:
     TSolutionWatch& SolutionWatch() { return answers_.SolutionWatch(); }
     bool Generating() const { return generator_.Generating(); }
     bool FindingHint() const { return hints_.Finding(); }
+    int HintChainShown() const { return hints_.ChainShown(); }
     TAssistPanel& Assistant() { return assist_; }
     QProgressDialog* GenerateProgress() const { return generator_.GenerateProgress(); }
     bool Printing() const { return sheets_.Busy(); } // printing or exporting

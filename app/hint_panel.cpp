@@ -76,6 +76,13 @@ void THintPanel::HintClick()
 {
     if (model_.Mode() != mdPlay) return;
     if (showingHint_ && hint_.Kind == hkMove && hintAt_ == model_.Game().HistoryCount) {
+        if (hint_.Chain && chainAt_ <= static_cast<int>(hint_.Chain->Steps.size())) {
+            ++chainAt_;
+            line_->setText(ChainLine());
+            board_.DrawBoard(); // without the step before's outlines
+            ShowHintMarks();
+            return;
+        }
         PlayHint();
         return;
     }
@@ -96,10 +103,11 @@ void THintPanel::HintFound(const THint& hint)
     if (model_.Mode() != mdPlay || hintAt_ != model_.Game().HistoryCount || hint.Kind == hkCancelled) return;
     hint_ = hint;
     showingHint_ = true;
+    chainAt_ = hint.Chain ? 0 : -1;
     // Seeing the move or the mistakes is help, whether or not the hint is then played.
     if (hint.Kind == hkMove || hint.Kind == hkMistakes) model_.HintShown();
-    const bool explained = hint.Kind == hkMove && !hint.FromAnswer;
-    ShowLine(HintLine(hint), explained ? hint.Reason.Technique : std::string_view());
+    const bool explained = hint.Kind == hkMove && !hint.FromAnswer && !hint.Chain;
+    ShowLine(hint.Chain ? ChainLine() : HintLine(hint), explained ? hint.Reason.Technique : std::string_view());
     // Why the technique holds, for a player who wants more than its name.
     const bool named = explained && !hint.Reason.Technique.empty();
     line_->setToolTip(named ? TTechniqueText::Explanation(hint.Reason.Technique) : QString());
@@ -141,7 +149,9 @@ void THintPanel::ShowHintMarks()
     PlaceLine();
     const TBoardPalette& palette = board_.Renderer().Palette();
     // A cross, to be made or made wrongly, is marked as a cross: a line would read as "draw here".
-    if (hint_.Kind == hkMove) {
+    if (hint_.Kind == hkMove && hint_.Chain) {
+        MarkChain();
+    } else if (hint_.Kind == hkMove) {
         if (!hint_.FromAnswer) MarkReason(hint_.Reason);
         if (hint_.Move.State == esLine)
             board_.MarkEdges({hint_.Move.Edge}, palette.HintMove);
@@ -163,6 +173,11 @@ std::vector<TLatticePos> THintPanel::MarkedPlaces() const
     const auto add = [&](int row, int col) { places.push_back({row, col}); };
     if (hint_.Kind == hkMove) {
         add(hint_.Move.Edge.Row, hint_.Move.Edge.Col);
+        if (hint_.Chain) {
+            for (const TChainStep& step : hint_.Chain->Steps)
+                add(step.Move.Edge.Row, step.Move.Edge.Col);
+            places.push_back(hint_.Chain->FailsAt);
+        }
         for (const TLatticePos& at : hint_.Reason.Cells)
             places.push_back(at);
         for (const TLatticePos& at : hint_.Reason.Dots)
@@ -205,6 +220,54 @@ void THintPanel::MarkReason(const TMoveReason& reason)
         renderer.HighlightCell(cell.Row, cell.Col, renderer.Palette().HintMove);
     for (const TLatticePos& dot : reason.Dots)
         renderer.HighlightDot(dot.Row, dot.Col, renderer.Palette().HintMove);
+}
+
+QString THintPanel::ChainLine() const
+{
+    const TGuessChain& chain = *hint_.Chain;
+    const int steps = static_cast<int>(chain.Steps.size());
+    if (chainAt_ <= 0)
+        return THintText::SuppositionLine(
+            TGenerateDialog::LevelName(rfExpert), chain.Supposition.State == esLine, steps);
+    if (chainAt_ <= steps) {
+        const TChainStep& step = chain.Steps[static_cast<size_t>(chainAt_ - 1)];
+        const int clue = step.Reason.Cells.empty() ? 0 : ClueAt(step.Reason.Cells[0]);
+        return THintText::StepLine(
+            chainAt_, steps, THintText::Reason(step.Reason.Kind, clue), step.Move.State == esLine);
+    }
+    return THintText::FailureLine(chain.Failure, ClueAt(chain.FailsAt), hint_.Move.State == esLine);
+}
+
+int THintPanel::ClueAt(TLatticePos cell) const
+{
+    if (cell.Row % 2 != 0 || cell.Col % 2 != 0) return 0;
+    return model_.Game().Board(cell.Row, cell.Col).Value;
+}
+
+// The supposition and the steps so far in the trial colour, the rule of the last one
+// outlined; at the end the place of the failure in the mistakes' colour. Nothing of it is
+// the game's: the next whole redraw without the hint takes it away.
+void THintPanel::MarkChain()
+{
+    const TGuessChain& chain = *hint_.Chain;
+    const TBoardPalette& palette = board_.Renderer().Palette();
+    std::vector<TEdgePos> lines, crosses;
+    (chain.Supposition.State == esLine ? lines : crosses).push_back(chain.Supposition.Edge);
+    const size_t shown = std::min(static_cast<size_t>(chainAt_), chain.Steps.size());
+    for (size_t k = 0; k < shown; ++k)
+        (chain.Steps[k].Move.State == esLine ? lines : crosses).push_back(chain.Steps[k].Move.Edge);
+    if (chainAt_ >= 1 && shown == static_cast<size_t>(chainAt_)) MarkReason(chain.Steps[shown - 1].Reason);
+    board_.MarkEdges(lines, palette.GuessChain);
+    board_.MarkCrosses(crosses, palette.GuessChain);
+    if (chainAt_ <= static_cast<int>(chain.Steps.size())) return;
+    const TLatticePos at = chain.FailsAt;
+    TBoardRenderer& renderer = board_.Renderer();
+    if (at.Row % 2 == 0 && at.Col % 2 == 0)
+        renderer.HighlightCell(at.Row, at.Col, palette.Mistake);
+    else if (at.Row % 2 == 1 && at.Col % 2 == 1)
+        renderer.HighlightDot(at.Row, at.Col, palette.Mistake);
+    else
+        board_.MarkEdges({{static_cast<int16_t>(at.Row), static_cast<int16_t>(at.Col)}}, palette.Mistake);
 }
 
 // The hinted move, as a click would make it; it counts as the player's, and Undo takes it

@@ -17,7 +17,9 @@ class TPlayModel;
 
 // The hint: the player's mistakes against the one answer, or the next move the weakest
 // rules decide, found in the background and shown on the board with a line of text; a
-// second press plays that move through the ordinary move rules.
+// second press plays that move through the ordinary move rules. A move only a guess finds
+// is shown as its chain first: each press one step further, drawn over the board in the
+// trial colour, up to the failure; the press after that plays the move.
 class THintPanel : public QObject {
     Q_OBJECT
 
@@ -36,6 +38,9 @@ public:
     // What the hint's job asks: FindHint unless a test gives another.
     using TFinder = std::function<THint(const TClueGrid&, const TKnownEdges&, std::stop_token)>;
     void SetFinder(TFinder finder) { finder_ = std::move(finder); }
+    // How far the chain is shown: 0 the supposition, then each step, at the end the
+    // failure; -1 for a hint without a chain.
+    int ChainShown() const { return showingHint_ ? chainAt_ : -1; }
 
 signals:
     // The line's link to the guide's page of the technique that explains the move.
@@ -47,6 +52,9 @@ private:
     void Tell(const QString& text);
     QString HintLine(const THint& hint) const;
     void MarkReason(const TMoveReason& reason);
+    QString ChainLine() const;
+    void MarkChain();
+    int ClueAt(TLatticePos cell) const;
     std::vector<TLatticePos> MarkedPlaces() const;
     void ShowLine(const QString& text, std::string_view technique = {});
     void PlaceLine();
@@ -64,6 +72,7 @@ private:
     THint hint_;
     bool showingHint_ = false;
     int hintAt_ = -1; // the history's length when the hint was found
+    int chainAt_ = -1; // as ChainShown
 };
 
 } // namespace quarvel

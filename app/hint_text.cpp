@@ -44,4 +44,48 @@ QString THintText::MoveLine(const QString& level, const QString& reason, bool li
         .arg(level, reason, line ? tr("線を引く") : tr("線を引かない"));
 }
 
+QString THintText::SuppositionLine(const QString& level, bool line, int steps)
+{
+    const QString supposed = line ? tr("線") : tr("空白");
+    return tr("［%1］この辺が%2だと仮定すると，%3手で矛盾します．もう一度押すと一手ずつ見せます．")
+        .arg(level, supposed, QString::number(steps));
+}
+
+QString THintText::StepLine(int step, int steps, const QString& reason, bool line)
+{
+    return tr("仮定から %1/%2 手目：%3 → %4．もう一度押すと次へ．")
+        .arg(QString::number(step), QString::number(steps), reason, line ? tr("線になる") : tr("線は来ない"));
+}
+
+QString THintText::FailureLine(TFailureKind kind, int clue, bool moveIsLine)
+{
+    const QString digit = QString::number(clue);
+    QString failure;
+    switch (kind) {
+    case fkClueTooMany:
+        failure = tr("この%1の線が多すぎる").arg(digit);
+        break;
+    case fkClueUnmet:
+        failure = tr("この%1の線が足りなくなる").arg(digit);
+        break;
+    case fkDotBranches:
+        failure = tr("この点に線が三本来る");
+        break;
+    case fkDeadEnd:
+        failure = tr("線がこの点で行き止まる");
+        break;
+    case fkSmallLoop:
+        failure = tr("答えでない小さな輪が閉じる");
+        break;
+    case fkNearby:
+        failure = tr("近くの数字と点を同時には満たせない");
+        break;
+    case fkInsideOutside:
+        failure = tr("輪の内と外が決められない");
+        break;
+    }
+    return tr("矛盾：%1．だからこの辺は%2です．もう一度押すと打ちます．")
+        .arg(failure, moveIsLine ? tr("線") : tr("空白"));
+}
+
 } // namespace quarvel

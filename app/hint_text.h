@@ -1,5 +1,6 @@
 #pragma once
 
+#include "solver/hint_chain.h"
 #include "solver/hint_reason.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,12 @@ public:
     static QString Reason(TReasonKind kind, int clue, bool line = true);
     // The whole line for a move: the level, the rule and what to do.
     static QString MoveLine(const QString& level, const QString& reason, bool line);
+    // A guess's chain, stepped through with the hint's key: the supposition (`line`: the
+    // edge supposed a line), the step `step` of `steps` with its rule and its state, and
+    // the failure at the end with the move it proves (`clue` as for Reason).
+    static QString SuppositionLine(const QString& level, bool line, int steps);
+    static QString StepLine(int step, int steps, const QString& reason, bool line);
+    static QString FailureLine(TFailureKind kind, int clue, bool moveIsLine);
 };
 
 } // namespace quarvel

@@ -38,6 +38,14 @@ reads it and prints what a player stuck there should hear:
                    colour-chain, colour-pair-at-3, colour-pair-at-1, colour-round-a-dot,
                    cut-off, even-crossings; else the kind of rule where no technique names it:
                    clue-corner, clues-nearby, inside-outside, trial
+  why: guess       for a move that only a guess finds: the edge in its other state leads
+                   to a contradiction, shown step by step by the weaker rules:
+  step: line|cross ROW COL REASON
+                   one line for each move that follows, with its rule as after "why:"
+  contradiction: WHAT ROW COL
+                   what fails at the end, and where (a cell, a dot, an edge of the loop):
+                   clue-too-many, clue-unmet, dot-three-lines, dead-end, small-loop,
+                   clues-nearby, inside-outside
 
 ROW and COL are the lattice coordinates of the saved game's move lines. With --apply -o OUT
 the game is written to OUT with that move appended. Exit status: 0 a hint was given; 1 none
@@ -87,6 +95,16 @@ void PrintReason(std::ostream& out, const TMoveReason& reason)
     out << "\n";
 }
 
+void PrintChain(std::ostream& out, const TGuessChain& chain)
+{
+    out << "why: guess\n";
+    for (const TChainStep& step : chain.Steps)
+        out << "step: " << StateName(step.Move.State) << " " << step.Move.Edge.Row << " "
+            << step.Move.Edge.Col << " " << ReasonName(step.Reason) << "\n";
+    out << "contradiction: " << FailureName(chain.Failure) << " " << chain.FailsAt.Row << " "
+        << chain.FailsAt.Col << "\n";
+}
+
 int Hint(const THintArgs& args, std::ostream& out)
 {
     const std::unique_ptr<TGame> game = ReadGame(args.file, true);
@@ -113,7 +131,10 @@ int Hint(const THintArgs& args, std::ostream& out)
     const TEdgePos edge = hint.Move.Edge;
     out << "hint: " << StateName(hint.Move.State) << " " << edge.Row << " " << edge.Col << "\n"
         << "rule: " << (hint.FromAnswer ? "answer" : kFamilyNames[hint.Move.Family]) << "\n";
-    if (!hint.FromAnswer) PrintReason(out, hint.Reason);
+    if (hint.Chain)
+        PrintChain(out, *hint.Chain);
+    else if (!hint.FromAnswer)
+        PrintReason(out, hint.Reason);
     if (!args.apply) return kExitSolved;
     if (hint.Move.State == esLine)
         game->RaiseEdge(edge.Row, edge.Col);

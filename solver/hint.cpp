@@ -60,6 +60,12 @@ THint FindHint(const TClueGrid& clues, const TKnownEdges& position, std::stop_to
     if (!deduction.Forced.empty()) {
         hint.Move = deduction.Forced.front();
         hint.Reason = ExplainMove(clues, position, hint.Move);
+        if (hint.Move.Family == rfExpert) {
+            TGuessedMove guess = ShortGuess(clues, position, hint.Move);
+            hint.Move = guess.Move;
+            hint.Chain = std::move(guess.Chain);
+            hint.Reason = ExplainMove(clues, position, hint.Move);
+        }
         return hint;
     }
     // Beyond every rule: the first edge of the answer the player has not drawn.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "deduce.h"
+#include "hint_chain.h"
 #include "hint_reason.h"
 #include "solver.h"
 
+#include <optional>
 #include <stop_token>
 #include <vector>
 
@@ -23,12 +25,15 @@ struct THint {
     TForcedEdge Move; // hkMove
     bool FromAnswer = false; // no rule decides an edge any more: Move is one of the answer's
     TMoveReason Reason; // hkMove from the rules: which rule decides Move, and where it looks
+    // hkMove of the expert family: the guess of Move's other state and where it fails
+    std::optional<TGuessChain> Chain;
     TKnownEdges Wrong; // hkMistakes: each with the state the player gave it
 };
 
 // What a player stuck at `position` should hear. With one answer, first whether any of the
 // player's lines or crosses contradict it (only which, not what is right); else the first
-// edge that the weakest rule family can decide from the position, and which family. The
+// edge that the weakest rule family can decide from the position, and which family (for the
+// expert family, one whose guess has a short chain, with that chain: ShortGuess). The
 // position's edges are lattice positions as KnownEdges lists them. RangeError as Deduce.
 THint FindHint(const TClueGrid& clues, const TKnownEdges& position, std::stop_token stop = {});
 

@@ -723,12 +723,7 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>Hints and displays</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>&lt;p&gt;&lt;b&gt;ヒント&lt;/b&gt;（H，ゲームメニュー）は，今の盤を問題の答えと比べます．答えと合わない線や×があれば，それを示して数だけ言います（何が正しいかは言いません）．なければ，いちばん易しい推理で決まる次の辺を示し，その推理が見る数と点に印をつけて，盤の下の行にレベルと理由を書きます．もう一度押すか Enter で，その手を打ちます．ヒントの助けで解いたゲームには，お祝いは出ますが記録は残りません．&lt;/p&gt;&lt;p&gt;&lt;b&gt;テクニック&lt;/b&gt;（Shift＋F1，ヘルプメニュー）は，解き方のテクニックを易しいものから順に，盤の一部を描いた前と後の図と，なぜそうなるかの説明で見せます．ヒントの行に&lt;b&gt;図解&lt;/b&gt;があれば，その手を決めたテクニックのページを開きます．&lt;/p&gt;&lt;p&gt;&lt;b&gt;一手戻る&lt;/b&gt;（Ctrl＋Z）は一手を，中クリックの×なら全部を一度に戻します．&lt;b&gt;一手進む&lt;/b&gt;（Ctrl＋Y）は，戻した手をもう一度打ちます．&lt;/p&gt;&lt;p&gt;&lt;b&gt;表示&lt;/b&gt;メニュー：&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;誤りを表示&lt;/b&gt;：もう満たせない数，行き場のない線の端，答えになりえない閉じた輪を示します．&lt;/li&gt;&lt;li&gt;&lt;b&gt;内外を表示&lt;/b&gt;：自分の線と×から輪の内か外かが決まるマスに色をつけます．&lt;/li&gt;&lt;li&gt;&lt;b&gt;見やすい色&lt;/b&gt;：白地に黒い線と，色覚の違いがあっても見分けやすい色で描きます．&lt;/li&gt;&lt;li&gt;&lt;b&gt;×を表示&lt;/b&gt;：×にした辺に小さな×を描きます（ふだん×の辺は何も描かれず，消えて見えます）．ヒントは，誤って×にした辺と×にすべき辺を，いつも大きな×で示します．&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;b&gt;仮定を始める&lt;/b&gt;（T）からの手は仮の手で，段ごとの色で描かれます．仮定の中でまた仮定を始められます．&lt;b&gt;仮定を確定&lt;/b&gt;（K）でその手は一つ外の段の手になり，&lt;b&gt;仮定を破棄&lt;/b&gt;（Shift＋T）でまとめて取り消します（一手進むで仮定ごと戻せます）．仮定の中の一手戻すは，その仮定の始めまでです．仮定の中で輪が閉じても，全部の仮定を確定するまで解いたことになりません．ゲームの保存は仮の手を書かないので，確定するか破棄するかを先に尋ねます．終了の時に残すゲームは，仮定もそのまま残します．&lt;/p&gt;&lt;p&gt;&lt;b&gt;正しい局面まで戻す&lt;/b&gt;（R）は，答えと合わない最初の手より後を一度に取り消し，戻した手の数を盤の下の行で知らせます．一手進むでやり直せます．ヒントを使ったことになります．&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Hint&lt;/b&gt; (H, Game menu) compares the board with the puzzle&apos;s answer. When lines or crosses do not fit the answer, it marks them and says how many (not what is right). Otherwise it marks the next edge that the easiest reasoning decides, marks the numbers and dots that reasoning looks at, and names the level and the reason in a line along the foot of the board. A second press, or Enter, makes that move. A game solved with a hint&apos;s help is congratulated but sets no record.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Techniques&lt;/b&gt; (Shift+F1, Help menu) shows the techniques of solving, the easiest first, each with a picture of part of a board before and after, and why it holds. When the hint&apos;s line shows &lt;b&gt;See how&lt;/b&gt;, it opens the page of the technique that decided the move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Undo move&lt;/b&gt; (Ctrl+Z) takes back one move, or a whole middle-click cross-out at once; &lt;b&gt;Redo move&lt;/b&gt; (Ctrl+Y) makes again a move taken back.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;View&lt;/b&gt; menu:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Show mistakes&lt;/b&gt;: numbers that can no longer be met, line ends with no way on, and closed loops that cannot be the answer.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Show inside and outside&lt;/b&gt;: tints the cells whose side of the loop follows from your own lines and crosses.&lt;/li&gt;&lt;li&gt;&lt;b&gt;High-contrast colours&lt;/b&gt;: black lines on white, in colours that stay apart for the common forms of colour blindness.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Show crosses&lt;/b&gt;: draws a small cross on each crossed-out edge (otherwise a crossed-out edge is drawn as nothing and seems gone). A hint always marks an edge wrongly crossed out, or one to cross out, with a large cross.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;The moves after &lt;b&gt;Start trial&lt;/b&gt; (T) are a guess, drawn in the colour of its level; a trial can start inside another. &lt;b&gt;Keep trial&lt;/b&gt; (K) makes its moves moves of the level around it, and &lt;b&gt;Throw away trial&lt;/b&gt; (Shift+T) takes them all back at once (Redo gives back the trial whole). Inside a trial, Undo goes back to the trial&apos;s start and no further. A loop closed inside a trial counts as solved only once every trial is kept. A saved game holds no trial moves, so saving asks first whether to keep or throw away the trials; the game kept at quitting keeps its trials as they are.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Rewind to last sound position&lt;/b&gt; (R) takes back, at once, the moves from the first one that disagrees with the answer, and says how many in the line along the foot of the board. Redo gives them back. It counts as a hint.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location line="+27"/>
+        <location line="+31"/>
         <source>コード</source>
         <translation>Codes</translation>
     </message>
@@ -743,12 +738,17 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>Making puzzles</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-55"/>
         <source>&lt;p&gt;&lt;b&gt;新しいゲーム&lt;/b&gt;（N，ゲームメニュー）は，前に選んだ大きさとレベル（初めは 10×10 の普通）で問題を作り，パズル実行の盤に置きます．&lt;b&gt;開始&lt;/b&gt;（S）で時計が動きます．手を打ったゲームの途中なら先に確かめますが，作っただけでまだ打っていない問題なら何も聞きません．&lt;/p&gt;&lt;p&gt;&lt;b&gt;自動作成&lt;/b&gt;（Shift＋N）は，大きさ（縦横それぞれ 1～125 マス）とレベルを選んでから作ります：易しい，普通，難しい，超難．どの問題も答えは一つで，そのレベルの推理だけで解け，一つ下のレベルでは解けません．作っている間も窓は使えて，取り消すこともできます．&lt;/p&gt;&lt;p&gt;数字を置くマスの並びの対称性も選べます：点対称（初めはこれ．出版される問題の多くと同じ），90度回転対称，左右対称，上下対称，上下左右対称，対角線対称，なし．数字そのものは答えから決まり，対称に並んだマスの組のどれを除いても，そのレベルでは解けなくなります．&lt;/p&gt;&lt;p&gt;作った問題の名前は数から決まるので，同じ問題の記録は同じ名前で残ります．&lt;b&gt;開く&lt;/b&gt;（Ctrl＋O）で，ファイルの問題や保存したゲームも遊べます．&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;New game&lt;/b&gt; (N, Game menu) makes a puzzle of the size and level chosen last (10 × 10 normal the first time) and puts it on the Playing board. &lt;b&gt;Start&lt;/b&gt; (S) starts the clock. During a game with moves it asks first; a puzzle just made and not yet played asks nothing.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Generate&lt;/b&gt; (Shift+N) asks for the size (1 to 125 cells each way) and the level first: easy, normal, hard or expert. Every puzzle made has one answer, which the level&apos;s reasoning finds without guessing and the level below does not. The window stays usable while it works, and it can be cancelled.&lt;/p&gt;&lt;p&gt;You may also choose the symmetry of the cells that hold numbers: half turn (offered first, as in most published puzzles), quarter turn, mirrored left to right, mirrored top to bottom, both mirrors, across the diagonal, or none. The numbers follow the answer, and no group of cells that the symmetry pairs could lose its numbers without the level failing to solve the puzzle.&lt;/p&gt;&lt;p&gt;A made puzzle is named after its numbers, so the records of the same puzzle keep the same name. &lt;b&gt;Open&lt;/b&gt; (Ctrl+O) plays puzzles and saved games from files.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+14"/>
+        <source>&lt;p&gt;&lt;b&gt;ヒント&lt;/b&gt;（H，ゲームメニュー）は，今の盤を問題の答えと比べます．答えと合わない線や×があれば，それを示して数だけ言います（何が正しいかは言いません）．なければ，いちばん易しい推理で決まる次の辺を示し，その推理が見る数と点に印をつけて，盤の下の行にレベルと理由を書きます．もう一度押すか Enter で，その手を打ちます．試さないと決まらない手では，まずこの辺をどちらと仮定するかを書き，押すたびに仮定から続く手を一手ずつ別の色で描いて，最後に矛盾する所を示します．その次に押すと手を打ちます．打つまで盤は変わりません．ヒントの助けで解いたゲームには，お祝いは出ますが記録は残りません．&lt;/p&gt;&lt;p&gt;&lt;b&gt;テクニック&lt;/b&gt;（Shift＋F1，ヘルプメニュー）は，解き方のテクニックを易しいものから順に，盤の一部を描いた前と後の図と，なぜそうなるかの説明で見せます．ヒントの行に&lt;b&gt;図解&lt;/b&gt;があれば，その手を決めたテクニックのページを開きます．&lt;/p&gt;&lt;p&gt;&lt;b&gt;一手戻る&lt;/b&gt;（Ctrl＋Z）は一手を，中クリックの×なら全部を一度に戻します．&lt;b&gt;一手進む&lt;/b&gt;（Ctrl＋Y）は，戻した手をもう一度打ちます．&lt;/p&gt;&lt;p&gt;&lt;b&gt;表示&lt;/b&gt;メニュー：&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;誤りを表示&lt;/b&gt;：もう満たせない数，行き場のない線の端，答えになりえない閉じた輪を示します．&lt;/li&gt;&lt;li&gt;&lt;b&gt;内外を表示&lt;/b&gt;：自分の線と×から輪の内か外かが決まるマスに色をつけます．&lt;/li&gt;&lt;li&gt;&lt;b&gt;見やすい色&lt;/b&gt;：白地に黒い線と，色覚の違いがあっても見分けやすい色で描きます．&lt;/li&gt;&lt;li&gt;&lt;b&gt;×を表示&lt;/b&gt;：×にした辺に小さな×を描きます（ふだん×の辺は何も描かれず，消えて見えます）．ヒントは，誤って×にした辺と×にすべき辺を，いつも大きな×で示します．&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;b&gt;仮定を始める&lt;/b&gt;（T）からの手は仮の手で，段ごとの色で描かれます．仮定の中でまた仮定を始められます．&lt;b&gt;仮定を確定&lt;/b&gt;（K）でその手は一つ外の段の手になり，&lt;b&gt;仮定を破棄&lt;/b&gt;（Shift＋T）でまとめて取り消します（一手進むで仮定ごと戻せます）．仮定の中の一手戻すは，その仮定の始めまでです．仮定の中で輪が閉じても，全部の仮定を確定するまで解いたことになりません．ゲームの保存は仮の手を書かないので，確定するか破棄するかを先に尋ねます．終了の時に残すゲームは，仮定もそのまま残します．&lt;/p&gt;&lt;p&gt;&lt;b&gt;正しい局面まで戻す&lt;/b&gt;（R）は，答えと合わない最初の手より後を一度に取り消し，戻した手の数を盤の下の行で知らせます．一手進むでやり直せます．ヒントを使ったことになります．&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Hint&lt;/b&gt; (H, Game menu) compares the board with the puzzle&apos;s answer. When lines or crosses do not fit the answer, it marks them and says how many (not what is right). Otherwise it marks the next edge that the easiest reasoning decides, marks the numbers and dots that reasoning looks at, and names the level and the reason in a line along the foot of the board. A second press, or Enter, makes that move. For a move that only a guess decides, the line first says which state of the edge is supposed; each further press draws one more move that follows from it, in a colour of its own, up to the contradiction, which it marks. The press after that makes the move. The board does not change until then. A game solved with a hint&apos;s help is congratulated but sets no record.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Techniques&lt;/b&gt; (Shift+F1, Help menu) shows the techniques of solving, the easiest first, each with a picture of part of a board before and after, and why it holds. When the hint&apos;s line shows &lt;b&gt;See how&lt;/b&gt;, it opens the page of the technique that decided the move.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Undo move&lt;/b&gt; (Ctrl+Z) takes back one move, or a whole middle-click cross-out at once; &lt;b&gt;Redo move&lt;/b&gt; (Ctrl+Y) makes again a move taken back.&lt;/p&gt;&lt;p&gt;The &lt;b&gt;View&lt;/b&gt; menu:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Show mistakes&lt;/b&gt;: numbers that can no longer be met, line ends with no way on, and closed loops that cannot be the answer.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Show inside and outside&lt;/b&gt;: tints the cells whose side of the loop follows from your own lines and crosses.&lt;/li&gt;&lt;li&gt;&lt;b&gt;High-contrast colours&lt;/b&gt;: black lines on white, in colours that stay apart for the common forms of colour blindness.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Show crosses&lt;/b&gt;: draws a small cross on each crossed-out edge (otherwise a crossed-out edge is drawn as nothing and seems gone). A hint always marks an edge wrongly crossed out, or one to cross out, with a large cross.&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;The moves after &lt;b&gt;Start trial&lt;/b&gt; (T) are a guess, drawn in the colour of its level; a trial can start inside another. &lt;b&gt;Keep trial&lt;/b&gt; (K) makes its moves moves of the level around it, and &lt;b&gt;Throw away trial&lt;/b&gt; (Shift+T) takes them all back at once (Redo gives back the trial whole). Inside a trial, Undo goes back to the trial&apos;s start and no further. A loop closed inside a trial counts as solved only once every trial is kept. A saved game holds no trial moves, so saving asks first whether to keep or throw away the trials; the game kept at quitting keeps its trials as they are.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Rewind to last sound position&lt;/b&gt; (R) takes back, at once, the moves from the first one that disagrees with the answer, and says how many in the line along the foot of the board. Redo gives them back. It counts as a hint.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>&lt;p&gt;&lt;b&gt;問題編集&lt;/b&gt;（Ctrl＋1）で&lt;b&gt;新規&lt;/b&gt;を押して大きさを選ぶか，&lt;b&gt;大きさを指定して新規&lt;/b&gt;（Ctrl＋N）で縦と横のマスの数を決めます．マスをクリックして，出てくる候補から数を選びます．キーなら，矢印でマスのカーソルを動かし，0～3 で数を入れ，Delete か Space で消します．&lt;/p&gt;&lt;p&gt;数を変えるたびに，ボタンの下に答えの数が出ます（後ろで数えます）：解：一意（とそのレベル），解：複数，解：なし．複数のときは&lt;b&gt;違いを表示&lt;/b&gt;で，二つの答えの違う辺を見せます．解：一意の上にポインタを置くと，難しさの点数が出ます：0～499 で，レベルごとに 100 点の幅（易しいは 0～99，普通は 100～199…）があり，その中で大きいほど強い推理を多く使います．&lt;/p&gt;&lt;p&gt;&lt;b&gt;表示&lt;/b&gt;メニューの&lt;b&gt;対称の目安（問題編集）&lt;/b&gt;で対称性を選ぶと，数のあるマスと対になるのにまだ数のないマスが枠で示されます．数を置くのは作者です．&lt;/p&gt;&lt;p&gt;答えの数が分かると，その下の&lt;b&gt;補助&lt;/b&gt;が後ろで提案を探し，盤に印をつけて，盤の下の行で説明します．解：複数なら，&lt;b&gt;解1&lt;/b&gt;か&lt;b&gt;解2&lt;/b&gt;（違いを表示の二つの答え）に合わせて，解が一つになる最も少ない数を盤に色の数字で示します．解：なしなら，同時には成り立たない最小の数の組を誤りの色の枠で示します．解：一意なら，外しても解が一つのままで，選んだレベル（初めはその問題のレベル）までの推論で解ける数を斜線の枠で示します．どれも対称の目安の対称性を保ちます．&lt;b&gt;手掛かりを足す&lt;/b&gt;か&lt;b&gt;手掛かりを外す&lt;/b&gt;（Ctrl＋Shift＋A）を押すまで，盤は変わりません．数を変えると提案は消え，探し直します．&lt;/p&gt;&lt;p&gt;問題編集の&lt;b&gt;元に戻す&lt;/b&gt;（Ctrl＋Z）は数の変更を一つ戻し，&lt;b&gt;やり直す&lt;/b&gt;（Ctrl＋Y，Ctrl＋Shift＋Z）は戻した変更をもう一度します（ゲームメニューにもあります）．補助の提案は全部で一つの変更です．新規，開く，貼り付け，自動作成で，戻せる変更はなくなります．保存した時の数に戻れば，保存済みに戻ります．&lt;/p&gt;&lt;p&gt;&lt;b&gt;保存&lt;/b&gt;は問題を書き，同じフォルダに CrossCheck.txt（行と列ごとの数の個数）も書きます．&lt;/p&gt;</source>
         <translation>&lt;p&gt;In &lt;b&gt;Editing&lt;/b&gt; (Ctrl+1), press &lt;b&gt;New&lt;/b&gt; and choose a size, or give the rows and columns with &lt;b&gt;New board of any size&lt;/b&gt; (Ctrl+N). Click a cell and choose its number from the list that appears. With the keys, the arrows move a cursor over the cells, 0 to 3 set the number and Delete or Space takes it away.&lt;/p&gt;&lt;p&gt;After every change the panel shows how many answers the numbers allow, counted in the background: One answer (with its level), Several answers or No answer. With several, &lt;b&gt;Show differences&lt;/b&gt; shows the edges where two answers differ. Hover over One answer for the difficulty score: 0 to 499, a hundred for each level (easy 0 to 99, normal 100 to 199...), and within it the higher, the more of the stronger reasoning the puzzle takes.&lt;/p&gt;&lt;p&gt;Choose a symmetry under &lt;b&gt;Symmetry guide (editing)&lt;/b&gt; in the &lt;b&gt;View&lt;/b&gt; menu, and each cell that it pairs with a cell holding a number, but that holds none yet, is framed. Placing the numbers stays yours.&lt;/p&gt;&lt;p&gt;Once the count is known, the &lt;b&gt;assistant&lt;/b&gt; under it looks for a proposal in the background, marks it on the board and says it in a line along the foot of the board. With several answers it shows, as coloured digits, the fewest numbers that leave one answer, taken from &lt;b&gt;Ans.1&lt;/b&gt; or &lt;b&gt;Ans.2&lt;/b&gt; (the two answers of Show differences). With no answer it frames, in the mistakes&apos; colour, a smallest set of numbers that cannot all hold together. With one answer it frames and strikes through the numbers that can go while the answer stays one and reasoning up to the level chosen (at first the puzzle&apos;s own) still solves it. Each keeps the symmetry of the symmetry guide. The board changes only when you press &lt;b&gt;Add clues&lt;/b&gt; or &lt;b&gt;Remove clues&lt;/b&gt; (Ctrl+Shift+A); a change of the numbers drops the proposal and looks again.&lt;/p&gt;&lt;p&gt;In Editing, &lt;b&gt;Undo clue change&lt;/b&gt; (Ctrl+Z) takes back the last change of the numbers and &lt;b&gt;Redo clue change&lt;/b&gt; (Ctrl+Y, Ctrl+Shift+Z) makes it again (both in the Game menu too). A proposal of the assistant is one change, whatever its size. New, Open, Paste and Generate start with nothing to undo; back at the numbers last saved, the puzzle counts as saved again.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Save&lt;/b&gt; writes the puzzle, and CrossCheck.txt (the count of each number by row and column) beside it.&lt;/p&gt;</translation>
     </message>
@@ -1032,6 +1032,78 @@ The puzzle itself was saved to “%2”.</translation>
         <location line="+1"/>
         <source>線を引く</source>
         <translation>draw a line</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+39"/>
+        <source>線</source>
+        <translation>a line</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <location line="+39"/>
+        <source>空白</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>［%1］この辺が%2だと仮定すると，%3手で矛盾します．もう一度押すと一手ずつ見せます．</source>
+        <translation>[%1] Suppose this edge is %2: %3 steps lead to a contradiction. Press again to see them one at a time.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>仮定から %1/%2 手目：%3 → %4．もう一度押すと次へ．</source>
+        <translation>Step %1 of %2 from the supposition: %3 → %4. Press again for the next.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>線になる</source>
+        <translation>a line</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>線は来ない</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>この%1の線が多すぎる</source>
+        <translation>this %1 gets too many lines</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>この%1の線が足りなくなる</source>
+        <translation>this %1 can no longer get its lines</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>この点に線が三本来る</source>
+        <translation>three lines meet at this dot</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>線がこの点で行き止まる</source>
+        <translation>the line comes to a dead end at this dot</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>答えでない小さな輪が閉じる</source>
+        <translation>a small loop closes that is not the answer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>近くの数字と点を同時には満たせない</source>
+        <translation>the clues and dots near here cannot all be met</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>輪の内と外が決められない</source>
+        <translation>no way to tell inside from outside fits the lines</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>矛盾：%1．だからこの辺は%2です．もう一度押すと打ちます．</source>
+        <translation>Contradiction: %1. So this edge is %2. Press again to play it.</translation>
     </message>
 </context>
 <context>
@@ -2296,12 +2368,12 @@ Folder: %1
         <translation>Took back %1 moves, from the first that disagrees with the answer (Redo gives them back).</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>ヒントを探しています…</source>
         <translation>Looking for a hint…</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>線</source>
         <translation>a line</translation>
     </message>
@@ -2326,8 +2398,8 @@ Folder: %1
         <translation>Every line is drawn already.</translation>
     </message>
     <message>
-        <location line="-66"/>
-        <location line="+68"/>
+        <location line="-74"/>
+        <location line="+76"/>
         <source>この問題には答えがありません．</source>
         <translation>This puzzle has no answer.</translation>
     </message>
@@ -2337,7 +2409,7 @@ Folder: %1
         <translation>This puzzle has more than one answer, so there is no hint.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+62"/>
         <source>図解</source>
         <translation>See how</translation>
     </message>

@@ -23,6 +23,7 @@ struct TBoardPalette {
     TColor Outside;
     TColor HintMove;
     TColor HintWrong;
+    TColor GuessChain; // the moves a hint's guess leads to, on the way to its contradiction
     friend bool operator==(const TBoardPalette&, const TBoardPalette&) = default;
 };
 
@@ -39,6 +40,7 @@ constexpr TBoardPalette kPlainPalette {
     .Outside = RGBColor(0, 104, 104),
     .HintMove = RGBColor(255, 0, 255),
     .HintWrong = RGBColor(255, 128, 0),
+    .GuessChain = RGBColor(0, 230, 230),
 };
 
 constexpr TBoardPalette kClearPalette {
@@ -55,6 +57,7 @@ constexpr TBoardPalette kClearPalette {
     .Outside = RGBColor(200, 228, 250),
     .HintMove = RGBColor(170, 51, 119),
     .HintWrong = RGBColor(213, 94, 0),
+    .GuessChain = RGBColor(0, 158, 115),
 };
 
 } // namespace quarvel

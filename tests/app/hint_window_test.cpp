@@ -6,6 +6,8 @@
 #include "board/clue_grid.h"
 #include "files/puzzle_text.h"
 #include "solver/generator.h"
+#include "solver/hint.h"
+#include "solver/known_edges.h"
 #include "view/board_palette.h"
 
 #include <QAction>
@@ -267,6 +269,53 @@ private slots:
         QCOMPARE(Form().Game().HistoryCount, 1);
         QTest::keyClick(&Form(), Qt::Key_Return); // no hint shown: nothing
         QCOMPARE(Form().Game().HistoryCount, 1);
+    }
+
+    // A move only a guess finds: each press shows one step more of the guess in the trial
+    // colour, with the game untouched, up to the failure; the press after it plays the move.
+    void aGuessIsSteppedThroughBeforeItIsPlayed()
+    {
+        StartGenerated({8, 8, rfExpert, 1});
+        THint hint;
+        for (int k = 0; k < 200; ++k) { // hints played up to a guess of a few steps
+            AskHint();
+            hint = FindHint(made_.Clues, KnownEdgesOf(Form().Game()));
+            if (hint.Chain && hint.Chain->Steps.size() >= 2) break;
+            for (size_t press = 0; press < (hint.Chain ? hint.Chain->Steps.size() + 2 : 1); ++press)
+                Give(TCommand::Hint);
+        }
+        QVERIFY(hint.Chain && hint.Chain->Steps.size() >= 2);
+        QCOMPARE(Form().HintChainShown(), 0);
+        QVERIFY2(Ui().LabelHint->text().contains(QStringLiteral("仮定すると")),
+            qPrintable(Ui().LabelHint->text()));
+        const int moves = Form().Game().HistoryCount;
+        const auto shows = [&](const TForcedEdge& move, TColor colour) {
+            const QPoint middle = ElemPixel(move.Edge.Row, move.Edge.Col);
+            const QPoint at = move.State != esLine ? middle + QPoint(3, 3)
+                                                   : middle
+                    + (move.Edge.Row % 2 == 1 ? QPoint(Form().Image()->Unit / 2, 0)
+                                              : QPoint(0, Form().Image()->Unit / 2));
+            const QColor c = Form().Image()->grab().toImage().pixelColor(at);
+            return RGBColor(c.red(), c.green(), c.blue()) == colour;
+        };
+        QVERIFY(shows(hint.Chain->Supposition, kPlainPalette.GuessChain));
+        const int steps = static_cast<int>(hint.Chain->Steps.size());
+        for (int k = 1; k <= steps; ++k) {
+            Give(TCommand::Hint);
+            QCOMPARE(Form().HintChainShown(), k);
+            QVERIFY(Ui().LabelHint->text().contains(QStringLiteral("%1/%2").arg(k).arg(steps)));
+            QVERIFY(shows(hint.Chain->Steps[static_cast<size_t>(k - 1)].Move, kPlainPalette.GuessChain));
+            QCOMPARE(Form().Game().HistoryCount, moves);
+        }
+        Give(TCommand::Hint);
+        QVERIFY(Ui().LabelHint->text().startsWith(QStringLiteral("矛盾：")));
+        QVERIFY(Ui().LabelHint->text().contains(QStringLiteral("もう一度押すと打ちます")));
+        QCOMPARE(Form().Game().HistoryCount, moves);
+        QTest::keyClick(&Form(), Qt::Key_Return); // the hint's key, as the button
+        QCOMPARE(Form().Game().HistoryCount, moves + 1);
+        QCOMPARE(Form().Game().Board(hint.Move.Edge.Row, hint.Move.Edge.Col).EdgeState(), hint.Move.State);
+        QVERIFY(!Ui().LabelHint->isVisible());
+        QVERIFY(!shows(hint.Chain->Supposition, kPlainPalette.GuessChain));
     }
 
     void cluesWithSeveralAnswersGetNoHint()

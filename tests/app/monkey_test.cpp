@@ -1,12 +1,14 @@
 // A monkey test of the main window: a long run of random clicks with every mouse button,
 // held presses, drags, wheel turns, arrow keys, mode changes, commands, answers to the
 // window's questions and file choices in three folders, each with records of other puzzles
-// and small puzzles that random play solves now and then: in one of them another process
+// and small puzzles that random play solves now and then, and a game played up to a move
+// that only a guess finds, whose chain the hint's key steps through: in one of them another process
 // writes records all the while, and one holds a records file the user may not write. After
 // every event the engine's invariants hold, no records line of another puzzle has changed
 // in any folder (the read-only one not at all), no
 // error box has appeared, the unsaved-change flag was not cleared without a save, an open,
-// a solve or a Yes to discarding, and the outside of the board's frame is painted maroon.
+// a solve or a Yes to discarding, the game stays as it was while a hint's guess is shown,
+// and the outside of the board's frame is painted maroon.
 //
 // QUARVEL_MONKEY_EVENTS and QUARVEL_MONKEY_SEED override the event count and the seed;
 // QUARVEL_MONKEY_KEEP_GOING=1 goes on after a fault to find faults of other kinds, and
@@ -15,8 +17,12 @@
 #include "app/error_dispatch.h"
 #include "app/quarvelringu.h"
 #include "app/technique_window.h"
+#include "files/puzzle_text.h"
 #include "fuzz/engine_check.h"
 #include "scripted_dialogs.h"
+#include "solver/generator.h"
+#include "solver/hint.h"
+#include "solver/known_edges.h"
 #include "solver/technique.h"
 #include "surface/myimageu.h"
 
@@ -335,6 +341,7 @@ public:
             RecordLine("Quarvel2", 6000, "2000/06/06") + RecordLine("QuarvelAA", 300, "2003/03/03")
                 + RecordLine("QuarvelZZ", 400, "2004/04/04"));
         WriteAll(a_.filePath("Quarvel1.txt"), "   1   1\r\n.\r\n");
+        WriteGuessGame(a_.filePath("Quarvel8_.txt"));
         WriteAll(b_.filePath("Quarvel1b.txt"), "   1   2\r\n..\r\n");
         WriteAll(a_.filePath("Quarvel2.txt"), "   2   2\r\n2.\r\n.2\r\n");
         WriteAll(a_.filePath("Quarvel2e.txt"), "   2   2\r\n..\r\n..\r\n");
@@ -397,6 +404,7 @@ public:
     std::optional<Fault> Apply(const Event& e, QString* effects = nullptr)
     {
         TMainControls& ui = form_->Controls();
+        lastControl_ = e.kind == Kind::Control ? e.control : -1;
         dialogs_->answers = e.answers;
         dialogs_->keepTrials.clear();
         if (e.keepTrials >= 0) dialogs_->keepTrials.push_back(e.keepTrials == 1);
@@ -490,8 +498,10 @@ public:
         }
         QCoreApplication::processEvents();
         // A new puzzle is made in the background: the event is done once it stands on the board;
-        // a print or an image once it is written.
-        if (!QTest::qWaitFor([this] { return !form_->Generating() && !form_->Printing(); }, 30000))
+        // a print or an image once it is written; a hint once it is shown.
+        if (!QTest::qWaitFor(
+                [this] { return !form_->Generating() && !form_->Printing() && !form_->FindingHint(); },
+                30000))
             qFatal("a puzzle took too long");
         QCoreApplication::processEvents();
 
@@ -656,6 +666,15 @@ public:
             return e;
         }
 
+        // A player shown a guess mostly steps on through it with the hint's key; one who has
+        // just opened or taken up a game often asks for a hint first.
+        const bool takenUp = lastControl_ == cOpenAll || lastControl_ == cContinue || lastControl_ == cStart;
+        if ((form_->HintChainShown() >= 0 && chance(0.7)) || (takenUp && chance(0.6))) {
+            e.kind = Kind::Control;
+            e.control = lastControl_ == cOpenAll ? cContinue : cHint;
+            return e;
+        }
+
         // While a game is on, mostly moves: a player stays with a game for a while. Controls
         // get every mouse button; a right click on a scroll bar would open its modal menu.
         e.button = mouseButton(0.85, 0.1);
@@ -809,6 +828,8 @@ private:
             {which % 3 ? "Quarvel[123]*.txt" : "Quarvel*.txt"}, QDir::Files, QDir::Name);
         which /= 3;
         if (!files.isEmpty()) e.file = files[which % files.size()];
+        // Now and then the game that a guess explains next.
+        if (e.control == cOpenAll && e.folder == 'A' && which % 4 == 0) e.file = "Quarvel8_.txt";
     }
 
     QWidget* ControlWidget(int control) const
@@ -882,9 +903,41 @@ private:
         return {std::clamp(at.x(), 0, image->width() - 1), std::clamp(at.y(), 0, image->height() - 1)};
     }
 
+    // A game of an expert puzzle played up to the first move that only a guess finds, so
+    // that the hint's presses step through a chain.
+    static void WriteGuessGame(const QString& path)
+    {
+        const TGeneratedPuzzle made = GeneratePuzzle({8, 8, rfExpert, 1});
+        TGame game;
+        LayOutBoard(game, made.Clues);
+        for (int k = 0; k < 300; ++k) {
+            const THint hint = FindHint(made.Clues, KnownEdgesOf(game));
+            if (hint.Kind != hkMove || hint.Chain) break;
+            if (hint.Move.State == esLine)
+                game.RaiseEdge(hint.Move.Edge.Row, hint.Move.Edge.Col);
+            else
+                game.LowerEdge(hint.Move.Edge.Row, hint.Move.Edge.Col);
+        }
+        SaveToFile(game, path.toStdString(), true);
+    }
+
+    // A guess shown step by step is only looked at: the game moves on when the move is
+    // played, and that puts the guess away.
+    std::optional<Fault> GuessFault()
+    {
+        const int shown = form_->HintChainShown();
+        const int moves = form_->Game().HistoryCount;
+        const bool moved = shown > 0 && guessAt_ >= 0 && moves != guessAt_;
+        tally_["guess steps shown"] += shown > 0;
+        guessAt_ = shown >= 0 ? moves : -1;
+        if (moved) return Fault {"guess", "the game changed while a hint's guess was shown"};
+        return std::nullopt;
+    }
+
     // `mayClear`: the event solved the puzzle or the user agreed to discard unsaved work.
     std::optional<Fault> Check(const Event& e, bool modifiedBefore, bool mayClear)
     {
+        if (std::optional<Fault> guess = GuessFault()) return guess;
         if (!errors_.isEmpty()) {
             const Fault fault {"error-box", errors_.join(" | ")};
             errors_.clear();
@@ -978,6 +1031,8 @@ private:
     Qt::MouseButton held_ = Qt::NoButton;
     Qt::Key heldKey_ = Qt::Key(0);
     bool cluesEdited_ = false;
+    int guessAt_ = -1; // the history's length while a hint's guess is shown
+    int lastControl_ = -1; // the control of the last event, if it was one
     std::map<QString, int> tally_; // what the events did, for the summary
 };
 

@@ -334,6 +334,27 @@ TEST_F(CliSolver, HintsAppliedOneByOneSolveAGeneratedPuzzle)
     EXPECT_THAT(Tool({"check", "g.txt"}).out, ::testing::HasSubstr("solved: yes"));
 }
 
+// A move only a guess finds comes with the guess's chain, ending where it fails.
+TEST_F(CliSolver, HintShowsAGuessStepByStep)
+{
+    ASSERT_EQ(
+        Tool({"generate", "--rows", "8", "--cols", "8", "--level", "expert", "--seed", "1", "-o", "g.txt"})
+            .status,
+        0);
+    Run run;
+    for (int steps = 0; (run = Tool({"hint", "g.txt"})).out.find("rule: expert") == std::string::npos;
+         ++steps) {
+        ASSERT_EQ(run.status, 0) << run.out;
+        ASSERT_LT(steps, 200);
+        ASSERT_EQ(Tool({"hint", "g.txt", "--apply", "-o", "g.txt"}).status, 0);
+    }
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.out,
+        ::testing::MatchesRegex("hint: (line|cross) [0-9]+ [0-9]+\nrule: expert\nwhy: guess\n"
+                                "(step: (line|cross) [0-9]+ [0-9]+ [a-z0-9-]+\n)*"
+                                "contradiction: [a-z0-9-]+ [0-9]+ [0-9]+\n"));
+}
+
 TEST_F(CliSolver, HintNamesMistakesAndWritesNothing)
 {
     ASSERT_EQ(Tool({"generate", "--rows", "5", "--cols", "5", "--seed", "4", "-o", "p.txt"}).status, 0);

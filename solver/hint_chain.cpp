@@ -1,0 +1,585 @@
+#include "hint_chain.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+
+namespace quarvel {
+
+namespace {
+
+constexpr TLatticePos kSteps[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
+TLatticePos operator+(TLatticePos a, TLatticePos b)
+{
+    return {a.Row + b.Row, a.Col + b.Col};
+}
+
+TLatticePos PosOf(TEdgePos edge)
+{
+    return {edge.Row, edge.Col};
+}
+
+// The dots at an edge's ends, and the cells either side of it.
+std::array<TLatticePos, 2> Along(TLatticePos edge)
+{
+    if (edge.Row % 2 == 0)
+        return {TLatticePos {edge.Row - 1, edge.Col}, TLatticePos {edge.Row + 1, edge.Col}};
+    return {TLatticePos {edge.Row, edge.Col - 1}, TLatticePos {edge.Row, edge.Col + 1}};
+}
+
+std::array<TLatticePos, 2> Across(TLatticePos edge)
+{
+    if (edge.Row % 2 == 0)
+        return {TLatticePos {edge.Row, edge.Col - 1}, TLatticePos {edge.Row, edge.Col + 1}};
+    return {TLatticePos {edge.Row - 1, edge.Col}, TLatticePos {edge.Row + 1, edge.Col}};
+}
+
+constexpr int kPosition = -1; // an edge the position knows, or an open one
+
+// Edge states by lattice position, and for each edge of the chain which of its moves set
+// it. Beyond the frame everything reads as crossed.
+class TChainBoard {
+public:
+    TChainBoard(const TClueGrid& clues, const TKnownEdges& position)
+        : clues_(clues)
+        , width_(2 * clues.Cols() + 3)
+        , states_(static_cast<size_t>(width_) * static_cast<size_t>(2 * clues.Rows() + 3), esCrossed)
+        , owners_(states_.size(), kPosition)
+    {
+        for (int row = 1; row <= 2 * clues.Rows() + 1; ++row)
+            for (int col = 1 + row % 2; col <= 2 * clues.Cols() + 1; col += 2)
+                states_[Index({row, col})] = esBlank;
+        for (const TKnownEdge& known : position)
+            Set(PosOf(known.Edge), known.State, kPosition);
+    }
+
+    int8_t operator()(TLatticePos edge) const { return Inside(edge) ? states_[Index(edge)] : esCrossed; }
+    int Owner(TLatticePos edge) const { return owners_[Index(edge)]; }
+    int LineCount() const { return lines_; }
+    int Rows() const { return clues_.Rows(); }
+    int Cols() const { return clues_.Cols(); }
+    bool Inside(TLatticePos p) const
+    {
+        return p.Row >= 1 && p.Row <= 2 * Rows() + 1 && p.Col >= 1 && p.Col <= 2 * Cols() + 1;
+    }
+    uint8_t Clue(TLatticePos cell) const
+    {
+        return Inside(cell) ? clues_.Clue(cell.Row / 2, cell.Col / 2) : static_cast<uint8_t>(kNoClue);
+    }
+
+    void Set(TLatticePos edge, int8_t state, int owner)
+    {
+        int8_t& now = states_[Index(edge)];
+        lines_ += (state == esLine) - (now == esLine);
+        now = state;
+        owners_[Index(edge)] = owner;
+    }
+
+    template <typename F> void ForEachEdge(F&& visit) const
+    {
+        for (int row = 1; row <= 2 * Rows() + 1; ++row)
+            for (int col = 1 + row % 2; col <= 2 * Cols() + 1; col += 2)
+                visit(TLatticePos {row, col});
+    }
+
+private:
+    size_t Index(TLatticePos p) const { return static_cast<size_t>(p.Row * width_ + p.Col); }
+
+    const TClueGrid& clues_;
+    int width_;
+    std::vector<int8_t> states_;
+    std::vector<int> owners_;
+    int lines_ = 0;
+};
+
+struct TCount {
+    int Lines = 0;
+    int Open = 0;
+};
+
+TCount CountAround(const TChainBoard& board, TLatticePos p)
+{
+    TCount count;
+    for (const TLatticePos step : kSteps) {
+        count.Lines += board(p + step) == esLine;
+        count.Open += board(p + step) == esBlank;
+    }
+    return count;
+}
+
+std::vector<TLatticePos> EdgesAround(TLatticePos p)
+{
+    std::vector<TLatticePos> edges;
+    for (const TLatticePos step : kSteps)
+        edges.push_back(p + step);
+    return edges;
+}
+
+// What fails and where, and the edges that show it.
+struct TFailure {
+    TFailureKind Kind;
+    TLatticePos At;
+    std::optional<std::vector<TLatticePos>> Shown; // none: everything before
+};
+
+// The lines from `dot` on, leaving by `via`, as long as each dot on the way has just two;
+// up to `to`, or back to `dot`. Empty when they end or branch first.
+std::vector<TLatticePos> Path(const TChainBoard& board, TLatticePos dot, TLatticePos via, TLatticePos to)
+{
+    std::vector<TLatticePos> path {via};
+    for (TLatticePos at = dot; static_cast<int>(path.size()) <= board.LineCount() + 1;) {
+        const std::array<TLatticePos, 2> ends = Along(via);
+        at = ends[0] == at ? ends[1] : ends[0];
+        if (at == to) return path;
+        std::optional<TLatticePos> next;
+        int lines = 0;
+        for (const TLatticePos edge : EdgesAround(at))
+            if (board(edge) == esLine && ++lines && !(edge == via)) next = edge;
+        if (lines != 2) return {};
+        via = *next;
+        path.push_back(via);
+    }
+    return {};
+}
+
+// Why a loop of `loop` (with `extra` a line as well) would not be the answer: a line off it,
+// one the position holds if there is one, or a clue it leaves unmet. None when it would be.
+std::optional<std::vector<TLatticePos>> NotTheAnswer(
+    const TChainBoard& board, const std::vector<TLatticePos>& loop, std::optional<TLatticePos> extra)
+{
+    std::vector<char> on(static_cast<size_t>((2 * board.Rows() + 3) * (2 * board.Cols() + 3)), 0);
+    const auto index
+        = [&](TLatticePos p) { return static_cast<size_t>(p.Row * (2 * board.Cols() + 3) + p.Col); };
+    for (const TLatticePos edge : loop)
+        on[index(edge)] = 1;
+    std::optional<TLatticePos> off;
+    board.ForEachEdge([&](TLatticePos edge) {
+        if (board(edge) != esLine || on[index(edge)]) return;
+        if (!off || board.Owner(edge) == kPosition) off = edge;
+    });
+    if (off) return board.Owner(*off) == kPosition ? std::vector<TLatticePos> {} : std::vector {*off};
+    for (int i = 1; i <= board.Rows(); ++i)
+        for (int j = 1; j <= board.Cols(); ++j) {
+            const TLatticePos cell {2 * i, 2 * j};
+            if (board.Clue(cell) == kNoClue) continue;
+            int lines = 0;
+            for (const TLatticePos side : EdgesAround(cell))
+                lines += on[index(side)] || (extra && side == *extra);
+            if (lines != board.Clue(cell)) return EdgesAround(cell);
+        }
+    return std::nullopt;
+}
+
+std::optional<TFailure> SmallLoopAt(const TChainBoard& board, TLatticePos edge)
+{
+    const TLatticePos start = Along(edge)[0];
+    std::vector<TLatticePos> loop = Path(board, start, edge, start);
+    if (loop.empty()) return std::nullopt;
+    std::optional<std::vector<TLatticePos>> why = NotTheAnswer(board, loop, std::nullopt);
+    if (!why) return std::nullopt;
+    loop.insert(loop.end(), why->begin(), why->end());
+    return TFailure {fkSmallLoop, edge, std::move(loop)};
+}
+
+// A failure that setting `edge` has made plain at its own cells and dots.
+std::optional<TFailure> FailureAt(const TChainBoard& board, TLatticePos edge)
+{
+    for (const TLatticePos cell : Across(edge)) {
+        const int clue = board.Clue(cell);
+        if (clue == kNoClue) continue;
+        const TCount count = CountAround(board, cell);
+        if (count.Lines > clue) return TFailure {fkClueTooMany, cell, EdgesAround(cell)};
+        if (count.Lines + count.Open < clue) return TFailure {fkClueUnmet, cell, EdgesAround(cell)};
+    }
+    for (const TLatticePos dot : Along(edge)) {
+        const TCount count = CountAround(board, dot);
+        if (count.Lines > 2) return TFailure {fkDotBranches, dot, EdgesAround(dot)};
+        if (count.Lines == 1 && count.Open == 0) return TFailure {fkDeadEnd, dot, EdgesAround(dot)};
+    }
+    if (board(edge) == esLine) return SmallLoopAt(board, edge);
+    return std::nullopt;
+}
+
+// The edges a move's reason looks at, on the board as it was before the move; none when it
+// looks at the whole board.
+std::optional<std::vector<TLatticePos>> Premises(
+    const TChainBoard& board, const TMoveReason& reason, const TForcedEdge& move)
+{
+    if (reason.Kind == rkLoopDone || reason.Kind == rkInsideOutside || reason.Kind == rkTrial)
+        return std::nullopt;
+    std::vector<TLatticePos> edges;
+    for (const auto* places : {&reason.Cells, &reason.Dots})
+        for (const TLatticePos at : *places)
+            for (const TLatticePos edge : EdgesAround(at))
+                edges.push_back(edge);
+    if (reason.Kind != rkNoSmallLoop || reason.Dots.size() != 2) return edges;
+    const TLatticePos from = reason.Dots[0];
+    std::optional<TLatticePos> via;
+    for (const TLatticePos edge : EdgesAround(from))
+        if (board(edge) == esLine) via = edge;
+    if (!via) return std::nullopt;
+    const std::vector<TLatticePos> path = Path(board, from, *via, reason.Dots[1]);
+    if (path.empty()) return std::nullopt;
+    const std::optional<std::vector<TLatticePos>> why = NotTheAnswer(board, path, PosOf(move.Edge));
+    if (!why) return std::nullopt;
+    edges.insert(edges.end(), path.begin(), path.end());
+    edges.insert(edges.end(), why->begin(), why->end());
+    return edges;
+}
+
+TKnownEdges With(const TKnownEdges& position, const std::vector<TForcedEdge>& moves, size_t count)
+{
+    TKnownEdges known = position;
+    for (size_t k = 0; k < count; ++k)
+        known.push_back({moves[k].Edge, moves[k].State});
+    return known;
+}
+
+constexpr int kHiddenRadii[] = {3, 6, 12};
+// A move of the inside-and-outside rules is first taken to look at the moves this near its
+// edge, checked by deducing it again; 0: at the whole board.
+constexpr int kHardRadii[] = {4, 8, 16, 0};
+constexpr int kMostPruneTries = 48;
+constexpr int kMostDeductions = 64; // for one chain, to keep a hint on a large board quick
+
+std::vector<TLatticePos> EdgesNear(TLatticePos at, int radius)
+{
+    std::vector<TLatticePos> edges;
+    for (int row = at.Row - radius; row <= at.Row + radius; ++row)
+        for (int col = at.Col - radius; col <= at.Col + radius; ++col)
+            if ((row + col) % 2 != 0) edges.push_back({row, col});
+    return edges;
+}
+
+// The moves of a chain, the supposition first, on their way to a failure.
+class TChainFinder {
+public:
+    TChainFinder(const TClueGrid& clues, const TKnownEdges& position)
+        : clues_(clues)
+        , position_(position)
+        , board_(clues, position)
+    {
+    }
+
+    std::optional<TGuessChain> Find(const TForcedEdge& move, size_t most);
+
+private:
+    bool Follow(const std::vector<TForcedEdge>& forced);
+    bool BothWaysFail();
+    void HiddenFailure();
+    std::vector<int> Needed(const std::optional<std::vector<TLatticePos>>& shown);
+    void Depends(size_t k);
+    std::vector<int> NearFailure(TRuleFamily family);
+    std::vector<int> Pruned(std::vector<int> kept, TRuleFamily family);
+    bool HardStepsFollow(const std::vector<int>& kept);
+    std::vector<TForcedEdge> MovesOf(const std::vector<int>& steps) const;
+    bool FailsAtOnce(const std::vector<TForcedEdge>& moves, TRuleFamily family);
+    bool Spend();
+    std::optional<TGuessChain> Named(const std::vector<TForcedEdge>& moves) const;
+
+    // The earlier moves a move's rule looks at, found on the way back from the failure.
+    struct TDepends {
+        bool Known = false;
+        bool Wide = false; // its rule looks farther than a few clues and dots
+        bool All = false; // taken to look at the whole board
+        std::vector<int> Moves;
+    };
+
+    const TClueGrid& clues_;
+    const TKnownEdges& position_;
+    TChainBoard board_;
+    std::vector<TForcedEdge> moves_;
+    std::vector<TDepends> depends_; // by move
+    std::optional<TFailure> failure_;
+    int hardRadius_ = 0; // as kHardRadii
+    int deductions_ = 0;
+};
+
+std::optional<TGuessChain> TChainFinder::Find(const TForcedEdge& move, size_t most)
+{
+    const TForcedEdge supposition {move.Edge, move.State == esLine ? esCrossed : esLine, rfExpert};
+    const TKnownEdges supposed = With(position_, {supposition}, 1);
+    const TDeduction deduction = DeduceFirst(clues_, supposed, most, rfHard);
+    if (!deduction.Contradiction) return std::nullopt;
+    moves_.push_back(supposition);
+    board_.Set(PosOf(supposition.Edge), supposition.State, 0);
+    failure_ = FailureAt(board_, PosOf(supposition.Edge));
+    if (!failure_ && !Follow(deduction.Forced) && !BothWaysFail()) HiddenFailure();
+    depends_.resize(moves_.size());
+    const bool shown = failure_->Shown.has_value();
+    const TRuleFamily family = failure_->Kind == fkNearby ? rfNormal : rfHard;
+    std::vector<int> kept;
+    for (const int radius : kHardRadii) {
+        hardRadius_ = radius;
+        kept = shown ? Needed(failure_->Shown) : Pruned(NearFailure(family), family);
+        if (radius == 0 || HardStepsFollow(kept)) break;
+    }
+    if (std::optional<TGuessChain> shortest = Named(MovesOf(kept))) return shortest;
+    return Named(moves_);
+}
+
+// A failure that no clue or dot shows: the moves near its place, and what they need, may be
+// enough for the rules to fail again.
+std::vector<int> TChainFinder::NearFailure(TRuleFamily family)
+{
+    std::vector<int> kept(moves_.size());
+    for (size_t k = 0; k < kept.size(); ++k)
+        kept[k] = static_cast<int>(k);
+    for (const int radius : kHiddenRadii) {
+        std::vector<int> near = Needed(EdgesNear(failure_->At, radius));
+        if (near.size() < kept.size() && FailsAtOnce(MovesOf(near), family)) return near;
+    }
+    return kept;
+}
+
+// Each move of the wider rules follows again from the moves kept before it.
+bool TChainFinder::HardStepsFollow(const std::vector<int>& kept)
+{
+    for (size_t i = 1; i < kept.size(); ++i) {
+        const TDepends& depends = depends_[static_cast<size_t>(kept[i])];
+        if (!depends.Wide || depends.All) continue;
+        if (!Spend()) return false;
+        const std::vector<TForcedEdge> before
+            = MovesOf({kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i)});
+        const TDeduction deduction = Deduce(clues_, With(position_, before, before.size()), rfHard);
+        const TForcedEdge& move = moves_[static_cast<size_t>(kept[i])];
+        if (std::none_of(deduction.Forced.begin(), deduction.Forced.end(),
+                [&](const TForcedEdge& f) { return f.Edge == move.Edge && f.State == move.State; }))
+            return false;
+    }
+    return true;
+}
+
+bool TChainFinder::Spend()
+{
+    return deductions_++ < kMostDeductions;
+}
+
+// The deduction's moves until one shows a failure; false when none does.
+bool TChainFinder::Follow(const std::vector<TForcedEdge>& forced)
+{
+    for (const TForcedEdge& next : forced) {
+        board_.Set(PosOf(next.Edge), next.State, static_cast<int>(moves_.size()));
+        moves_.push_back(next);
+        failure_ = FailureAt(board_, PosOf(next.Edge));
+        if (failure_) return true;
+    }
+    return false;
+}
+
+// The rules found their contradiction in an edge that can take neither state: one more
+// step shows it.
+bool TChainFinder::BothWaysFail()
+{
+    std::optional<TLatticePos> found;
+    board_.ForEachEdge([&](TLatticePos edge) {
+        if (found || board_(edge) != esBlank) return;
+        bool fails = true;
+        for (const int8_t state : {esLine, esCrossed}) {
+            board_.Set(edge, state, kPosition);
+            fails = fails && FailureAt(board_, edge);
+        }
+        board_.Set(edge, esBlank, kPosition);
+        if (fails) found = edge;
+    });
+    if (!found) return false;
+    const TForcedEdge step {
+        {static_cast<int16_t>(found->Row), static_cast<int16_t>(found->Col)}, esCrossed, rfEasy};
+    board_.Set(*found, esCrossed, static_cast<int>(moves_.size()));
+    moves_.push_back(step);
+    failure_ = FailureAt(board_, *found);
+    return true;
+}
+
+// The stronger rules failed somewhere that no single clue or dot shows.
+void TChainFinder::HiddenFailure()
+{
+    const bool local = Deduce(clues_, With(position_, moves_, moves_.size()), rfNormal).Contradiction;
+    failure_ = TFailure {local ? fkNearby : fkInsideOutside, PosOf(moves_.back().Edge), std::nullopt};
+}
+
+// From the failure back: a move stays when a later one that stays, or the failure, looks
+// at its edge. The board is as it was after.
+std::vector<int> TChainFinder::Needed(const std::optional<std::vector<TLatticePos>>& shown)
+{
+    std::vector<char> needed(moves_.size(), 0);
+    bool all = !shown;
+    if (shown)
+        for (const TLatticePos edge : *shown)
+            if (board_.Inside(edge) && board_.Owner(edge) > 0)
+                needed[static_cast<size_t>(board_.Owner(edge))] = 1;
+    for (size_t k = moves_.size() - 1; k > 0; --k) {
+        board_.Set(PosOf(moves_[k].Edge), esBlank, kPosition);
+        if (!all && !needed[k]) continue;
+        needed[k] = 1;
+        Depends(k);
+        all = all || depends_[k].All;
+        for (const int earlier : depends_[k].Moves)
+            needed[static_cast<size_t>(earlier)] = 1;
+    }
+    std::vector<int> kept {0};
+    for (size_t k = 1; k < moves_.size(); ++k) {
+        board_.Set(PosOf(moves_[k].Edge), moves_[k].State, static_cast<int>(k));
+        if (needed[k]) kept.push_back(static_cast<int>(k));
+    }
+    return kept;
+}
+
+// On the board as it was before move k.
+void TChainFinder::Depends(size_t k)
+{
+    TDepends& depends = depends_[k];
+    std::optional<std::vector<TLatticePos>> premises;
+    if (!depends.Known) {
+        depends.Known = true;
+        premises = Premises(board_, ExplainMove(clues_, With(position_, moves_, k), moves_[k]), moves_[k]);
+        depends.Wide = !premises;
+    }
+    if (depends.Wide) {
+        depends.All = hardRadius_ == 0;
+        depends.Moves.clear();
+        if (!depends.All) premises = EdgesNear(PosOf(moves_[k].Edge), hardRadius_);
+    }
+    if (premises)
+        for (const TLatticePos edge : *premises)
+            if (board_.Inside(edge) && board_.Owner(edge) > 0) depends.Moves.push_back(board_.Owner(edge));
+}
+
+// Leaves out each move in turn, with the later ones that look at it, where the rules still
+// fail without them; a bounded number of tries.
+std::vector<int> TChainFinder::Pruned(std::vector<int> kept, TRuleFamily family)
+{
+    int tries = kMostPruneTries;
+    for (size_t i = 1; i < kept.size() && tries-- > 0;) {
+        std::vector<char> out(moves_.size(), 0);
+        out[static_cast<size_t>(kept[i])] = 1;
+        std::vector<int> rest;
+        for (const int k : kept) {
+            const TDepends& depends = depends_[static_cast<size_t>(k)];
+            // A move whose rule was not looked at may look at anything before it.
+            const bool needsOut = k > kept[i]
+                && (!depends.Known || depends.All
+                    || std::any_of(depends.Moves.begin(), depends.Moves.end(),
+                        [&](int earlier) { return out[static_cast<size_t>(earlier)] != 0; }));
+            if (needsOut) out[static_cast<size_t>(k)] = 1;
+            if (!out[static_cast<size_t>(k)]) rest.push_back(k);
+        }
+        if (FailsAtOnce(MovesOf(rest), family))
+            kept = std::move(rest);
+        else
+            ++i;
+    }
+    return kept;
+}
+
+// The rules fail on the moves before they decide anything: nothing the player was not shown.
+bool TChainFinder::FailsAtOnce(const std::vector<TForcedEdge>& moves, TRuleFamily family)
+{
+    if (!Spend()) return false;
+    const TDeduction deduction = Deduce(clues_, With(position_, moves, moves.size()), family);
+    return deduction.Contradiction && deduction.Forced.empty();
+}
+
+std::vector<TForcedEdge> TChainFinder::MovesOf(const std::vector<int>& steps) const
+{
+    std::vector<TForcedEdge> moves;
+    for (const int k : steps)
+        moves.push_back(moves_[static_cast<size_t>(k)]);
+    return moves;
+}
+
+// The chain of `moves` with their reasons on the way it goes; none when the failure does
+// not show at its end.
+std::optional<TGuessChain> TChainFinder::Named(const std::vector<TForcedEdge>& moves) const
+{
+    TGuessChain chain {moves.front(), {}, failure_->Kind, failure_->At};
+    TChainBoard board(clues_, position_);
+    board.Set(PosOf(moves.front().Edge), moves.front().State, 0);
+    for (size_t k = 1; k < moves.size(); ++k) {
+        chain.Steps.push_back({moves[k], ExplainMove(clues_, With(position_, moves, k), moves[k])});
+        board.Set(PosOf(moves[k].Edge), moves[k].State, static_cast<int>(k));
+    }
+    if (!failure_->Shown) return chain;
+    const std::optional<TFailure> shown = FailureAt(board, PosOf(moves.back().Edge));
+    if (!shown) return std::nullopt;
+    chain.Failure = shown->Kind;
+    chain.FailsAt = shown->At;
+    return chain;
+}
+
+} // namespace
+
+std::string_view FailureName(TFailureKind kind)
+{
+    constexpr std::string_view kNames[] = {"clue-too-many", "clue-unmet", "dot-three-lines", "dead-end",
+        "small-loop", "clues-nearby", "inside-outside"};
+    static_assert(std::size(kNames) == fkInsideOutside + 1);
+    return kNames[kind];
+}
+
+std::optional<TGuessChain> FindGuessChain(
+    const TClueGrid& clues, const TKnownEdges& position, const TForcedEdge& move, size_t most)
+{
+    TChainFinder finder(clues, position);
+    return finder.Find(move, most);
+}
+
+namespace {
+
+// Other edges tried: more on small boards, where each try costs less (90 on 10 x 10, 3 on
+// 64 x 50).
+constexpr size_t kFewestOtherGuesses = 2;
+constexpr size_t kOtherGuessesWork = 20000; // other edges tried times edges of the board
+// The rules' moves followed from another edge's guess: one that fails only later would make
+// no shorter chain, and a guess that does not fail at all would have the rules solve on.
+constexpr size_t kMostOtherMoves = 100;
+// The rules' moves followed from the hint's own guess: each is explained, at a cost that grows
+// with the board, and a chain longer than this says little to a player anyway.
+constexpr size_t kFewestChainMoves = 100;
+constexpr size_t kChainWork = 500000; // moves followed times edges of the board
+
+// The open edges nearest `edge`, nearest first, `edge` itself left out.
+std::vector<TEdgePos> OpenNear(
+    const TClueGrid& clues, const TKnownEdges& position, TEdgePos edge, size_t most)
+{
+    const TChainBoard board(clues, position);
+    std::vector<std::pair<int, TEdgePos>> open;
+    board.ForEachEdge([&](TLatticePos at) {
+        if (board(at) != esBlank || (at.Row == edge.Row && at.Col == edge.Col)) return;
+        const int distance = std::abs(at.Row - edge.Row) + std::abs(at.Col - edge.Col);
+        open.push_back({distance, {static_cast<int16_t>(at.Row), static_cast<int16_t>(at.Col)}});
+    });
+    std::stable_sort(
+        open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<TEdgePos> nearest;
+    for (size_t k = 0; k < open.size() && k < most; ++k)
+        nearest.push_back(open[k].second);
+    return nearest;
+}
+
+} // namespace
+
+TGuessedMove ShortGuess(
+    const TClueGrid& clues, const TKnownEdges& position, const TForcedEdge& move, size_t enough)
+{
+    const size_t edges
+        = static_cast<size_t>(clues.Rows() * (clues.Cols() + 1) + (clues.Rows() + 1) * clues.Cols());
+    const size_t most = std::max(kFewestChainMoves, kChainWork / edges);
+    TGuessedMove best {move, FindGuessChain(clues, position, move, most)};
+    const auto length
+        = [](const TGuessedMove& guess) { return guess.Chain ? guess.Chain->Steps.size() : SIZE_MAX; };
+    if (length(best) <= enough) return best;
+    const size_t tries = std::max(kFewestOtherGuesses, kOtherGuessesWork / edges);
+    for (const TEdgePos edge : OpenNear(clues, position, move.Edge, tries))
+        for (const int8_t state : {esLine, esCrossed}) {
+            TGuessedMove other {{edge, state, rfExpert},
+                FindGuessChain(clues, position, {edge, state, rfExpert}, kMostOtherMoves)};
+            if (length(other) < length(best)) best = std::move(other);
+            if (other.Chain) break; // one state of an edge fails at most
+        }
+    return best;
+}
+
+} // namespace quarvel
