@@ -190,7 +190,7 @@ private:
     // Without every clue that the rules can refute the rest without, the last first.
     std::optional<std::vector<TCellPos>> ShrinkByRules(std::vector<TCellPos> cells, const TProbing& probe)
     {
-        const TDropTest test = [&](const std::vector<TCellPos>& rest, std::stop_token stop) {
+        const TDropTest test = [&](const std::vector<TCellPos>& rest, TCellPos, std::stop_token stop) {
             const TClueGrid clues = Only(rest);
             TVerdict verdict = RefuteByRules(clues, TProbing {}, stop).Verdict;
             if (verdict == vdOpen && probe.Sweeps > 0) verdict = RefuteByRules(clues, probe, stop).Verdict;
@@ -208,16 +208,20 @@ private:
     TFiltered Filter(std::vector<TCellPos> cells, const std::vector<TCellPos>& candidates, uint64_t nodes,
         bool patient = false)
     {
-        const TDropTest test = [&](const std::vector<TCellPos>& rest, std::stop_token stop) {
-            TExact exact = Exact(rest, nodes, stop);
-            TDropTrial trial {TDrop::Keep, [this, answers = std::move(exact.Answers)]() mutable {
-                                  for (TClueGrid& answer : answers)
-                                      answers_.push_back(std::move(answer));
-                              }};
-            if (exact.Verdict == vdRefuted) trial.Outcome = TDrop::Drop;
-            if (exact.Verdict == vdStopped) trial.Outcome = patient && exact.GaveUp ? TDrop::Undecided : TDrop::End;
-            return trial;
-        };
+        const TDropTest test
+            = [&](const std::vector<TCellPos>& rest, TCellPos candidate, std::stop_token stop) {
+                  TExact exact = Exact(rest, nodes, stop);
+                  if (patient && nodes > kNodes && exact.Verdict == vdStopped && exact.GaveUp)
+                      exact = Otherwise(rest, candidate, nodes, stop);
+                  TDropTrial trial {TDrop::Keep, [this, answers = std::move(exact.Answers)]() mutable {
+                                        for (TClueGrid& answer : answers)
+                                            answers_.push_back(std::move(answer));
+                                    }};
+                  if (exact.Verdict == vdRefuted) trial.Outcome = TDrop::Drop;
+                  if (exact.Verdict == vdStopped)
+                      trial.Outcome = patient && exact.GaveUp ? TDrop::Undecided : TDrop::End;
+                  return trial;
+              };
         const TDropKnown known = [&](const std::vector<TCellPos>& rest) { return Fits(rest); };
         TFiltered filtered = FilterInParallel(std::move(cells), candidates, test, known, stop_, threads_);
         if (stop_.stop_requested()) cancelled_ = true;
@@ -232,9 +236,11 @@ private:
 
     // The last try, when every order gave up: the deletion filter passes over the set again
     // and again, each clue whose count gives up left for the next pass with ten times the
-    // choices, the last pass without a limit. A clue kept had an answer without it, and the
-    // set only gets smaller, so it keeps that answer; what a count gave up on becomes easier
-    // as the clues around it go, which one hard count in the first pass would have held up.
+    // choices, the last pass without a limit; from the second pass on, a count that gives up
+    // is asked again with the clue at each other value (see Otherwise). A clue kept had an
+    // answer without it, and the set only gets smaller, so it keeps that answer; what a count
+    // gave up on becomes easier as the clues around it go, which one hard count in the first
+    // pass would have held up.
     std::optional<std::vector<TCellPos>> Patiently(std::vector<TCellPos> cells)
     {
         std::vector<TCellPos> undecided = cells;
@@ -273,6 +279,58 @@ private:
         exact.GaveUp = search->GaveUp();
         return exact;
     }
+    // The count without `candidate` as counts with it at each other value: an answer without
+    // it gives its cell a count, not the one it has (the set has no answer), so 4 (the loop
+    // around that cell alone) or another clue. Where the search gave up on the empty cell it
+    // often decides each value at once; seen there, these counts decide what it gave up on.
+    TExact Otherwise(
+        const std::vector<TCellPos>& rest, TCellPos candidate, uint64_t nodes, std::stop_token stop) const
+    {
+        TExact exact;
+        if (AroundAlone(rest, candidate)) {
+            exact.Verdict = vdOpen;
+            exact.Answers.push_back(AloneClues(candidate));
+            return exact;
+        }
+        std::vector<TCellPos> cells = rest;
+        cells.push_back(candidate);
+        TClueGrid clues = Only(cells);
+        exact.Verdict = vdRefuted;
+        for (uint8_t value = 0; value < 4; ++value) {
+            if (value == clues_.Clue(candidate.I, candidate.J)) continue;
+            clues.SetClue(candidate.I, candidate.J, value);
+            auto search = std::make_unique<TSearch>(clues, stop, TSearch::TLimits {nodes, 1});
+            const TSolveResult count = search->Run({});
+            if (!count.Solutions.empty()) {
+                exact.Answers.push_back(AnswerClues(clues_.Rows(), clues_.Cols(), count.Solutions.front()));
+                exact.Verdict = vdOpen;
+                return exact;
+            }
+            if (count.Cancelled) {
+                exact.Verdict = vdStopped;
+                exact.GaveUp = search->GaveUp();
+                if (!exact.GaveUp) return exact;
+            }
+        }
+        return exact;
+    }
+    // The clues of the loop around `cell` alone (its own count, 4, is no clue).
+    TClueGrid AloneClues(TCellPos cell) const
+    {
+        TClueGrid alone(clues_.Rows(), clues_.Cols());
+        for (int i = 1; i <= clues_.Rows(); ++i)
+            for (int j = 1; j <= clues_.Cols(); ++j)
+                alone.SetClue(i, j, std::abs(i - cell.I) + std::abs(j - cell.J) == 1 ? 1 : 0);
+        alone.SetClue(cell.I, cell.J, kNoClue);
+        return alone;
+    }
+    bool AroundAlone(const std::vector<TCellPos>& rest, TCellPos cell) const
+    {
+        const TClueGrid alone = AloneClues(cell);
+        return std::all_of(rest.begin(), rest.end(),
+            [&](TCellPos c) { return alone.Clue(c.I, c.J) == clues_.Clue(c.I, c.J); });
+    }
+
     // Whether an answer found before meets the clues of `cells`.
     bool Fits(const std::vector<TCellPos>& cells) const
     {

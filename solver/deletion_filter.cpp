@@ -41,6 +41,7 @@ private:
 struct TNode {
     std::vector<bool> Path; // each step before it: dropped or not
     std::vector<TCellPos> Rest;
+    TCellPos Candidate;
     bool Tested = false; // a thread tries it; otherwise it was known to keep
     std::optional<TDropTrial> Trial; // under the round's lock
 };
@@ -86,7 +87,8 @@ private:
             auto [chance, path] = frontier.top();
             frontier.pop();
             if (next_ + path.size() >= candidates_.size()) continue;
-            auto node = std::make_unique<TNode>(TNode {path, RestAfter(path), false, std::nullopt});
+            auto node = std::make_unique<TNode>(
+                TNode {path, RestAfter(path), candidates_[next_ + path.size()], false, std::nullopt});
             node->Tested = !known_(node->Rest);
             const double drop = node->Tested ? guess_.DropAfter(path.empty() ? last_ : path.back()) : 0;
             path.push_back(false);
@@ -126,7 +128,7 @@ private:
         for (const auto& node : nodes) {
             if (!node->Tested) continue;
             workers.emplace_back([&, node = node.get()](std::stop_token stop) {
-                TDropTrial trial = test_(node->Rest, stop);
+                TDropTrial trial = test_(node->Rest, node->Candidate, stop);
                 const std::lock_guard lock(mutex);
                 node->Trial = std::move(trial);
                 done.notify_all();

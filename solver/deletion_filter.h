@@ -23,9 +23,10 @@ struct TDropTrial {
     std::function<void()> Commit;
 };
 
-// The test of one step: `rest` is the set without the candidate. It must only read what does
+// The test of one step: `rest` is the set without `candidate`. It must only read what does
 // not change during the filter and look at `stop`, which asks it to end early.
-using TDropTest = std::function<TDropTrial(const std::vector<TCellPos>& rest, std::stop_token stop)>;
+using TDropTest
+    = std::function<TDropTrial(const std::vector<TCellPos>& rest, TCellPos candidate, std::stop_token stop)>;
 // Whether the step's outcome is Keep without a test (from what earlier steps committed).
 using TDropKnown = std::function<bool(const std::vector<TCellPos>& rest)>;
 

@@ -90,11 +90,16 @@ TEST(DeletionFilter, ComesOutAsTheStepsOneByOneWhateverTheThreads)
         std::reverse(candidates.begin(), candidates.end());
         for (const int threads : {1, 3, 16}) {
             std::vector<TCellPos> commits;
+            std::atomic<bool> strayCandidate = false; // a test told of a candidate not the one left out
             const TFiltered filtered = FilterInParallel(
                 fixture.Cells, candidates,
-                [&](const std::vector<TCellPos>& rest, std::stop_token) { return fixture.Test(rest, &commits); },
+                [&](const std::vector<TCellPos>& rest, TCellPos candidate, std::stop_token) {
+                    if (candidate != fixture.Missing(rest)) strayCandidate = true;
+                    return fixture.Test(rest, &commits);
+                },
                 [&](const std::vector<TCellPos>& rest) { return fixture.IsKnown(rest); }, {}, threads);
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << threads << " threads");
+            EXPECT_FALSE(strayCandidate);
             EXPECT_EQ(filtered.Cells, plain.Cells);
             EXPECT_EQ(filtered.Undecided, plain.Undecided);
             EXPECT_EQ(filtered.Ended, plain.Ended);
@@ -114,7 +119,7 @@ TEST(DeletionFilter, AStopEndsItAndTheStepsTriedAhead)
     std::atomic<int> tests = 0;
     const TFiltered filtered = FilterInParallel(
         cells, cells,
-        [&](const std::vector<TCellPos>&, std::stop_token stop) {
+        [&](const std::vector<TCellPos>&, TCellPos, std::stop_token stop) {
             if (++tests == 5) source.request_stop();
             while (!stop.stop_requested())
                 std::this_thread::yield();
