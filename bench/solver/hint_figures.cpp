@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace quarvel;
@@ -144,6 +145,9 @@ int main(int argc, char** argv)
     std::printf("| hard, each hint with a chain for its move | %zu | %.1f | %.1f | %.1f |\n", chained.size(),
         At(chained, 0.5), At(chained, 0.95), At(chained, 1.0));
     std::printf("(moves whose other state the weaker rules do not refute: %d)\n", unchained);
+    // The chains counted so far come from the 30 x 30 expert puzzles (the peer puzzles need no
+    // guess): they are shown apart from those of the small expert puzzles below.
+    const std::vector<double> largeChains = std::exchange(chainLengths, {});
     // The guesses themselves come from expert puzzles, which the generator makes up to 20 x 20
     // in a few seconds.
     std::vector<double> expertTimes;
@@ -165,6 +169,9 @@ int main(int argc, char** argv)
                     "moves of the weaker families that no rule names: %d\n",
             chainLengths.size(), At(chainLengths, 0.5), At(chainLengths, 0.99), At(chainLengths, 1.0),
             unchainedGuesses, unnamedRules);
+    if (!largeChains.empty())
+        std::printf("Guess chains of the 30 x 30 expert puzzles: %zu, steps p50 %.0f, p99 %.0f, worst %.0f\n",
+            largeChains.size(), At(largeChains, 0.5), At(largeChains, 0.99), At(largeChains, 1.0));
     // A cross-all on a board with half of the answer's lines drawn.
     TQuiet quiet;
     auto game = std::make_unique<TGame>(&quiet);
