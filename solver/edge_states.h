@@ -10,6 +10,41 @@
 
 namespace quarvel {
 
+// Steps on the lattice from a cell or a dot to its four edges, and from an edge to its four
+// neighbours across and along it.
+inline constexpr TLatticePos kLatticeSteps[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+
+inline TLatticePos operator+(TLatticePos a, TLatticePos b)
+{
+    return {a.Row + b.Row, a.Col + b.Col};
+}
+inline TLatticePos operator-(TLatticePos a, TLatticePos b)
+{
+    return {a.Row - b.Row, a.Col - b.Col};
+}
+inline TLatticePos PosOf(TEdgePos edge)
+{
+    return {edge.Row, edge.Col};
+}
+
+struct TEdgeCount {
+    int Lines = 0;
+    int Open = 0;
+};
+
+// The lines and the open edges around a cell or a dot, on any board that gives an edge's
+// state by its lattice position.
+template <typename TBoard> TEdgeCount CountAround(const TBoard& board, TLatticePos p)
+{
+    TEdgeCount count;
+    for (const TLatticePos step : kLatticeSteps) {
+        const int8_t state = board(p + step);
+        count.Lines += state == esLine;
+        count.Open += state == esBlank;
+    }
+    return count;
+}
+
 // The position's edge states, for the hint's reasons, by lattice position. Beyond the frame everything reads
 // as crossed, so that a dot on the frame is simply one with fewer edges.
 class TEdgeStates {

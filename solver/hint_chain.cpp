@@ -1,5 +1,7 @@
 #include "hint_chain.h"
 
+#include "edge_states.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -8,18 +10,6 @@
 namespace quarvel {
 
 namespace {
-
-constexpr TLatticePos kSteps[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-
-TLatticePos operator+(TLatticePos a, TLatticePos b)
-{
-    return {a.Row + b.Row, a.Col + b.Col};
-}
-
-TLatticePos PosOf(TEdgePos edge)
-{
-    return {edge.Row, edge.Col};
-}
 
 // The dots at an edge's ends, and the cells either side of it.
 std::array<TLatticePos, 2> Along(TLatticePos edge)
@@ -94,25 +84,10 @@ private:
     int lines_ = 0;
 };
 
-struct TCount {
-    int Lines = 0;
-    int Open = 0;
-};
-
-TCount CountAround(const TChainBoard& board, TLatticePos p)
-{
-    TCount count;
-    for (const TLatticePos step : kSteps) {
-        count.Lines += board(p + step) == esLine;
-        count.Open += board(p + step) == esBlank;
-    }
-    return count;
-}
-
 std::vector<TLatticePos> EdgesAround(TLatticePos p)
 {
     std::vector<TLatticePos> edges;
-    for (const TLatticePos step : kSteps)
+    for (const TLatticePos step : kLatticeSteps)
         edges.push_back(p + step);
     return edges;
 }
@@ -189,12 +164,12 @@ std::optional<TFailure> FailureAt(const TChainBoard& board, TLatticePos edge)
     for (const TLatticePos cell : Across(edge)) {
         const int clue = board.Clue(cell);
         if (clue == kNoClue) continue;
-        const TCount count = CountAround(board, cell);
+        const TEdgeCount count = CountAround(board, cell);
         if (count.Lines > clue) return TFailure {fkClueTooMany, cell, EdgesAround(cell)};
         if (count.Lines + count.Open < clue) return TFailure {fkClueUnmet, cell, EdgesAround(cell)};
     }
     for (const TLatticePos dot : Along(edge)) {
-        const TCount count = CountAround(board, dot);
+        const TEdgeCount count = CountAround(board, dot);
         if (count.Lines > 2) return TFailure {fkDotBranches, dot, EdgesAround(dot)};
         if (count.Lines == 1 && count.Open == 0) return TFailure {fkDeadEnd, dot, EdgesAround(dot)};
     }

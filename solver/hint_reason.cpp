@@ -16,39 +16,6 @@ namespace quarvel {
 
 namespace {
 
-constexpr TLatticePos kSteps[4] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-
-TLatticePos operator+(TLatticePos a, TLatticePos b)
-{
-    return {a.Row + b.Row, a.Col + b.Col};
-}
-TLatticePos operator-(TLatticePos a, TLatticePos b)
-{
-    return {a.Row - b.Row, a.Col - b.Col};
-}
-
-TLatticePos PosOf(TEdgePos edge)
-{
-    return {edge.Row, edge.Col};
-}
-
-struct TCount {
-    int Lines = 0;
-    int Open = 0;
-};
-
-// The edges around a cell or a dot.
-TCount CountAround(const TEdgeStates& states, TLatticePos p)
-{
-    TCount count;
-    for (const TLatticePos step : kSteps) {
-        const int8_t state = states(p + step);
-        count.Lines += state == esLine;
-        count.Open += state == esBlank;
-    }
-    return count;
-}
-
 // An edge's neighbours along it (its dots) or across it (its cells), on the board or not.
 std::vector<TLatticePos> Along(TLatticePos edge)
 {
@@ -65,7 +32,7 @@ std::vector<TLatticePos> Across(TLatticePos edge)
 // What one clue or one dot alone says about an edge of its own, if it decides it.
 std::optional<TReasonKind> SingleKind(const TEdgeStates& states, TLatticePos at, int8_t state)
 {
-    const TCount count = CountAround(states, at);
+    const TEdgeCount count = CountAround(states, at);
     if (states.IsDot(at)) {
         if (state == esCrossed && count.Lines == 2) return rkDotHasTwoLines;
         if (state == esCrossed && count.Lines == 0 && count.Open == 1) return rkDeadEnd;
@@ -103,7 +70,7 @@ std::optional<TMoveReason> SingleReason(const TEdgeStates& states, const TForced
 std::optional<TLatticePos> OnlyOtherLine(const TEdgeStates& states, TLatticePos dot, TLatticePos via)
 {
     std::optional<TLatticePos> found;
-    for (const TLatticePos step : kSteps) {
+    for (const TLatticePos step : kLatticeSteps) {
         const TLatticePos edge = dot + step;
         if (edge == via || states(edge) != esLine) continue;
         if (found) return std::nullopt;
@@ -202,7 +169,7 @@ std::optional<std::vector<TLatticePos>> Pocket(const TEdgeStates& states, TLatti
     std::vector<TLatticePos> pocket {end};
     seen[states.Index(end)] = 1;
     for (size_t k = 0; k < pocket.size(); ++k)
-        for (const TLatticePos step : kSteps) {
+        for (const TLatticePos step : kLatticeSteps) {
             const TLatticePos via = pocket[k] + step;
             if (via == edge || states(via) == esCrossed) continue;
             const TLatticePos next = via + step;
@@ -260,7 +227,7 @@ struct TCorner {
     int Vertical = 0;
 };
 
-// A clue or a dot as a limit on its four edges (slots in the order of kSteps).
+// A clue or a dot as a limit on its four edges (slots in the order of kLatticeSteps).
 struct TLimit {
     int Slots[4] = {-1, -1, -1, -1}; // the index of an open edge in the problem; -1 when known
     uint8_t KnownLines = 0; // bit k: slot k is known to be a line
@@ -277,7 +244,7 @@ struct TValues {
 
 int SlotOf(TLatticePos at, TLatticePos edge)
 {
-    return static_cast<int>(std::find(std::begin(kSteps), std::end(kSteps), edge - at) - std::begin(kSteps));
+    return static_cast<int>(std::find(std::begin(kLatticeSteps), std::end(kLatticeSteps), edge - at) - std::begin(kLatticeSteps));
 }
 
 // The open edges that a set of clues and dots touches, searched for a way to meet them all.
@@ -335,7 +302,7 @@ private:
         limit.Dot = states.IsDot(at);
         limit.Allowed = limit.Dot ? 0b101 : static_cast<uint8_t>(1u << states.Clue(at));
         for (int k = 0; k < 4; ++k) {
-            const TLatticePos edge = at + kSteps[k];
+            const TLatticePos edge = at + kLatticeSteps[k];
             if (states(edge) == esLine) limit.KnownLines |= static_cast<uint8_t>(1u << k);
             if (states(edge) != esBlank) continue;
             auto found = std::find(edges_.begin(), edges_.end(), edge);
@@ -517,10 +484,10 @@ std::optional<TConstraintSet> ProofFrom(
 std::vector<TLatticePos> Neighbours(const TEdgeStates& states, TLatticePos at)
 {
     std::vector<TLatticePos> found;
-    for (const TLatticePos step : kSteps) {
+    for (const TLatticePos step : kLatticeSteps) {
         const TLatticePos edge = at + step;
         if (states(edge) != esBlank) continue;
-        for (const TLatticePos next : kSteps)
+        for (const TLatticePos next : kLatticeSteps)
             if (!(edge + next == at) && states.Limits(edge + next)) found.push_back(edge + next);
     }
     return found;
@@ -598,7 +565,7 @@ std::optional<TMoveReason> BestProof(
 std::optional<TMoveReason> SmallProofReason(const TEdgeStates& states, const TForcedEdge& move)
 {
     std::vector<TConstraintSet> sets;
-    for (const TLatticePos step : kSteps)
+    for (const TLatticePos step : kLatticeSteps)
         if (states.Limits(PosOf(move.Edge) + step)) sets.push_back({PosOf(move.Edge) + step});
     for (size_t size = 1; size <= kMostInSmallProof && !sets.empty(); ++size) {
         if (std::optional<TMoveReason> proof = BestProof(states, sets, move)) return proof;
@@ -678,7 +645,7 @@ bool RectangleMayBeWhole(const TEdgeStates& states, TLatticePos a, TLatticePos b
     const TLatticePos between {(a.Row + b.Row) / 2, (a.Col + b.Col) / 2};
     std::vector<TLatticePos> around;
     for (const TLatticePos cell : {a, b})
-        for (const TLatticePos step : kSteps)
+        for (const TLatticePos step : kLatticeSteps)
             if (!(cell + step == between)) around.push_back(cell + step);
     int lines = 0;
     for (const TLatticePos edge : around) {

@@ -145,8 +145,7 @@ void TBoardRenderer::DrawCell(const TGridElem& cell, int row, int col)
     const uint8_t marks = marks_.At(row, col);
     // A cell's side tints its label's box, which every redraw of the cell writes anyway:
     // the display costs a move no pixel more.
-    if (marks & (mkInside | mkOutside))
-        s.SetBrushColor(marks & mkInside ? palette_.Inside : palette_.Outside);
+    if (marks & (mkInside | mkOutside)) s.SetBrushColor(marks & mkInside ? palette_.Inside : palette_.Outside);
     // In a deferring pass the whole lattice lies within PixelOf's range under the board's
     // matrix, where PixelOf is ToScreen without its floating point.
     QPoint pixel;
@@ -221,11 +220,9 @@ void TBoardRenderer::MarkDot(int row, int col)
     QRect bars[5] = {QRect(dot - QPoint(1, 1), dot + QPoint(1, 1))};
     int count = 1;
     // Up the screen is the edge above the dot, one row less on the lattice.
-    if (game_.IsEdgeOfPuzzle(row - 1, col))
-        bars[count++] = QRect(dot + QPoint(-1, -arm), dot + QPoint(1, -2));
+    if (game_.IsEdgeOfPuzzle(row - 1, col)) bars[count++] = QRect(dot + QPoint(-1, -arm), dot + QPoint(1, -2));
     if (game_.IsEdgeOfPuzzle(row + 1, col)) bars[count++] = QRect(dot + QPoint(-1, 2), dot + QPoint(1, arm));
-    if (game_.IsEdgeOfPuzzle(row, col - 1))
-        bars[count++] = QRect(dot + QPoint(-arm, -1), dot + QPoint(-2, 1));
+    if (game_.IsEdgeOfPuzzle(row, col - 1)) bars[count++] = QRect(dot + QPoint(-arm, -1), dot + QPoint(-2, 1));
     if (game_.IsEdgeOfPuzzle(row, col + 1)) bars[count++] = QRect(dot + QPoint(2, -1), dot + QPoint(arm, 1));
     for (int k = 0; k < count; ++k)
         s.FillPixelRect(bars[k], palette_.Mistake);
