@@ -200,8 +200,9 @@ void TBoardRenderer::DrawEdge(int row, int col, const TGridElem& edge)
 TColor TBoardRenderer::LineInk(int row, int col) const
 {
     if (marks_.At(row, col) & mkWrongLoop) return palette_.Mistake;
-    if (const int level = game_.TrialLevelOf(row, col); level > 0 && game_.LineColor != clRed)
-        return palette_.TrialShades[static_cast<size_t>(level - 1) % palette_.TrialShades.size()];
+    if (game_.TrialDepth() > 0 && game_.LineColor != clRed)
+        if (const int level = game_.TrialLevelOf(row, col); level > 0)
+            return palette_.TrialShades[static_cast<size_t>(level - 1) % palette_.TrialShades.size()];
     if (gameLineColours_) return game_.LineColor;
     return game_.LineColor == clRed ? palette_.Traced : palette_.Line;
 }
