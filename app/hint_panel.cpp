@@ -177,6 +177,7 @@ std::vector<TLatticePos> THintPanel::MarkedPlaces() const
             for (const TChainStep& step : hint_.Chain->Steps)
                 add(step.Move.Edge.Row, step.Move.Edge.Col);
             places.push_back(hint_.Chain->FailsAt);
+            places.insert(places.end(), hint_.Chain->Ring.begin(), hint_.Chain->Ring.end());
         }
         for (const TLatticePos& at : hint_.Reason.Cells)
             places.push_back(at);
@@ -268,6 +269,8 @@ void THintPanel::MarkChain()
         renderer.HighlightDot(at.Row, at.Col, palette.Mistake);
     else
         board_.MarkEdges({{static_cast<int16_t>(at.Row), static_cast<int16_t>(at.Col)}}, palette.Mistake);
+    for (const TLatticePos cell : chain.Ring)
+        renderer.HighlightCell(cell.Row, cell.Col, palette.Mistake);
 }
 
 // The hinted move, as a click would make it; it counts as the player's, and Undo takes it

@@ -83,6 +83,12 @@ QString THintText::FailureLine(TFailureKind kind, int clue, bool moveIsLine)
     case fkInsideOutside:
         failure = tr("輪の内と外が決められない");
         break;
+    case fkColours:
+        failure = tr("印のマスを順に回ると，輪の内と外が合わない");
+        break;
+    case fkCutOff:
+        failure = tr("線が二つに切り離され，一つの輪にならない");
+        break;
     }
     return tr("矛盾：%1．だからこの辺は%2です．もう一度押すと打ちます．")
         .arg(failure, moveIsLine ? tr("線") : tr("空白"));

@@ -45,7 +45,9 @@ reads it and prints what a player stuck there should hear:
   contradiction: WHAT ROW COL
                    what fails at the end, and where (a cell, a dot, an edge of the loop):
                    clue-too-many, clue-unmet, dot-three-lines, dead-end, small-loop,
-                   clues-nearby, inside-outside
+                   clues-nearby, inside-outside, colours-disagree (going round a ring of
+                   cells, inside and outside do not agree), cut-off (the lines, or a clue's,
+                   are cut off from the others)
 
 ROW and COL are the lattice coordinates of the saved game's move lines. With --apply -o OUT
 the game is written to OUT with that move appended. Exit status: 0 a hint was given; 1 none

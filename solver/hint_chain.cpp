@@ -1,5 +1,6 @@
 #include "hint_chain.h"
 
+#include "colour_conflict.h"
 #include "edge_states.h"
 
 #include <algorithm>
@@ -97,6 +98,7 @@ struct TFailure {
     TFailureKind Kind;
     TLatticePos At;
     std::optional<std::vector<TLatticePos>> Shown; // none: everything before
+    std::vector<std::vector<TLatticePos>> Others; // edges that show it as well
 };
 
 // The lines from `dot` on, leaving by `via`, as long as each dot on the way has just two;
@@ -155,7 +157,74 @@ std::optional<TFailure> SmallLoopAt(const TChainBoard& board, TLatticePos edge)
     std::optional<std::vector<TLatticePos>> why = NotTheAnswer(board, loop, std::nullopt);
     if (!why) return std::nullopt;
     loop.insert(loop.end(), why->begin(), why->end());
-    return TFailure {fkSmallLoop, edge, std::move(loop)};
+    return TFailure {fkSmallLoop, edge, std::move(loop), {}};
+}
+
+// The loop in one piece: the dots that edges not crossed join fall into pieces, and a piece
+// needs the loop when it holds a line, or every edge a clue of 1 to 3 can still take. With
+// two such pieces the loop cannot be one: the crosses round the smaller show it, with why
+// each of the two needs the loop.
+std::optional<TFailure> CutOff(const TChainBoard& board)
+{
+    const int rows = 2 * board.Rows() + 1, cols = 2 * board.Cols() + 1;
+    const auto index = [&](TLatticePos p) { return static_cast<size_t>(p.Row * (cols + 2) + p.Col); };
+    std::vector<int> piece(static_cast<size_t>((rows + 2) * (cols + 2)), -1);
+    std::vector<std::vector<TLatticePos>> dots;
+    for (int row = 1; row <= rows; row += 2)
+        for (int col = 1; col <= cols; col += 2) {
+            if (piece[index({row, col})] >= 0) continue;
+            const int id = static_cast<int>(dots.size());
+            dots.push_back({{row, col}});
+            piece[index({row, col})] = id;
+            for (size_t k = 0; k < dots.back().size(); ++k) {
+                const TLatticePos at = dots.back()[k];
+                for (const TLatticePos step : kLatticeSteps) {
+                    const TLatticePos next = at + step + step;
+                    if (board(at + step) == esCrossed || piece[index(next)] >= 0) continue;
+                    piece[index(next)] = id;
+                    dots.back().push_back(next);
+                }
+            }
+        }
+    struct TNeed {
+        TLatticePos At;
+        std::vector<TLatticePos> Shown;
+    };
+    std::vector<std::optional<TNeed>> needs(dots.size());
+    board.ForEachEdge([&](TLatticePos edge) {
+        std::optional<TNeed>& need = needs[static_cast<size_t>(piece[index(Along(edge)[0])])];
+        if (board(edge) == esLine && !need) need = TNeed {edge, {edge}};
+    });
+    for (int i = 1; i <= board.Rows(); ++i)
+        for (int j = 1; j <= board.Cols(); ++j) {
+            const TLatticePos cell {2 * i, 2 * j};
+            if (board.Clue(cell) == 0 || board.Clue(cell) == kNoClue) continue;
+            int only = -1;
+            for (const TLatticePos side : EdgesAround(cell))
+                if (board(side) != esCrossed)
+                    only = only == -1 || only == piece[index(Along(side)[0])] ? piece[index(Along(side)[0])] : -2;
+            if (only >= 0 && !needs[static_cast<size_t>(only)]) needs[static_cast<size_t>(only)] = TNeed {cell, EdgesAround(cell)};
+        }
+    std::vector<size_t> needy;
+    for (size_t k = 0; k < needs.size(); ++k)
+        if (needs[k]) needy.push_back(k);
+    if (needy.size() < 2) return std::nullopt;
+    // Each piece with the crosses round it may show it: the chain keeps the one that needs
+    // the fewest of its moves.
+    TFailure failure {fkCutOff, needs[needy[0]]->At, std::nullopt, {}};
+    for (const size_t k : needy) {
+        const size_t other = k == needy[0] ? needy[1] : needy[0];
+        std::vector<TLatticePos> shown = needs[k]->Shown;
+        shown.insert(shown.end(), needs[other]->Shown.begin(), needs[other]->Shown.end());
+        for (const TLatticePos dot : dots[k])
+            for (const TLatticePos edge : EdgesAround(dot))
+                if (board.Inside(edge) && board(edge) == esCrossed) shown.push_back(edge);
+        if (failure.Shown)
+            failure.Others.push_back(std::move(shown));
+        else
+            failure.Shown = std::move(shown);
+    }
+    return failure;
 }
 
 // A failure that setting `edge` has made plain at its own cells and dots.
@@ -165,13 +234,13 @@ std::optional<TFailure> FailureAt(const TChainBoard& board, TLatticePos edge)
         const int clue = board.Clue(cell);
         if (clue == kNoClue) continue;
         const TEdgeCount count = CountAround(board, cell);
-        if (count.Lines > clue) return TFailure {fkClueTooMany, cell, EdgesAround(cell)};
-        if (count.Lines + count.Open < clue) return TFailure {fkClueUnmet, cell, EdgesAround(cell)};
+        if (count.Lines > clue) return TFailure {fkClueTooMany, cell, EdgesAround(cell), {}};
+        if (count.Lines + count.Open < clue) return TFailure {fkClueUnmet, cell, EdgesAround(cell), {}};
     }
     for (const TLatticePos dot : Along(edge)) {
         const TEdgeCount count = CountAround(board, dot);
-        if (count.Lines > 2) return TFailure {fkDotBranches, dot, EdgesAround(dot)};
-        if (count.Lines == 1 && count.Open == 0) return TFailure {fkDeadEnd, dot, EdgesAround(dot)};
+        if (count.Lines > 2) return TFailure {fkDotBranches, dot, EdgesAround(dot), {}};
+        if (count.Lines == 1 && count.Open == 0) return TFailure {fkDeadEnd, dot, EdgesAround(dot), {}};
     }
     if (board(edge) == esLine) return SmallLoopAt(board, edge);
     return std::nullopt;
@@ -218,6 +287,12 @@ constexpr int kHiddenRadii[] = {3, 6, 12};
 constexpr int kHardRadii[] = {4, 8, 16, 0};
 constexpr int kMostPruneTries = 48;
 constexpr int kMostDeductions = 64; // for one chain, to keep a hint on a large board quick
+// A chain this short is plain enough: no chain to the colours is looked for.
+constexpr size_t kPlainEnough = 12;
+// Moves left out of a chain to the colours, each try a pass of the colours over the board:
+// tries times the board's edges.
+constexpr size_t kColourWork = 400000;
+constexpr int kFewestColourTries = 16;
 
 std::vector<TLatticePos> EdgesNear(TLatticePos at, int radius)
 {
@@ -241,16 +316,23 @@ public:
     std::optional<TGuessChain> Find(const TForcedEdge& move, size_t most);
 
 private:
+    using TFails = bool (TChainFinder::*)(const std::vector<TForcedEdge>&);
+
+    std::optional<TGuessChain> Plain(const TForcedEdge& supposition, const std::vector<TForcedEdge>& forced);
+    std::optional<TGuessChain> ToColours(const TForcedEdge& supposition, const std::vector<TForcedEdge>& forced);
+    bool ColoursDisagree(const std::vector<TForcedEdge>& moves);
     bool Follow(const std::vector<TForcedEdge>& forced);
     bool BothWaysFail();
     void HiddenFailure();
     std::vector<int> Needed(const std::optional<std::vector<TLatticePos>>& shown);
     void Depends(size_t k);
     std::vector<int> NearFailure(TRuleFamily family);
-    std::vector<int> Pruned(std::vector<int> kept, TRuleFamily family);
+    std::vector<int> Pruned(std::vector<int> kept, TFails fails, int tries);
     bool HardStepsFollow(const std::vector<int>& kept);
     std::vector<TForcedEdge> MovesOf(const std::vector<int>& steps) const;
     bool FailsAtOnce(const std::vector<TForcedEdge>& moves, TRuleFamily family);
+    bool HardFailsAtOnce(const std::vector<TForcedEdge>& moves) { return FailsAtOnce(moves, rfHard); }
+    bool NearbyFailsAtOnce(const std::vector<TForcedEdge>& moves) { return FailsAtOnce(moves, rfNormal); }
     bool Spend();
     std::optional<TGuessChain> Named(const std::vector<TForcedEdge>& moves) const;
 
@@ -278,21 +360,71 @@ std::optional<TGuessChain> TChainFinder::Find(const TForcedEdge& move, size_t mo
     const TKnownEdges supposed = With(position_, {supposition}, 1);
     const TDeduction deduction = DeduceFirst(clues_, supposed, most, rfHard);
     if (!deduction.Contradiction) return std::nullopt;
+    std::optional<TGuessChain> plain = Plain(supposition, deduction.Forced);
+    if (plain && plain->Steps.size() <= kPlainEnough) return plain;
+    // A failure a clue or a dot shows is the plainer one: the colours' chain must be shorter.
+    std::optional<TGuessChain> coloured = TChainFinder(clues_, position_).ToColours(supposition, deduction.Forced);
+    if (coloured && (!plain || coloured->Steps.size() < plain->Steps.size())) return coloured;
+    return plain;
+}
+
+// The deduction's moves up to the first failure a clue or dot shows, or up to the end where
+// the rules fail.
+std::optional<TGuessChain> TChainFinder::Plain(const TForcedEdge& supposition, const std::vector<TForcedEdge>& forced)
+{
     moves_.push_back(supposition);
     board_.Set(PosOf(supposition.Edge), supposition.State, 0);
     failure_ = FailureAt(board_, PosOf(supposition.Edge));
-    if (!failure_ && !Follow(deduction.Forced) && !BothWaysFail()) HiddenFailure();
+    if (!failure_) failure_ = CutOff(board_);
+    if (!failure_ && !Follow(forced) && !BothWaysFail()) HiddenFailure();
     depends_.resize(moves_.size());
     const bool shown = failure_->Shown.has_value();
+    const TFails fails = failure_->Kind == fkNearby ? &TChainFinder::NearbyFailsAtOnce : &TChainFinder::HardFailsAtOnce;
     const TRuleFamily family = failure_->Kind == fkNearby ? rfNormal : rfHard;
     std::vector<int> kept;
     for (const int radius : kHardRadii) {
         hardRadius_ = radius;
-        kept = shown ? Needed(failure_->Shown) : Pruned(NearFailure(family), family);
+        kept = shown ? Needed(failure_->Shown) : Pruned(NearFailure(family), fails, kMostPruneTries);
+        for (const std::vector<TLatticePos>& other : failure_->Others)
+            if (std::vector<int> fewer = Needed(other); fewer.size() < kept.size()) kept = std::move(fewer);
         if (radius == 0 || HardStepsFollow(kept)) break;
     }
     if (std::optional<TGuessChain> shortest = Named(MovesOf(kept))) return shortest;
     return Named(moves_);
+}
+
+// The deduction's moves up to the first where the cells' colours disagree, and of them those
+// the disagreement still needs.
+std::optional<TGuessChain> TChainFinder::ToColours(
+    const TForcedEdge& supposition, const std::vector<TForcedEdge>& forced)
+{
+    TColourClosure colours(clues_, position_);
+    if (colours.Conflict()) return std::nullopt;
+    bool disagree = false;
+    for (size_t k = 0; k <= forced.size() && !disagree; ++k) {
+        const TForcedEdge& next = k == 0 ? supposition : forced[k - 1];
+        board_.Set(PosOf(next.Edge), next.State, static_cast<int>(moves_.size()));
+        moves_.push_back(next);
+        disagree = !colours.Add(PosOf(next.Edge), next.State);
+    }
+    if (!disagree) return std::nullopt;
+    failure_ = TFailure {fkColours, colours.Conflict()->At, std::nullopt, {}};
+    depends_.resize(moves_.size());
+    const size_t edges
+        = static_cast<size_t>(clues_.Rows() * (clues_.Cols() + 1) + (clues_.Rows() + 1) * clues_.Cols());
+    const int tries = std::max(kFewestColourTries, static_cast<int>(kColourWork / edges));
+    std::vector<int> kept;
+    for (const int radius : kHardRadii) {
+        hardRadius_ = radius;
+        kept = Pruned(Needed(std::nullopt), &TChainFinder::ColoursDisagree, tries);
+        if (radius == 0 || HardStepsFollow(kept)) break;
+    }
+    return Named(MovesOf(kept));
+}
+
+bool TChainFinder::ColoursDisagree(const std::vector<TForcedEdge>& moves)
+{
+    return ColourConflict(clues_, With(position_, moves, moves.size())).has_value();
 }
 
 // A failure that no clue or dot shows: the moves near its place, and what they need, may be
@@ -339,6 +471,7 @@ bool TChainFinder::Follow(const std::vector<TForcedEdge>& forced)
         board_.Set(PosOf(next.Edge), next.State, static_cast<int>(moves_.size()));
         moves_.push_back(next);
         failure_ = FailureAt(board_, PosOf(next.Edge));
+        if (!failure_) failure_ = CutOff(board_);
         if (failure_) return true;
     }
     return false;
@@ -372,7 +505,7 @@ bool TChainFinder::BothWaysFail()
 void TChainFinder::HiddenFailure()
 {
     const bool local = Deduce(clues_, With(position_, moves_, moves_.size()), rfNormal).Contradiction;
-    failure_ = TFailure {local ? fkNearby : fkInsideOutside, PosOf(moves_.back().Edge), std::nullopt};
+    failure_ = TFailure {local ? fkNearby : fkInsideOutside, PosOf(moves_.back().Edge), std::nullopt, {}};
 }
 
 // From the failure back: a move stays when a later one that stays, or the failure, looks
@@ -409,7 +542,8 @@ void TChainFinder::Depends(size_t k)
     std::optional<std::vector<TLatticePos>> premises;
     if (!depends.Known) {
         depends.Known = true;
-        premises = Premises(board_, ExplainMove(clues_, With(position_, moves_, k), moves_[k]), moves_[k]);
+        const TMoveReason reason = ExplainMove(clues_, With(position_, moves_, k), moves_[k]);
+        premises = Premises(board_, reason, moves_[k]);
         depends.Wide = !premises;
     }
     if (depends.Wide) {
@@ -424,9 +558,8 @@ void TChainFinder::Depends(size_t k)
 
 // Leaves out each move in turn, with the later ones that look at it, where the rules still
 // fail without them; a bounded number of tries.
-std::vector<int> TChainFinder::Pruned(std::vector<int> kept, TRuleFamily family)
+std::vector<int> TChainFinder::Pruned(std::vector<int> kept, TFails fails, int tries)
 {
-    int tries = kMostPruneTries;
     for (size_t i = 1; i < kept.size() && tries-- > 0;) {
         std::vector<char> out(moves_.size(), 0);
         out[static_cast<size_t>(kept[i])] = 1;
@@ -441,7 +574,7 @@ std::vector<int> TChainFinder::Pruned(std::vector<int> kept, TRuleFamily family)
             if (needsOut) out[static_cast<size_t>(k)] = 1;
             if (!out[static_cast<size_t>(k)]) rest.push_back(k);
         }
-        if (FailsAtOnce(MovesOf(rest), family))
+        if ((this->*fails)(MovesOf(rest)))
             kept = std::move(rest);
         else
             ++i;
@@ -469,15 +602,23 @@ std::vector<TForcedEdge> TChainFinder::MovesOf(const std::vector<int>& steps) co
 // not show at its end.
 std::optional<TGuessChain> TChainFinder::Named(const std::vector<TForcedEdge>& moves) const
 {
-    TGuessChain chain {moves.front(), {}, failure_->Kind, failure_->At};
+    TGuessChain chain {moves.front(), {}, failure_->Kind, failure_->At, {}};
     TChainBoard board(clues_, position_);
     board.Set(PosOf(moves.front().Edge), moves.front().State, 0);
     for (size_t k = 1; k < moves.size(); ++k) {
         chain.Steps.push_back({moves[k], ExplainMove(clues_, With(position_, moves, k), moves[k])});
         board.Set(PosOf(moves[k].Edge), moves[k].State, static_cast<int>(k));
     }
+    if (failure_->Kind == fkColours) {
+        std::optional<TColourConflict> conflict = ColourConflict(clues_, With(position_, moves, moves.size()));
+        if (!conflict) return std::nullopt;
+        chain.FailsAt = conflict->At;
+        chain.Ring = std::move(conflict->Ring);
+        return chain;
+    }
     if (!failure_->Shown) return chain;
-    const std::optional<TFailure> shown = FailureAt(board, PosOf(moves.back().Edge));
+    std::optional<TFailure> shown = FailureAt(board, PosOf(moves.back().Edge));
+    if (!shown) shown = CutOff(board);
     if (!shown) return std::nullopt;
     chain.Failure = shown->Kind;
     chain.FailsAt = shown->At;
@@ -489,8 +630,8 @@ std::optional<TGuessChain> TChainFinder::Named(const std::vector<TForcedEdge>& m
 std::string_view FailureName(TFailureKind kind)
 {
     constexpr std::string_view kNames[] = {"clue-too-many", "clue-unmet", "dot-three-lines", "dead-end",
-        "small-loop", "clues-nearby", "inside-outside"};
-    static_assert(std::size(kNames) == fkInsideOutside + 1);
+        "small-loop", "clues-nearby", "inside-outside", "colours-disagree", "cut-off"};
+    static_assert(std::size(kNames) == fkCutOff + 1);
     return kNames[kind];
 }
 
@@ -506,7 +647,7 @@ namespace {
 // Other edges tried: more on small boards, where each try costs less (90 on 10 x 10, 3 on
 // 64 x 50).
 constexpr size_t kFewestOtherGuesses = 2;
-constexpr size_t kOtherGuessesWork = 20000; // other edges tried times edges of the board
+constexpr size_t kOtherGuessesWork = 100000; // other edges tried times edges of the board
 // The rules' moves followed from another edge's guess: one that fails only later would make
 // no shorter chain, and a guess that does not fail at all would have the rules solve on.
 constexpr size_t kMostOtherMoves = 100;

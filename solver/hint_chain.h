@@ -21,6 +21,8 @@ enum TFailureKind : uint8_t {
     fkSmallLoop, // a loop closed while other lines or unmet clues remain
     fkNearby, // the clues and dots near the place leave its pairs of corner edges no way
     fkInsideOutside, // no way to tell inside from outside agrees with the lines
+    fkColours, // the cells of a ring, coloured inside or outside by the lines, crosses and clues, disagree
+    fkCutOff, // crosses cut the lines, or a clue's, off from the others: the loop cannot be one
 };
 
 struct TChainStep {
@@ -36,11 +38,12 @@ struct TGuessChain {
     // Where it fails: the clue's cell or the dot, an edge of the small loop, else the last
     // edge decided.
     TLatticePos FailsAt;
+    std::vector<TLatticePos> Ring; // fkColours: the cells whose relations disagree
     friend bool operator==(const TGuessChain&, const TGuessChain&) = default;
 };
 
 // The command line's name of a failure: clue-too-many, clue-unmet, dot-three-lines,
-// dead-end, small-loop, clues-nearby, inside-outside.
+// dead-end, small-loop, clues-nearby, inside-outside, colours-disagree, cut-off.
 std::string_view FailureName(TFailureKind kind);
 
 // Why `move`, a move of the expert family from `position`, holds: its edge in the other

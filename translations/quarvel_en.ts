@@ -1024,7 +1024,17 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>leave it empty</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="+43"/>
+        <source>印のマスを順に回ると，輪の内と外が合わない</source>
+        <translation>going round the marked cells, inside and outside of the loop do not agree</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>線が二つに切り離され，一つの輪にならない</source>
+        <translation>the lines are cut off from one another and cannot make one loop</translation>
+    </message>
+    <message>
+        <location line="-47"/>
         <source>［%1］%2 → %3．もう一度押すと打ちます．</source>
         <translation>[%1] %2 → %3. Press again to play it.</translation>
     </message>
@@ -1035,18 +1045,18 @@ The puzzle itself was saved to “%2”.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+39"/>
+        <location line="+45"/>
         <source>線</source>
         <translation>a line</translation>
     </message>
     <message>
-        <location line="-39"/>
-        <location line="+39"/>
+        <location line="-45"/>
+        <location line="+45"/>
         <source>空白</source>
         <translation>empty</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-44"/>
         <source>［%1］この辺が%2だと仮定すると，%3手で矛盾します．もう一度押すと一手ずつ見せます．</source>
         <translation>[%1] Suppose this edge is %2: %3 steps lead to a contradiction. Press again to see them one at a time.</translation>
     </message>
@@ -1101,7 +1111,7 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>no way to tell inside from outside fits the lines</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>矛盾：%1．だからこの辺は%2です．もう一度押すと打ちます．</source>
         <translation>Contradiction: %1. So this edge is %2. Press again to play it.</translation>
     </message>
@@ -2409,7 +2419,7 @@ Folder: %1
         <translation>This puzzle has more than one answer, so there is no hint.</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>図解</source>
         <translation>See how</translation>
     </message>

@@ -3,6 +3,7 @@
 // the failure shows where the chain says.
 #include "board/clue_grid.h"
 #include "files/loopy_description.h"
+#include "solver/colour_conflict.h"
 #include "solver/generator.h"
 #include "solver/hint.h"
 #include "solver/solver.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 
 namespace quarvel::test {
@@ -122,6 +124,47 @@ bool StepHolds(const TClueGrid& clues, const TKnownEdges& known, const TChainSte
     return true;
 }
 
+// The dots that edges not crossed join, in pieces: how many need the loop, by a line or by
+// a clue of 1 to 3 whose edges that can still be lines all lie in one piece.
+int PiecesThatNeedTheLoop(const TClueGrid& clues, const TLook& look)
+{
+    std::map<std::pair<int, int>, int> piece;
+    int pieces = 0;
+    for (int row = 1; row <= 2 * clues.Rows() + 1; row += 2)
+        for (int col = 1; col <= 2 * clues.Cols() + 1; col += 2) {
+            if (piece.count({row, col})) continue;
+            std::vector<TLatticePos> walk {{row, col}};
+            piece[{row, col}] = pieces;
+            for (size_t k = 0; k < walk.size(); ++k)
+                for (const TLatticePos step : kAround) {
+                    const TLatticePos edge {walk[k].Row + step.Row, walk[k].Col + step.Col};
+                    const TLatticePos next {edge.Row + step.Row, edge.Col + step.Col};
+                    if (look(edge) != esCrossed && piece.emplace(std::pair {next.Row, next.Col}, pieces).second)
+                        walk.push_back(next);
+                }
+            ++pieces;
+        }
+    const auto pieceOf = [&](TLatticePos edge) {
+        return edge.Row % 2 ? piece.at({edge.Row, edge.Col - 1}) : piece.at({edge.Row - 1, edge.Col});
+    };
+    std::vector<bool> needs(static_cast<size_t>(pieces), false);
+    for (int row = 1; row <= 2 * clues.Rows() + 1; ++row)
+        for (int col = 1 + row % 2; col <= 2 * clues.Cols() + 1; col += 2)
+            if (look({row, col}) == esLine) needs[static_cast<size_t>(pieceOf({row, col}))] = true;
+    for (int i = 1; i <= clues.Rows(); ++i)
+        for (int j = 1; j <= clues.Cols(); ++j) {
+            if (clues.Clue(i, j) == 0 || clues.Clue(i, j) == kNoClue) continue;
+            std::vector<int> of;
+            for (const TLatticePos step : kAround) {
+                const TLatticePos edge {2 * i + step.Row, 2 * j + step.Col};
+                if (look(edge) != esCrossed) of.push_back(pieceOf(edge));
+            }
+            if (!of.empty() && std::all_of(of.begin(), of.end(), [&](int p) { return p == of.front(); }))
+                needs[static_cast<size_t>(of.front())] = true;
+        }
+    return static_cast<int>(std::count(needs.begin(), needs.end(), true));
+}
+
 bool FailureShows(const TClueGrid& clues, const TKnownEdges& known, const TGuessChain& chain)
 {
     const TLook look(clues, known);
@@ -146,6 +189,10 @@ bool FailureShows(const TClueGrid& clues, const TKnownEdges& known, const TGuess
         const TDeduction deduction = Deduce(clues, known, chain.Failure == fkNearby ? rfNormal : rfHard);
         return deduction.Contradiction && deduction.Forced.empty();
     }
+    case fkColours:
+        return ColourConflict(clues, known).has_value();
+    case fkCutOff:
+        return PiecesThatNeedTheLoop(clues, look) >= 2;
     }
     return false;
 }
@@ -178,6 +225,7 @@ int8_t AnswerState(const TLoopEdges& answer, TEdgePos edge)
 struct TWalkFigures {
     int Chains = 0;
     size_t Longest = 0;
+    std::set<TFailureKind> Endings;
 };
 
 // Hint after hint from nothing to the end: each move is the answer's and is named, by a
@@ -201,6 +249,7 @@ void SolveByHints(const TClueGrid& clues, const std::string& what, TWalkFigures&
             EXPECT_FALSE(FindGuessChain(clues, position, {hint.Move.Edge, other, rfExpert})) << what;
             ++figures.Chains;
             figures.Longest = std::max(figures.Longest, hint.Chain->Steps.size());
+            figures.Endings.insert(hint.Chain->Failure);
         }
         position.push_back({hint.Move.Edge, hint.Move.State});
     }
@@ -219,14 +268,18 @@ TEST(HintChain, EveryHintOfGeneratedPuzzlesIsNamedAndRight)
 {
     TWalkFigures figures;
     for (const TRuleFamily level : {rfEasy, rfNormal, rfHard, rfExpert})
-        for (uint64_t seed = 1; seed <= 3; ++seed) {
+        for (const uint64_t seed : {1, 2, 3, 10}) {
+            if (seed == 10 && level != rfExpert) continue;
             const TGeneratedPuzzle made = GeneratePuzzle({8, 8, level, seed});
             ASSERT_TRUE(made.Found);
             SolveByHints(made.Clues, LoopyDescription(made.Clues), figures);
         }
-    // The expert puzzles need guesses, and their chains stay short.
+    // The expert puzzles need guesses, and their chains stay short; among their endings are
+    // a ring of cells whose colours disagree and lines cut off from one another.
     EXPECT_GT(figures.Chains, 0);
     EXPECT_LE(figures.Longest, 40u);
+    EXPECT_TRUE(figures.Endings.count(fkColours));
+    EXPECT_TRUE(figures.Endings.count(fkCutOff));
 }
 
 // The peer's puzzles need no guess; their walk shows that a chain is asked for only where
