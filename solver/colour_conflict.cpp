@@ -28,6 +28,15 @@ std::optional<std::array<int, 5>> Colours(unsigned way, bool dot, int clue)
     return std::array<int, 5> {0, bit(0), bit(1), bit(2), bit(3)};
 }
 
+// The edge of the place between two of its cells, as an index of kLatticeSteps, or -1 when
+// they are not side by side.
+int EdgeBetween(bool dot, int a, int b)
+{
+    if (!dot) return a == 0 ? b - 1 : -1;
+    constexpr int kDotEdges[4][4] = {{-1, 0, 2, -1}, {0, -1, -1, 3}, {2, -1, -1, 1}, {-1, 3, 1, -1}};
+    return kDotEdges[a][b];
+}
+
 } // namespace
 
 TColourClosure::TColourClosure(const TClueGrid& clues, const TKnownEdges& position)
@@ -90,6 +99,19 @@ bool TColourClosure::Look(TLatticePos place)
     std::array<TColorClasses::TRoot, 5> roots {};
     for (int k = 0; k < count; ++k)
         roots[static_cast<size_t>(k)] = classes_.Find(nodes[static_cast<size_t>(k)]);
+    // Two cells side by side with the edge between them open: what their classes say of them
+    // would decide that edge, a move of its own, so it is neither used nor taken here.
+    std::array<std::array<bool, 5>, 5> usable {};
+    for (int a = 0; a < count; ++a)
+        for (int b = a + 1; b < count; ++b) {
+            const int edge = EdgeBetween(dot, a, b);
+            usable[static_cast<size_t>(a)][static_cast<size_t>(b)]
+                = edge < 0 || State(place + kLatticeSteps[edge]) != esBlank;
+        }
+    const auto related = [&](int a, int b) {
+        return usable[static_cast<size_t>(a)][static_cast<size_t>(b)]
+            && roots[static_cast<size_t>(a)].root == roots[static_cast<size_t>(b)].root;
+    };
     const int clue = dot ? 0 : clues_.Clue(place.Row / 2, place.Col / 2);
     std::array<std::array<bool, 2>, 25> seen {};
     bool fits = false;
@@ -101,11 +123,10 @@ bool TColourClosure::Look(TLatticePos place)
             ok = state == esBlank || (state == esLine) == static_cast<bool>(way >> k & 1);
         }
         for (int a = 0; a < count && ok; ++a)
-            for (int b = a + 1; b < count && ok; ++b) {
-                const auto& ra = roots[static_cast<size_t>(a)];
-                const auto& rb = roots[static_cast<size_t>(b)];
-                ok = ra.root != rb.root || (ra.parity ^ rb.parity) == ((*colours)[a] ^ (*colours)[b]);
-            }
+            for (int b = a + 1; b < count && ok; ++b)
+                ok = !related(a, b)
+                    || (roots[static_cast<size_t>(a)].parity ^ roots[static_cast<size_t>(b)].parity)
+                        == ((*colours)[a] ^ (*colours)[b]);
         if (!ok) continue;
         fits = true;
         for (int a = 0; a < count; ++a)
@@ -113,18 +134,18 @@ bool TColourClosure::Look(TLatticePos place)
                 seen[static_cast<size_t>(a * 5 + b)][(*colours)[a] ^ (*colours)[b]] = true;
     }
     if (!fits) {
-        std::vector<std::pair<int, int>> related;
+        std::vector<std::pair<int, int>> pairs;
         for (int a = 0; a < count; ++a)
             for (int b = a + 1; b < count; ++b)
-                if (roots[static_cast<size_t>(a)].root == roots[static_cast<size_t>(b)].root)
-                    related.push_back({nodes[static_cast<size_t>(a)], nodes[static_cast<size_t>(b)]});
-        Fail(place, related);
+                if (related(a, b)) pairs.push_back({nodes[static_cast<size_t>(a)], nodes[static_cast<size_t>(b)]});
+        Fail(place, pairs);
         return false;
     }
     for (int a = 0; a < count; ++a)
         for (int b = a + 1; b < count; ++b) {
             const auto& both = seen[static_cast<size_t>(a * 5 + b)];
-            if (roots[static_cast<size_t>(a)].root == roots[static_cast<size_t>(b)].root || both[0] == both[1])
+            if (!usable[static_cast<size_t>(a)][static_cast<size_t>(b)] || both[0] == both[1]
+                || roots[static_cast<size_t>(a)].root == roots[static_cast<size_t>(b)].root)
                 continue;
             if (!Relate(nodes[static_cast<size_t>(a)], nodes[static_cast<size_t>(b)], both[1], place))
                 return false;

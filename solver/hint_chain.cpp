@@ -273,6 +273,50 @@ std::optional<std::vector<TLatticePos>> Premises(
     return edges;
 }
 
+// Every way of the open edges round `places` that meets them all gives `move` its state.
+bool Forces(TChainBoard& board, const std::vector<TLatticePos>& places, const TForcedEdge& move)
+{
+    std::vector<TLatticePos> open;
+    for (const TLatticePos place : places)
+        for (const TLatticePos edge : EdgesAround(place))
+            if (board(edge) == esBlank && std::find(open.begin(), open.end(), edge) == open.end()) open.push_back(edge);
+    const auto target = std::find(open.begin(), open.end(), PosOf(move.Edge));
+    if (target == open.end() || open.size() > 16) return false;
+    const size_t bit = static_cast<size_t>(target - open.begin());
+    bool fits = false, forced = true;
+    for (unsigned way = 0; way < (1u << open.size()) && forced; ++way) {
+        for (size_t k = 0; k < open.size(); ++k)
+            board.Set(open[k], way >> k & 1 ? esLine : esCrossed, kPosition);
+        const bool meets = std::all_of(places.begin(), places.end(), [&](TLatticePos place) {
+            const int lines = CountAround(board, place).Lines;
+            return place.Row % 2 ? lines == 0 || lines == 2 : lines == board.Clue(place);
+        });
+        fits = fits || meets;
+        forced = !meets || (way >> bit & 1) == (move.State == esLine);
+    }
+    for (const TLatticePos edge : open)
+        board.Set(edge, esBlank, kPosition);
+    return fits && forced;
+}
+
+// The move holds on the board by its reason alone: its clues and dots leave its edge no
+// other state, or a line there would close a loop that is not the answer.
+bool HoldsByItsPlaces(TChainBoard& board, const TMoveReason& reason, const TForcedEdge& move)
+{
+    const TLatticePos edge = PosOf(move.Edge);
+    if (reason.Kind == rkNoSmallLoop) {
+        if (move.State != esCrossed) return false;
+        board.Set(edge, esLine, kPosition);
+        const bool closes = SmallLoopAt(board, edge).has_value();
+        board.Set(edge, esBlank, kPosition);
+        return closes;
+    }
+    if (reason.Kind == rkLoopDone || reason.Kind == rkInsideOutside || reason.Kind == rkTrial) return false;
+    std::vector<TLatticePos> places = reason.Cells;
+    places.insert(places.end(), reason.Dots.begin(), reason.Dots.end());
+    return !places.empty() && Forces(board, places, move);
+}
+
 TKnownEdges With(const TKnownEdges& position, const std::vector<TForcedEdge>& moves, size_t count)
 {
     TKnownEdges known = position;
@@ -293,6 +337,9 @@ constexpr size_t kPlainEnough = 12;
 // tries times the board's edges.
 constexpr size_t kColourWork = 400000;
 constexpr int kFewestColourTries = 16;
+// Reasons looked for while steps are left out of a chain: times the board's edges.
+constexpr size_t kShrinkWork = 400000;
+constexpr int kFewestShrinkExplains = 50;
 
 std::vector<TLatticePos> EdgesNear(TLatticePos at, int radius)
 {
@@ -321,6 +368,8 @@ private:
     std::optional<TGuessChain> Plain(const TForcedEdge& supposition, const std::vector<TForcedEdge>& forced);
     std::optional<TGuessChain> ToColours(const TForcedEdge& supposition, const std::vector<TForcedEdge>& forced);
     bool ColoursDisagree(const std::vector<TForcedEdge>& moves);
+    TGuessChain Shrunk(TGuessChain chain);
+    bool WithoutStep(TGuessChain& chain, size_t left, int& explains);
     bool Follow(const std::vector<TForcedEdge>& forced);
     bool BothWaysFail();
     void HiddenFailure();
@@ -364,8 +413,63 @@ std::optional<TGuessChain> TChainFinder::Find(const TForcedEdge& move, size_t mo
     if (plain && plain->Steps.size() <= kPlainEnough) return plain;
     // A failure a clue or a dot shows is the plainer one: the colours' chain must be shorter.
     std::optional<TGuessChain> coloured = TChainFinder(clues_, position_).ToColours(supposition, deduction.Forced);
-    if (coloured && (!plain || coloured->Steps.size() < plain->Steps.size())) return coloured;
+    if (coloured && (!plain || coloured->Steps.size() < plain->Steps.size())) plain = std::move(coloured);
+    if (plain) plain = Shrunk(std::move(*plain));
     return plain;
+}
+
+// The chain keeps the moves each step's first reason looked at, and a later step often does
+// without some of them by another rule: each step in turn, from the last, is left out where
+// every step after it still holds by a rule of its own clues and dots and the failure still
+// shows. A bounded number of reasons looked for, fewer on large boards.
+TGuessChain TChainFinder::Shrunk(TGuessChain chain)
+{
+    const size_t edges
+        = static_cast<size_t>(clues_.Rows() * (clues_.Cols() + 1) + (clues_.Rows() + 1) * clues_.Cols());
+    int explains = std::max(kFewestShrinkExplains, static_cast<int>(kShrinkWork / edges));
+    for (size_t k = chain.Steps.size(); k-- > 0 && explains > 0;)
+        WithoutStep(chain, k, explains);
+    return chain;
+}
+
+bool TChainFinder::WithoutStep(TGuessChain& chain, size_t left, int& explains)
+{
+    TChainBoard board(clues_, position_);
+    TKnownEdges known = position_;
+    std::vector<TForcedEdge> moves {chain.Supposition};
+    board.Set(PosOf(chain.Supposition.Edge), chain.Supposition.State, 0);
+    known.push_back({chain.Supposition.Edge, chain.Supposition.State});
+    std::vector<TChainStep> steps;
+    for (size_t k = 0; k < chain.Steps.size(); ++k) {
+        if (k == left) continue;
+        TChainStep step = chain.Steps[k];
+        if (k > left) {
+            if (explains-- <= 0) return false;
+            step.Reason = ExplainMove(clues_, known, step.Move);
+            if (!HoldsByItsPlaces(board, step.Reason, step.Move)) return false;
+        }
+        board.Set(PosOf(step.Move.Edge), step.Move.State, static_cast<int>(moves.size()));
+        known.push_back({step.Move.Edge, step.Move.State});
+        moves.push_back(step.Move);
+        steps.push_back(std::move(step));
+    }
+    TGuessChain fewer {chain.Supposition, std::move(steps), chain.Failure, chain.FailsAt, {}};
+    if (chain.Failure == fkColours) {
+        std::optional<TColourConflict> conflict = ColourConflict(clues_, known);
+        if (!conflict) return false;
+        fewer.FailsAt = conflict->At;
+        fewer.Ring = std::move(conflict->Ring);
+    } else if (chain.Failure == fkNearby || chain.Failure == fkInsideOutside) {
+        if (!FailsAtOnce(moves, chain.Failure == fkNearby ? rfNormal : rfHard)) return false;
+    } else {
+        std::optional<TFailure> shown = FailureAt(board, PosOf(moves.back().Edge));
+        if (!shown) shown = CutOff(board);
+        if (!shown) return false;
+        fewer.Failure = shown->Kind;
+        fewer.FailsAt = shown->At;
+    }
+    chain = std::move(fewer);
+    return true;
 }
 
 // The deduction's moves up to the first failure a clue or dot shows, or up to the end where
@@ -651,6 +755,10 @@ constexpr size_t kOtherGuessesWork = 100000; // other edges tried times edges of
 // The rules' moves followed from another edge's guess: one that fails only later would make
 // no shorter chain, and a guess that does not fail at all would have the rules solve on.
 constexpr size_t kMostOtherMoves = 100;
+// Of the other edges refuted, those followed to their chains, the soonest refuted first; and
+// how much shorter than the rules' moves a chain may come out, for stopping early.
+constexpr size_t kOtherChains = 8;
+constexpr size_t kFewerSteps = 8;
 // The rules' moves followed from the hint's own guess: each is explained, at a cost that grows
 // with the board, and a chain longer than this says little to a player anyway.
 constexpr size_t kFewestChainMoves = 100;
@@ -687,14 +795,23 @@ TGuessedMove ShortGuess(
     const auto length
         = [](const TGuessedMove& guess) { return guess.Chain ? guess.Chain->Steps.size() : SIZE_MAX; };
     if (length(best) <= enough) return best;
+    // The rules' moves up to their contradiction bound the chain: the edges whose guess fails
+    // soonest are the ones followed further.
     const size_t tries = std::max(kFewestOtherGuesses, kOtherGuessesWork / edges);
+    std::vector<std::pair<size_t, TForcedEdge>> refuted;
     for (const TEdgePos edge : OpenNear(clues, position, move.Edge, tries))
         for (const int8_t state : {esLine, esCrossed}) {
-            TGuessedMove other {{edge, state, rfExpert},
-                FindGuessChain(clues, position, {edge, state, rfExpert}, kMostOtherMoves)};
-            if (length(other) < length(best)) best = std::move(other);
-            if (other.Chain) break; // one state of an edge fails at most
+            const TForcedEdge guess {edge, state == esLine ? esCrossed : esLine, rfExpert};
+            const TDeduction deduction = DeduceFirst(clues, With(position, {guess}, 1), kMostOtherMoves, rfHard);
+            if (!deduction.Contradiction) continue;
+            refuted.push_back({deduction.Forced.size(), {edge, state, rfExpert}});
+            break; // one state of an edge fails at most
         }
+    std::stable_sort(refuted.begin(), refuted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t k = 0; k < refuted.size() && k < kOtherChains && length(best) > refuted[k].first / kFewerSteps; ++k) {
+        TGuessedMove other {refuted[k].second, FindGuessChain(clues, position, refuted[k].second, kMostOtherMoves)};
+        if (length(other) < length(best)) best = std::move(other);
+    }
     return best;
 }
 
