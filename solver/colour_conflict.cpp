@@ -137,7 +137,8 @@ bool TColourClosure::Look(TLatticePos place)
         std::vector<std::pair<int, int>> pairs;
         for (int a = 0; a < count; ++a)
             for (int b = a + 1; b < count; ++b)
-                if (related(a, b)) pairs.push_back({nodes[static_cast<size_t>(a)], nodes[static_cast<size_t>(b)]});
+                if (related(a, b))
+                    pairs.push_back({nodes[static_cast<size_t>(a)], nodes[static_cast<size_t>(b)]});
         Fail(place, pairs);
         return false;
     }
@@ -178,7 +179,8 @@ void TColourClosure::Fail(TLatticePos at, const std::vector<std::pair<int, int>>
     for (const auto& [a, b] : pairs)
         for (const int node : PathBetween(a, b)) {
             const TLatticePos cell = CellOf(node);
-            if (node != 0 && std::find(conflict.Ring.begin(), conflict.Ring.end(), cell) == conflict.Ring.end())
+            if (node != 0
+                && std::find(conflict.Ring.begin(), conflict.Ring.end(), cell) == conflict.Ring.end())
                 conflict.Ring.push_back(cell);
         }
     conflict_ = std::move(conflict);
@@ -212,7 +214,8 @@ std::vector<int> TColourClosure::PathBetween(int from, int to) const
 
 int TColourClosure::Node(TLatticePos cell) const
 {
-    if (cell.Row < 2 || cell.Col < 2 || cell.Row > 2 * clues_.Rows() || cell.Col > 2 * clues_.Cols()) return 0;
+    if (cell.Row < 2 || cell.Col < 2 || cell.Row > 2 * clues_.Rows() || cell.Col > 2 * clues_.Cols())
+        return 0;
     return (cell.Row / 2 - 1) * clues_.Cols() + cell.Col / 2;
 }
 

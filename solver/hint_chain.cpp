@@ -1,5 +1,6 @@
 #include "hint_chain.h"
 
+#include "chain_board.h"
 #include "colour_conflict.h"
 #include "edge_states.h"
 
@@ -10,312 +11,9 @@
 
 namespace quarvel {
 
+using namespace chain;
+
 namespace {
-
-// The dots at an edge's ends, and the cells either side of it.
-std::array<TLatticePos, 2> Along(TLatticePos edge)
-{
-    if (edge.Row % 2 == 0)
-        return {TLatticePos {edge.Row - 1, edge.Col}, TLatticePos {edge.Row + 1, edge.Col}};
-    return {TLatticePos {edge.Row, edge.Col - 1}, TLatticePos {edge.Row, edge.Col + 1}};
-}
-
-std::array<TLatticePos, 2> Across(TLatticePos edge)
-{
-    if (edge.Row % 2 == 0)
-        return {TLatticePos {edge.Row, edge.Col - 1}, TLatticePos {edge.Row, edge.Col + 1}};
-    return {TLatticePos {edge.Row - 1, edge.Col}, TLatticePos {edge.Row + 1, edge.Col}};
-}
-
-constexpr int kPosition = -1; // an edge the position knows, or an open one
-
-// Edge states by lattice position, and for each edge of the chain which of its moves set
-// it. Beyond the frame everything reads as crossed.
-class TChainBoard {
-public:
-    TChainBoard(const TClueGrid& clues, const TKnownEdges& position)
-        : clues_(clues)
-        , width_(2 * clues.Cols() + 3)
-        , states_(static_cast<size_t>(width_) * static_cast<size_t>(2 * clues.Rows() + 3), esCrossed)
-        , owners_(states_.size(), kPosition)
-    {
-        for (int row = 1; row <= 2 * clues.Rows() + 1; ++row)
-            for (int col = 1 + row % 2; col <= 2 * clues.Cols() + 1; col += 2)
-                states_[Index({row, col})] = esBlank;
-        for (const TKnownEdge& known : position)
-            Set(PosOf(known.Edge), known.State, kPosition);
-    }
-
-    int8_t operator()(TLatticePos edge) const { return Inside(edge) ? states_[Index(edge)] : esCrossed; }
-    int Owner(TLatticePos edge) const { return owners_[Index(edge)]; }
-    int LineCount() const { return lines_; }
-    int Rows() const { return clues_.Rows(); }
-    int Cols() const { return clues_.Cols(); }
-    bool Inside(TLatticePos p) const
-    {
-        return p.Row >= 1 && p.Row <= 2 * Rows() + 1 && p.Col >= 1 && p.Col <= 2 * Cols() + 1;
-    }
-    uint8_t Clue(TLatticePos cell) const
-    {
-        return Inside(cell) ? clues_.Clue(cell.Row / 2, cell.Col / 2) : static_cast<uint8_t>(kNoClue);
-    }
-
-    void Set(TLatticePos edge, int8_t state, int owner)
-    {
-        int8_t& now = states_[Index(edge)];
-        lines_ += (state == esLine) - (now == esLine);
-        now = state;
-        owners_[Index(edge)] = owner;
-    }
-
-    template <typename F> void ForEachEdge(F&& visit) const
-    {
-        for (int row = 1; row <= 2 * Rows() + 1; ++row)
-            for (int col = 1 + row % 2; col <= 2 * Cols() + 1; col += 2)
-                visit(TLatticePos {row, col});
-    }
-
-private:
-    size_t Index(TLatticePos p) const { return static_cast<size_t>(p.Row * width_ + p.Col); }
-
-    const TClueGrid& clues_;
-    int width_;
-    std::vector<int8_t> states_;
-    std::vector<int> owners_;
-    int lines_ = 0;
-};
-
-std::vector<TLatticePos> EdgesAround(TLatticePos p)
-{
-    std::vector<TLatticePos> edges;
-    for (const TLatticePos step : kLatticeSteps)
-        edges.push_back(p + step);
-    return edges;
-}
-
-// What fails and where, and the edges that show it.
-struct TFailure {
-    TFailureKind Kind;
-    TLatticePos At;
-    std::optional<std::vector<TLatticePos>> Shown; // none: everything before
-    std::vector<std::vector<TLatticePos>> Others; // edges that show it as well
-};
-
-// The lines from `dot` on, leaving by `via`, as long as each dot on the way has just two;
-// up to `to`, or back to `dot`. Empty when they end or branch first.
-std::vector<TLatticePos> Path(const TChainBoard& board, TLatticePos dot, TLatticePos via, TLatticePos to)
-{
-    std::vector<TLatticePos> path {via};
-    for (TLatticePos at = dot; static_cast<int>(path.size()) <= board.LineCount() + 1;) {
-        const std::array<TLatticePos, 2> ends = Along(via);
-        at = ends[0] == at ? ends[1] : ends[0];
-        if (at == to) return path;
-        std::optional<TLatticePos> next;
-        int lines = 0;
-        for (const TLatticePos edge : EdgesAround(at))
-            if (board(edge) == esLine && ++lines && !(edge == via)) next = edge;
-        if (lines != 2) return {};
-        via = *next;
-        path.push_back(via);
-    }
-    return {};
-}
-
-// Why a loop of `loop` (with `extra` a line as well) would not be the answer: a line off it,
-// one the position holds if there is one, or a clue it leaves unmet. None when it would be.
-std::optional<std::vector<TLatticePos>> NotTheAnswer(
-    const TChainBoard& board, const std::vector<TLatticePos>& loop, std::optional<TLatticePos> extra)
-{
-    std::vector<char> on(static_cast<size_t>((2 * board.Rows() + 3) * (2 * board.Cols() + 3)), 0);
-    const auto index
-        = [&](TLatticePos p) { return static_cast<size_t>(p.Row * (2 * board.Cols() + 3) + p.Col); };
-    for (const TLatticePos edge : loop)
-        on[index(edge)] = 1;
-    std::optional<TLatticePos> off;
-    board.ForEachEdge([&](TLatticePos edge) {
-        if (board(edge) != esLine || on[index(edge)]) return;
-        if (!off || board.Owner(edge) == kPosition) off = edge;
-    });
-    if (off) return board.Owner(*off) == kPosition ? std::vector<TLatticePos> {} : std::vector {*off};
-    for (int i = 1; i <= board.Rows(); ++i)
-        for (int j = 1; j <= board.Cols(); ++j) {
-            const TLatticePos cell {2 * i, 2 * j};
-            if (board.Clue(cell) == kNoClue) continue;
-            int lines = 0;
-            for (const TLatticePos side : EdgesAround(cell))
-                lines += on[index(side)] || (extra && side == *extra);
-            if (lines != board.Clue(cell)) return EdgesAround(cell);
-        }
-    return std::nullopt;
-}
-
-std::optional<TFailure> SmallLoopAt(const TChainBoard& board, TLatticePos edge)
-{
-    const TLatticePos start = Along(edge)[0];
-    std::vector<TLatticePos> loop = Path(board, start, edge, start);
-    if (loop.empty()) return std::nullopt;
-    std::optional<std::vector<TLatticePos>> why = NotTheAnswer(board, loop, std::nullopt);
-    if (!why) return std::nullopt;
-    loop.insert(loop.end(), why->begin(), why->end());
-    return TFailure {fkSmallLoop, edge, std::move(loop), {}};
-}
-
-// The loop in one piece: the dots that edges not crossed join fall into pieces, and a piece
-// needs the loop when it holds a line, or every edge a clue of 1 to 3 can still take. With
-// two such pieces the loop cannot be one: the crosses round the smaller show it, with why
-// each of the two needs the loop.
-std::optional<TFailure> CutOff(const TChainBoard& board)
-{
-    const int rows = 2 * board.Rows() + 1, cols = 2 * board.Cols() + 1;
-    const auto index = [&](TLatticePos p) { return static_cast<size_t>(p.Row * (cols + 2) + p.Col); };
-    std::vector<int> piece(static_cast<size_t>((rows + 2) * (cols + 2)), -1);
-    std::vector<std::vector<TLatticePos>> dots;
-    for (int row = 1; row <= rows; row += 2)
-        for (int col = 1; col <= cols; col += 2) {
-            if (piece[index({row, col})] >= 0) continue;
-            const int id = static_cast<int>(dots.size());
-            dots.push_back({{row, col}});
-            piece[index({row, col})] = id;
-            for (size_t k = 0; k < dots.back().size(); ++k) {
-                const TLatticePos at = dots.back()[k];
-                for (const TLatticePos step : kLatticeSteps) {
-                    const TLatticePos next = at + step + step;
-                    if (board(at + step) == esCrossed || piece[index(next)] >= 0) continue;
-                    piece[index(next)] = id;
-                    dots.back().push_back(next);
-                }
-            }
-        }
-    struct TNeed {
-        TLatticePos At;
-        std::vector<TLatticePos> Shown;
-    };
-    std::vector<std::optional<TNeed>> needs(dots.size());
-    board.ForEachEdge([&](TLatticePos edge) {
-        std::optional<TNeed>& need = needs[static_cast<size_t>(piece[index(Along(edge)[0])])];
-        if (board(edge) == esLine && !need) need = TNeed {edge, {edge}};
-    });
-    for (int i = 1; i <= board.Rows(); ++i)
-        for (int j = 1; j <= board.Cols(); ++j) {
-            const TLatticePos cell {2 * i, 2 * j};
-            if (board.Clue(cell) == 0 || board.Clue(cell) == kNoClue) continue;
-            int only = -1;
-            for (const TLatticePos side : EdgesAround(cell))
-                if (board(side) != esCrossed)
-                    only = only == -1 || only == piece[index(Along(side)[0])] ? piece[index(Along(side)[0])] : -2;
-            if (only >= 0 && !needs[static_cast<size_t>(only)]) needs[static_cast<size_t>(only)] = TNeed {cell, EdgesAround(cell)};
-        }
-    std::vector<size_t> needy;
-    for (size_t k = 0; k < needs.size(); ++k)
-        if (needs[k]) needy.push_back(k);
-    if (needy.size() < 2) return std::nullopt;
-    // Each piece with the crosses round it may show it: the chain keeps the one that needs
-    // the fewest of its moves.
-    TFailure failure {fkCutOff, needs[needy[0]]->At, std::nullopt, {}};
-    for (const size_t k : needy) {
-        const size_t other = k == needy[0] ? needy[1] : needy[0];
-        std::vector<TLatticePos> shown = needs[k]->Shown;
-        shown.insert(shown.end(), needs[other]->Shown.begin(), needs[other]->Shown.end());
-        for (const TLatticePos dot : dots[k])
-            for (const TLatticePos edge : EdgesAround(dot))
-                if (board.Inside(edge) && board(edge) == esCrossed) shown.push_back(edge);
-        if (failure.Shown)
-            failure.Others.push_back(std::move(shown));
-        else
-            failure.Shown = std::move(shown);
-    }
-    return failure;
-}
-
-// A failure that setting `edge` has made plain at its own cells and dots.
-std::optional<TFailure> FailureAt(const TChainBoard& board, TLatticePos edge)
-{
-    for (const TLatticePos cell : Across(edge)) {
-        const int clue = board.Clue(cell);
-        if (clue == kNoClue) continue;
-        const TEdgeCount count = CountAround(board, cell);
-        if (count.Lines > clue) return TFailure {fkClueTooMany, cell, EdgesAround(cell), {}};
-        if (count.Lines + count.Open < clue) return TFailure {fkClueUnmet, cell, EdgesAround(cell), {}};
-    }
-    for (const TLatticePos dot : Along(edge)) {
-        const TEdgeCount count = CountAround(board, dot);
-        if (count.Lines > 2) return TFailure {fkDotBranches, dot, EdgesAround(dot), {}};
-        if (count.Lines == 1 && count.Open == 0) return TFailure {fkDeadEnd, dot, EdgesAround(dot), {}};
-    }
-    if (board(edge) == esLine) return SmallLoopAt(board, edge);
-    return std::nullopt;
-}
-
-// The edges a move's reason looks at, on the board as it was before the move; none when it
-// looks at the whole board.
-std::optional<std::vector<TLatticePos>> Premises(
-    const TChainBoard& board, const TMoveReason& reason, const TForcedEdge& move)
-{
-    if (reason.Kind == rkLoopDone || reason.Kind == rkInsideOutside || reason.Kind == rkTrial)
-        return std::nullopt;
-    std::vector<TLatticePos> edges;
-    for (const auto* places : {&reason.Cells, &reason.Dots})
-        for (const TLatticePos at : *places)
-            for (const TLatticePos edge : EdgesAround(at))
-                edges.push_back(edge);
-    if (reason.Kind != rkNoSmallLoop || reason.Dots.size() != 2) return edges;
-    const TLatticePos from = reason.Dots[0];
-    std::optional<TLatticePos> via;
-    for (const TLatticePos edge : EdgesAround(from))
-        if (board(edge) == esLine) via = edge;
-    if (!via) return std::nullopt;
-    const std::vector<TLatticePos> path = Path(board, from, *via, reason.Dots[1]);
-    if (path.empty()) return std::nullopt;
-    const std::optional<std::vector<TLatticePos>> why = NotTheAnswer(board, path, PosOf(move.Edge));
-    if (!why) return std::nullopt;
-    edges.insert(edges.end(), path.begin(), path.end());
-    edges.insert(edges.end(), why->begin(), why->end());
-    return edges;
-}
-
-// Every way of the open edges round `places` that meets them all gives `move` its state.
-bool Forces(TChainBoard& board, const std::vector<TLatticePos>& places, const TForcedEdge& move)
-{
-    std::vector<TLatticePos> open;
-    for (const TLatticePos place : places)
-        for (const TLatticePos edge : EdgesAround(place))
-            if (board(edge) == esBlank && std::find(open.begin(), open.end(), edge) == open.end()) open.push_back(edge);
-    const auto target = std::find(open.begin(), open.end(), PosOf(move.Edge));
-    if (target == open.end() || open.size() > 16) return false;
-    const size_t bit = static_cast<size_t>(target - open.begin());
-    bool fits = false, forced = true;
-    for (unsigned way = 0; way < (1u << open.size()) && forced; ++way) {
-        for (size_t k = 0; k < open.size(); ++k)
-            board.Set(open[k], way >> k & 1 ? esLine : esCrossed, kPosition);
-        const bool meets = std::all_of(places.begin(), places.end(), [&](TLatticePos place) {
-            const int lines = CountAround(board, place).Lines;
-            return place.Row % 2 ? lines == 0 || lines == 2 : lines == board.Clue(place);
-        });
-        fits = fits || meets;
-        forced = !meets || (way >> bit & 1) == (move.State == esLine);
-    }
-    for (const TLatticePos edge : open)
-        board.Set(edge, esBlank, kPosition);
-    return fits && forced;
-}
-
-// The move holds on the board by its reason alone: its clues and dots leave its edge no
-// other state, or a line there would close a loop that is not the answer.
-bool HoldsByItsPlaces(TChainBoard& board, const TMoveReason& reason, const TForcedEdge& move)
-{
-    const TLatticePos edge = PosOf(move.Edge);
-    if (reason.Kind == rkNoSmallLoop) {
-        if (move.State != esCrossed) return false;
-        board.Set(edge, esLine, kPosition);
-        const bool closes = SmallLoopAt(board, edge).has_value();
-        board.Set(edge, esBlank, kPosition);
-        return closes;
-    }
-    if (reason.Kind == rkLoopDone || reason.Kind == rkInsideOutside || reason.Kind == rkTrial) return false;
-    std::vector<TLatticePos> places = reason.Cells;
-    places.insert(places.end(), reason.Dots.begin(), reason.Dots.end());
-    return !places.empty() && Forces(board, places, move);
-}
 
 TKnownEdges With(const TKnownEdges& position, const std::vector<TForcedEdge>& moves, size_t count)
 {
@@ -366,7 +64,8 @@ private:
     using TFails = bool (TChainFinder::*)(const std::vector<TForcedEdge>&);
 
     std::optional<TGuessChain> Plain(const TForcedEdge& supposition, const std::vector<TForcedEdge>& forced);
-    std::optional<TGuessChain> ToColours(const TForcedEdge& supposition, const std::vector<TForcedEdge>& forced);
+    std::optional<TGuessChain> ToColours(
+        const TForcedEdge& supposition, const std::vector<TForcedEdge>& forced);
     bool ColoursDisagree(const std::vector<TForcedEdge>& moves);
     TGuessChain Shrunk(TGuessChain chain);
     bool WithoutStep(TGuessChain& chain, size_t left, int& explains);
@@ -412,7 +111,8 @@ std::optional<TGuessChain> TChainFinder::Find(const TForcedEdge& move, size_t mo
     std::optional<TGuessChain> plain = Plain(supposition, deduction.Forced);
     if (plain && plain->Steps.size() <= kPlainEnough) return plain;
     // A failure a clue or a dot shows is the plainer one: the colours' chain must be shorter.
-    std::optional<TGuessChain> coloured = TChainFinder(clues_, position_).ToColours(supposition, deduction.Forced);
+    std::optional<TGuessChain> coloured
+        = TChainFinder(clues_, position_).ToColours(supposition, deduction.Forced);
     if (coloured && (!plain || coloured->Steps.size() < plain->Steps.size())) plain = std::move(coloured);
     if (plain) plain = Shrunk(std::move(*plain));
     return plain;
@@ -474,7 +174,8 @@ bool TChainFinder::WithoutStep(TGuessChain& chain, size_t left, int& explains)
 
 // The deduction's moves up to the first failure a clue or dot shows, or up to the end where
 // the rules fail.
-std::optional<TGuessChain> TChainFinder::Plain(const TForcedEdge& supposition, const std::vector<TForcedEdge>& forced)
+std::optional<TGuessChain> TChainFinder::Plain(
+    const TForcedEdge& supposition, const std::vector<TForcedEdge>& forced)
 {
     moves_.push_back(supposition);
     board_.Set(PosOf(supposition.Edge), supposition.State, 0);
@@ -483,7 +184,8 @@ std::optional<TGuessChain> TChainFinder::Plain(const TForcedEdge& supposition, c
     if (!failure_ && !Follow(forced) && !BothWaysFail()) HiddenFailure();
     depends_.resize(moves_.size());
     const bool shown = failure_->Shown.has_value();
-    const TFails fails = failure_->Kind == fkNearby ? &TChainFinder::NearbyFailsAtOnce : &TChainFinder::HardFailsAtOnce;
+    const TFails fails
+        = failure_->Kind == fkNearby ? &TChainFinder::NearbyFailsAtOnce : &TChainFinder::HardFailsAtOnce;
     const TRuleFamily family = failure_->Kind == fkNearby ? rfNormal : rfHard;
     std::vector<int> kept;
     for (const int radius : kHardRadii) {
@@ -714,7 +416,8 @@ std::optional<TGuessChain> TChainFinder::Named(const std::vector<TForcedEdge>& m
         board.Set(PosOf(moves[k].Edge), moves[k].State, static_cast<int>(k));
     }
     if (failure_->Kind == fkColours) {
-        std::optional<TColourConflict> conflict = ColourConflict(clues_, With(position_, moves, moves.size()));
+        std::optional<TColourConflict> conflict
+            = ColourConflict(clues_, With(position_, moves, moves.size()));
         if (!conflict) return std::nullopt;
         chain.FailsAt = conflict->At;
         chain.Ring = std::move(conflict->Ring);
@@ -802,14 +505,18 @@ TGuessedMove ShortGuess(
     for (const TEdgePos edge : OpenNear(clues, position, move.Edge, tries))
         for (const int8_t state : {esLine, esCrossed}) {
             const TForcedEdge guess {edge, state == esLine ? esCrossed : esLine, rfExpert};
-            const TDeduction deduction = DeduceFirst(clues, With(position, {guess}, 1), kMostOtherMoves, rfHard);
+            const TDeduction deduction
+                = DeduceFirst(clues, With(position, {guess}, 1), kMostOtherMoves, rfHard);
             if (!deduction.Contradiction) continue;
             refuted.push_back({deduction.Forced.size(), {edge, state, rfExpert}});
             break; // one state of an edge fails at most
         }
-    std::stable_sort(refuted.begin(), refuted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t k = 0; k < refuted.size() && k < kOtherChains && length(best) > refuted[k].first / kFewerSteps; ++k) {
-        TGuessedMove other {refuted[k].second, FindGuessChain(clues, position, refuted[k].second, kMostOtherMoves)};
+    std::stable_sort(
+        refuted.begin(), refuted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t k = 0;
+         k < refuted.size() && k < kOtherChains && length(best) > refuted[k].first / kFewerSteps; ++k) {
+        TGuessedMove other {
+            refuted[k].second, FindGuessChain(clues, position, refuted[k].second, kMostOtherMoves)};
         if (length(other) < length(best)) best = std::move(other);
     }
     return best;

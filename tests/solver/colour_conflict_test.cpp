@@ -47,7 +47,8 @@ TEST(ColourConflict, OnlyWhereNoLoopFits)
         TKnownEdges position;
         for (size_t k = 0; k < 1 + random() % 10; ++k) {
             const int8_t state = StateIn(loop, edges[k]);
-            position.push_back({edges[k], random() % 5 ? state : static_cast<int8_t>(esLine + esCrossed - state)});
+            position.push_back(
+                {edges[k], random() % 5 ? state : static_cast<int8_t>(esLine + esCrossed - state)});
         }
         const std::optional<TColourConflict> conflict = ColourConflict(clues, position);
         const bool fits = SomeLoopFits(all, clues, position);
@@ -74,7 +75,8 @@ TEST(ColourConflict, ARingThatChangesColourOnceAroundDisagrees)
     const std::optional<TColourConflict> conflict = ColourConflict(clues, position);
     ASSERT_TRUE(conflict);
     std::vector<TLatticePos> ring = conflict->Ring;
-    const auto order = [](TLatticePos a, TLatticePos b) { return std::pair(a.Row, a.Col) < std::pair(b.Row, b.Col); };
+    const auto order
+        = [](TLatticePos a, TLatticePos b) { return std::pair(a.Row, a.Col) < std::pair(b.Row, b.Col); };
     std::sort(ring.begin(), ring.end(), order);
     const std::vector<TLatticePos> around {{2, 2}, {2, 4}, {2, 6}, {4, 2}, {4, 6}, {6, 2}, {6, 4}, {6, 6}};
     EXPECT_EQ(ring, around);

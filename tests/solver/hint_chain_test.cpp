@@ -139,7 +139,8 @@ int PiecesThatNeedTheLoop(const TClueGrid& clues, const TLook& look)
                 for (const TLatticePos step : kAround) {
                     const TLatticePos edge {walk[k].Row + step.Row, walk[k].Col + step.Col};
                     const TLatticePos next {edge.Row + step.Row, edge.Col + step.Col};
-                    if (look(edge) != esCrossed && piece.emplace(std::pair {next.Row, next.Col}, pieces).second)
+                    if (look(edge) != esCrossed
+                        && piece.emplace(std::pair {next.Row, next.Col}, pieces).second)
                         walk.push_back(next);
                 }
             ++pieces;

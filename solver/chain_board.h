@@ -1,0 +1,110 @@
+#pragma once
+
+#include "board/board_geometry.h"
+#include "board/clue_grid.h"
+#include "edge_states.h"
+#include "hint_chain.h"
+#include "hint_reason.h"
+#include "solver.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The board a guess's chain is followed on, and the failures a player can see on it.
+namespace quarvel::chain {
+
+constexpr int kPosition = -1; // an edge the position knows, or an open one
+
+// Edge states by lattice position, and for each edge of the chain which of its moves set
+// it. Beyond the frame everything reads as crossed.
+class TChainBoard {
+public:
+    TChainBoard(const TClueGrid& clues, const TKnownEdges& position)
+        : clues_(clues)
+        , width_(2 * clues.Cols() + 3)
+        , states_(static_cast<size_t>(width_) * static_cast<size_t>(2 * clues.Rows() + 3), esCrossed)
+        , owners_(states_.size(), kPosition)
+    {
+        for (int row = 1; row <= 2 * clues.Rows() + 1; ++row)
+            for (int col = 1 + row % 2; col <= 2 * clues.Cols() + 1; col += 2)
+                states_[Index({row, col})] = esBlank;
+        for (const TKnownEdge& known : position)
+            Set(PosOf(known.Edge), known.State, kPosition);
+    }
+
+    int8_t operator()(TLatticePos edge) const { return Inside(edge) ? states_[Index(edge)] : esCrossed; }
+    int Owner(TLatticePos edge) const { return owners_[Index(edge)]; }
+    int LineCount() const { return lines_; }
+    int Rows() const { return clues_.Rows(); }
+    int Cols() const { return clues_.Cols(); }
+    bool Inside(TLatticePos p) const
+    {
+        return p.Row >= 1 && p.Row <= 2 * Rows() + 1 && p.Col >= 1 && p.Col <= 2 * Cols() + 1;
+    }
+    uint8_t Clue(TLatticePos cell) const
+    {
+        return Inside(cell) ? clues_.Clue(cell.Row / 2, cell.Col / 2) : static_cast<uint8_t>(kNoClue);
+    }
+
+    void Set(TLatticePos edge, int8_t state, int owner)
+    {
+        int8_t& now = states_[Index(edge)];
+        lines_ += (state == esLine) - (now == esLine);
+        now = state;
+        owners_[Index(edge)] = owner;
+    }
+
+    template <typename F> void ForEachEdge(F&& visit) const
+    {
+        for (int row = 1; row <= 2 * Rows() + 1; ++row)
+            for (int col = 1 + row % 2; col <= 2 * Cols() + 1; col += 2)
+                visit(TLatticePos {row, col});
+    }
+
+private:
+    size_t Index(TLatticePos p) const { return static_cast<size_t>(p.Row * width_ + p.Col); }
+
+    const TClueGrid& clues_;
+    int width_;
+    std::vector<int8_t> states_;
+    std::vector<int> owners_;
+    int lines_ = 0;
+};
+
+std::vector<TLatticePos> EdgesAround(TLatticePos p);
+
+// What fails and where, and the edges that show it.
+struct TFailure {
+    TFailureKind Kind;
+    TLatticePos At;
+    std::optional<std::vector<TLatticePos>> Shown; // none: everything before
+    std::vector<std::vector<TLatticePos>> Others; // edges that show it as well
+};
+
+// A failure that closing a loop through the line `edge` makes: a loop that is not the answer.
+std::optional<TFailure> SmallLoopAt(const TChainBoard& board, TLatticePos edge);
+
+// The loop in one piece: the dots that edges not crossed join fall into pieces, and a piece
+// needs the loop when it holds a line, or every edge a clue of 1 to 3 can still take. With
+// two such pieces the loop cannot be one: the crosses round the smaller show it, with why
+// each of the two needs the loop.
+std::optional<TFailure> CutOff(const TChainBoard& board);
+
+// A failure that setting `edge` has made plain at its own cells and dots.
+std::optional<TFailure> FailureAt(const TChainBoard& board, TLatticePos edge);
+
+// The edges a move's reason looks at, on the board as it was before the move; none when it
+// looks at the whole board.
+std::optional<std::vector<TLatticePos>> Premises(
+    const TChainBoard& board, const TMoveReason& reason, const TForcedEdge& move);
+
+// Every way of the open edges round `places` that meets them all gives `move` its state.
+bool Forces(TChainBoard& board, const std::vector<TLatticePos>& places, const TForcedEdge& move);
+
+// The move holds on the board by its reason alone: its clues and dots leave its edge no
+// other state, or a line there would close a loop that is not the answer.
+bool HoldsByItsPlaces(TChainBoard& board, const TMoveReason& reason, const TForcedEdge& move);
+
+} // namespace quarvel::chain
