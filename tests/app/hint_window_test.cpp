@@ -318,6 +318,41 @@ private slots:
         QVERIFY(!shows(hint.Chain->Supposition, kPlainPalette.GuessChain));
     }
 
+    // A guess that ends where going round a ring of cells inside and outside disagree: at the
+    // failure the ring's cells are outlined in the mistakes' colour.
+    void aRingOfCellsWhoseColoursDisagreeIsMarked()
+    {
+        StartGenerated({8, 8, rfExpert, 2});
+        THint hint;
+        for (int k = 0; k < 200; ++k) {
+            AskHint();
+            hint = FindHint(made_.Clues, KnownEdgesOf(Form().Game()));
+            if (hint.Chain && hint.Chain->Failure == fkColours) break;
+            for (size_t press = 0; press < (hint.Chain ? hint.Chain->Steps.size() + 2 : 1); ++press)
+                Give(TCommand::Hint);
+        }
+        QVERIFY(hint.Chain && hint.Chain->Failure == fkColours && !hint.Chain->Ring.empty());
+        const auto marked = [&](TLatticePos cell) {
+            const QImage image = Form().Image()->grab().toImage();
+            const QPoint middle = ElemPixel(cell.Row, cell.Col);
+            const int unit = Form().Image()->Unit;
+            int count = 0;
+            for (int y = middle.y() - unit; y <= middle.y() + unit; ++y)
+                for (int x = middle.x() - unit; x <= middle.x() + unit; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    count += RGBColor(c.red(), c.green(), c.blue()) == kPlainPalette.Mistake;
+                }
+            return count > 0;
+        };
+        for (size_t press = 0; press < hint.Chain->Steps.size(); ++press)
+            Give(TCommand::Hint);
+        QVERIFY(!marked(hint.Chain->Ring.front()));
+        Give(TCommand::Hint);
+        QVERIFY(Ui().LabelHint->text().contains(QStringLiteral("輪の内と外が合わない")));
+        for (const TLatticePos cell : hint.Chain->Ring)
+            QVERIFY(marked(cell));
+    }
+
     void cluesWithSeveralAnswersGetNoHint()
     {
         StartPlay901();
