@@ -113,12 +113,13 @@ private:
                 walk_.wait(lock); // until some test ends: a worker is free
                 continue;
             }
-            if (!Take(node)) return;
+            if (!Take(node, lock)) return;
         }
     }
 
-    // The step at the walk, whose outcome is known; false when it ends the filter.
-    bool Take(TNode& node)
+    // The step at the walk, whose outcome is known; false when it ends the filter. What the
+    // step leaves is committed without the lock: it may ask the filter to stop.
+    bool Take(TNode& node, std::unique_lock<std::mutex>& lock)
     {
         bool dropped = false;
         if (!node.Known) {
@@ -127,7 +128,11 @@ private:
                 result_.Ended = true;
                 return false;
             }
-            if (trial.Commit) trial.Commit();
+            if (trial.Commit) {
+                lock.unlock();
+                trial.Commit();
+                lock.lock();
+            }
             dropped = trial.Outcome == TDrop::Drop;
             if (dropped) result_.Cells = node.Rest;
             if (trial.Outcome == TDrop::Undecided) result_.Undecided.push_back(node.Candidate);
