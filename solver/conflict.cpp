@@ -7,6 +7,7 @@
 #include "search_state.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <climits>
 #include <cstdlib>
@@ -244,9 +245,9 @@ private:
     {
         const TDropTest test
             = [&](const std::vector<TCellPos>& rest, TCellPos candidate, std::stop_token stop) {
-                  TExact exact = Exact(rest, pass.Nodes, stop);
-                  if (pass.Patient && pass.Nodes > kNodes && exact.Verdict == vdStopped && exact.GaveUp)
-                      exact = Otherwise(rest, candidate, pass.Nodes, stop);
+                  TExact exact = pass.Patient && pass.Nodes > kNodes
+                      ? ExactOrOtherwise(rest, candidate, pass.Nodes, stop)
+                      : Exact(rest, pass.Nodes, stop);
                   TDrop outcome = exact.Verdict == vdRefuted ? TDrop::Drop : TDrop::Keep;
                   if (exact.Verdict == vdStopped)
                       outcome = pass.Patient && exact.GaveUp ? TDrop::Undecided : TDrop::End;
@@ -273,9 +274,9 @@ private:
     // FirstPass), passing over it again and again: each clue whose count gives up is left
     // for the next pass with ten times the choices, the last pass without a limit; from the
     // second pass on, a count that gives up is asked again with the clue at each other value
-    // (see Otherwise). A clue kept had an answer without it, and the set only gets smaller,
-    // so it keeps that answer; what a count gave up on becomes easier as the clues around it
-    // go, which one hard count would have held up.
+    // (see ExactOrOtherwise). A clue kept had an answer without it, and the set only gets
+    // smaller, so it keeps that answer; what a count gave up on becomes easier as the clues
+    // around it go, which one hard count would have held up.
     std::optional<std::vector<TCellPos>> Patiently(const std::vector<std::vector<TCellPos>>& sets)
     {
         TFiltered filtered = FirstPass(sets);
@@ -379,36 +380,71 @@ private:
     // it gives its cell a count, not the one it has (the set has no answer), so 4 (the loop
     // around that cell alone) or another clue. Where the search gave up on the empty cell it
     // often decides each value at once; seen there, these counts decide what it gave up on.
-    TExact Otherwise(
+    // They run beside the count without it, each on a thread of its own, and are asked only
+    // when that one gives up: the outcome of asking them after it, in the time of the longest
+    // (the passes that ask them have few clues left to decide, and threads to spare).
+    TExact ExactOrOtherwise(
         const std::vector<TCellPos>& rest, TCellPos candidate, uint64_t nodes, std::stop_token stop) const
     {
+        const bool alone = AroundAlone(rest, candidate);
+        std::stop_source others;
+        const std::stop_callback forward(stop, [&] { others.request_stop(); });
+        std::array<TValueCount, 4> counts;
+        {
+            std::vector<std::jthread> threads;
+            for (uint8_t value = 0; value < 4 && !alone; ++value)
+                if (value != clues_.Clue(candidate.I, candidate.J))
+                    threads.emplace_back([&, value] {
+                        counts[value] = CountAt(rest, candidate, value, nodes, others.get_token());
+                    });
+            TExact exact = Exact(rest, nodes, stop);
+            if (exact.Verdict != vdStopped || !exact.GaveUp) {
+                others.request_stop();
+                return exact;
+            }
+        }
         TExact exact;
-        if (AroundAlone(rest, candidate)) {
+        if (alone) {
             exact.Verdict = vdOpen;
             exact.Answers.push_back(AloneClues(candidate));
             return exact;
         }
-        std::vector<TCellPos> cells = rest;
-        cells.push_back(candidate);
-        TClueGrid clues = Only(cells);
         exact.Verdict = vdRefuted;
         for (uint8_t value = 0; value < 4; ++value) {
             if (value == clues_.Clue(candidate.I, candidate.J)) continue;
-            clues.SetClue(candidate.I, candidate.J, value);
-            auto search = std::make_unique<TSearch>(clues, stop, TSearch::TLimits {nodes, 1});
-            const TSolveResult count = search->Run({});
-            if (!count.Solutions.empty()) {
-                exact.Answers.push_back(AnswerClues(clues_.Rows(), clues_.Cols(), count.Solutions.front()));
+            const TValueCount& count = counts[value];
+            if (count.Answer) {
+                exact.Answers.push_back(AnswerClues(clues_.Rows(), clues_.Cols(), *count.Answer));
                 exact.Verdict = vdOpen;
                 return exact;
             }
-            if (count.Cancelled) {
+            if (count.Stopped) {
                 exact.Verdict = vdStopped;
-                exact.GaveUp = search->GaveUp();
+                exact.GaveUp = count.GaveUp;
                 if (!exact.GaveUp) return exact;
             }
         }
         return exact;
+    }
+    struct TValueCount {
+        std::optional<TLoopEdges> Answer;
+        bool Stopped = false;
+        bool GaveUp = false; // stopped after its choices rather than by a stop request
+    };
+    // The count of the clues of `rest` with `candidate` at `value`, to the first answer.
+    TValueCount CountAt(const std::vector<TCellPos>& rest, TCellPos candidate, uint8_t value, uint64_t nodes,
+        std::stop_token stop) const
+    {
+        TClueGrid clues = Only(rest);
+        clues.SetClue(candidate.I, candidate.J, value);
+        auto search = std::make_unique<TSearch>(clues, std::move(stop), TSearch::TLimits {nodes, 1});
+        const TSolveResult count = search->Run({});
+        TValueCount result;
+        if (!count.Solutions.empty())
+            result.Answer = count.Solutions.front();
+        else if (count.Cancelled)
+            result = {std::nullopt, true, search->GaveUp()};
+        return result;
     }
     // The clues of the loop around `cell` alone (its own count, 4, is no clue).
     TClueGrid AloneClues(TCellPos cell) const
