@@ -7,11 +7,15 @@
 #include "search_state.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
+#include <thread>
 
 namespace quarvel {
 
@@ -64,16 +68,15 @@ TRefutation RefuteByRules(const TClueGrid& clues, const TProbing& probing, const
 
 // A set of clues that has no answer, made minimal. When the rules alone refute the whole
 // board, they refute a neighbourhood of where they met the contradiction too, and leave out
-// every clue they can still refute the rest without; the search then decides each clue
-// left: an answer without it keeps it, a proof of none leaves it out. Most of those
-// searches find an answer at once, but any one of them can be as hard as a whole puzzle, so
-// each first gets a limit of choices, and when one gives up the rules shrink the
-// neighbourhood in another order. The answers found on the way are kept: one may keep a
-// clue of the next set without a search. The last try starts from the smallest set left
-// and leaves the searches that give up for later passes with more choices, the last
-// without a limit. Without a refutation by the rules, every clue of the whole board goes to
-// the search. Every clue kept had an answer without it, at the time with more clues than in
-// the end, so the set in the end has one without any one of its clues.
+// every clue they can still refute the rest without, in a few orders at once; the search
+// then decides each clue left of the smallest set: an answer without it keeps it, a proof of
+// none leaves it out. Most of those searches find an answer at once, but any one of them
+// can be as hard as a whole puzzle, so each first gets a limit of choices, and a clue whose
+// search gives up is left for later passes with more choices, the last without a limit.
+// The answers found on the way are kept: one may keep a clue of a later set without a
+// search. Without a refutation by the rules, every clue of the whole board goes to the
+// search. Every clue kept had an answer without it, at the time with more clues than in the
+// end, so the set in the end has one without any one of its clues.
 class TConflictSearch {
 public:
     TConflictSearch(const TClueGrid& clues, std::stop_token stop)
@@ -104,6 +107,7 @@ private:
     static constexpr uint64_t kNodes = 20'000; // a few hundredths of a second on 30 x 30
     static constexpr uint64_t kLastLimit = 20'000'000; // the last pass of the last try has none
     static constexpr int kOrders = 4;
+    static constexpr size_t kFewUndecided = 2; // left by a first pass, cheaper than another pass
     static constexpr int kReach = 4; // two cells on the solver's lattice, around each probe that told
 
     // The clues within `radius` cells of `at`, nearest first.
@@ -122,8 +126,8 @@ private:
     }
 
     // When the rules refute the whole board: a neighbourhood of their contradiction that
-    // they refute on its own, doubled until it is one, shrunk in a few orders in turn. The
-    // last order goes on without a limit to each count.
+    // they refute on its own, doubled until it is one, shrunk by the rules in a few orders
+    // and then by the search.
     std::optional<std::vector<TCellPos>> Attempts()
     {
         TProbing probe;
@@ -139,17 +143,40 @@ private:
             near = std::move(around);
             break;
         }
-        std::vector<TCellPos> smallest;
-        for (int order = 0; order < kOrders; ++order) {
-            std::optional<std::vector<TCellPos>> cells = ShrinkByRules(Ordered(near, order), probe);
-            if (!cells) return std::nullopt;
-            TFiltered filtered = Filter(*cells, Reversed(*cells), kNodes);
-            if (cancelled_) return std::nullopt;
-            if (!filtered.Ended) return std::move(filtered.Cells);
-            if (order == 0 || filtered.Cells.size() < smallest.size()) smallest = std::move(filtered.Cells);
-        }
-        return Patiently(std::move(smallest));
+        std::optional<std::vector<std::vector<TCellPos>>> shrunk = ShrunkInEveryOrder(near, probe);
+        if (!shrunk) return std::nullopt;
+        return Patiently(std::move(*shrunk));
     }
+
+    // The rules' shrinking in every order at once, each on its share of the threads; the sets
+    // they leave, the smallest first (in the order of the orders when as large). The smallest
+    // has the fewest searches and, with the fewest clues to hold an answer up, ends the
+    // likeliest: of the orders tried one after the other, the one whose filter ended after
+    // others had given up was the one with the smallest set.
+    std::optional<std::vector<std::vector<TCellPos>>> ShrunkInEveryOrder(
+        const std::vector<TCellPos>& near, const TProbing& probe)
+    {
+        std::vector<TFiltered> shrunk(kOrders);
+        {
+            std::vector<std::jthread> orders;
+            for (int order = 0; order < kOrders; ++order)
+                orders.emplace_back([&, order] {
+                    shrunk[order] = ShrinkByRules(Ordered(near, order), probe, Share(order, kOrders));
+                });
+        }
+        const bool ended
+            = std::any_of(shrunk.begin(), shrunk.end(), [](const TFiltered& f) { return f.Ended; });
+        if (ended || stop_.stop_requested()) cancelled_ = true;
+        if (cancelled_) return std::nullopt;
+        std::stable_sort(shrunk.begin(), shrunk.end(),
+            [](const TFiltered& a, const TFiltered& b) { return a.Cells.size() < b.Cells.size(); });
+        std::vector<std::vector<TCellPos>> sets;
+        for (TFiltered& f : shrunk)
+            sets.push_back(std::move(f.Cells));
+        return sets;
+    }
+    // The threads of the `k`th of `n` tasks run at once.
+    int Share(int k, int n) const { return std::max(1, (threads_ + k) / n); }
 
     // The clues to leave out in turn: the farthest first, the nearest first, then shuffled.
     static std::vector<TCellPos> Ordered(std::vector<TCellPos> near, int order)
@@ -187,8 +214,9 @@ private:
         return whole;
     }
 
-    // Without every clue that the rules can refute the rest without, the last first.
-    std::optional<std::vector<TCellPos>> ShrinkByRules(std::vector<TCellPos> cells, const TProbing& probe)
+    // Without every clue that the rules can refute the rest without, the last first; ended
+    // when stopped.
+    TFiltered ShrinkByRules(std::vector<TCellPos> cells, const TProbing& probe, int threads) const
     {
         const TDropTest test = [&](const std::vector<TCellPos>& rest, TCellPos, std::stop_token stop) {
             const TClueGrid clues = Only(rest);
@@ -196,62 +224,131 @@ private:
             if (verdict == vdOpen && probe.Sweeps > 0) verdict = RefuteByRules(clues, probe, stop).Verdict;
             return TDropTrial {verdict == vdRefuted ? TDrop::Drop : verdict == vdOpen ? TDrop::Keep : TDrop::End, {}};
         };
-        TFiltered filtered = FilterInParallel(cells, Reversed(cells), test, Never, stop_, threads_);
-        if (filtered.Ended) cancelled_ = true;
-        if (cancelled_) return std::nullopt;
-        return std::move(filtered.Cells);
+        return FilterInParallel(cells, Reversed(cells), test, Never, stop_, threads);
     }
 
-    // The deletion filter by the exact count, from a set with no answer; when a count gives
-    // up after `nodes` choices or is stopped, it ends with the set so far, which has no
-    // answer either. A count that gives up leaves its clue undecided instead when `patient`.
-    TFiltered Filter(std::vector<TCellPos> cells, const std::vector<TCellPos>& candidates, uint64_t nodes,
-        bool patient = false)
+    // How a deletion filter by the exact count goes: each count gives up after `Nodes`
+    // choices; one that does ends the filter, or when `Patient`, leaves its clue undecided
+    // and tells `Undecided`, in the order of the steps.
+    struct TPass {
+        uint64_t Nodes = kNodes;
+        bool Patient = false;
+        int Threads = 1;
+        std::stop_token Stop;
+        std::function<void()> Undecided;
+    };
+    // The deletion filter by the exact count, from a set with no answer; when it ends, it
+    // ends with the set so far, which has no answer either. The answers it finds join
+    // `answers`, which keep clues without a count.
+    TFiltered Filter(std::vector<TCellPos> cells, const std::vector<TCellPos>& candidates, const TPass& pass,
+        std::vector<TClueGrid>& answers) const
     {
         const TDropTest test
             = [&](const std::vector<TCellPos>& rest, TCellPos candidate, std::stop_token stop) {
-                  TExact exact = Exact(rest, nodes, stop);
-                  if (patient && nodes > kNodes && exact.Verdict == vdStopped && exact.GaveUp)
-                      exact = Otherwise(rest, candidate, nodes, stop);
-                  TDropTrial trial {TDrop::Keep, [this, answers = std::move(exact.Answers)]() mutable {
-                                        for (TClueGrid& answer : answers)
-                                            answers_.push_back(std::move(answer));
-                                    }};
-                  if (exact.Verdict == vdRefuted) trial.Outcome = TDrop::Drop;
+                  TExact exact = pass.Patient && pass.Nodes > kNodes
+                      ? ExactOrOtherwise(rest, candidate, pass.Nodes, stop)
+                      : Exact(rest, pass.Nodes, stop);
+                  TDrop outcome = exact.Verdict == vdRefuted ? TDrop::Drop : TDrop::Keep;
                   if (exact.Verdict == vdStopped)
-                      trial.Outcome = patient && exact.GaveUp ? TDrop::Undecided : TDrop::End;
-                  return trial;
+                      outcome = pass.Patient && exact.GaveUp ? TDrop::Undecided : TDrop::End;
+                  const bool undecided = outcome == TDrop::Undecided;
+                  return TDropTrial {
+                      outcome, [&answers, &pass, undecided, found = std::move(exact.Answers)]() mutable {
+                          for (TClueGrid& answer : found)
+                              answers.push_back(std::move(answer));
+                          if (undecided && pass.Undecided) pass.Undecided();
+                      }};
               };
-        const TDropKnown known = [&](const std::vector<TCellPos>& rest) { return Fits(rest); };
-        TFiltered filtered = FilterInParallel(std::move(cells), candidates, test, known, stop_, threads_);
-        if (stop_.stop_requested()) cancelled_ = true;
-        return filtered;
+        const TDropKnown known = [&](const std::vector<TCellPos>& rest) { return Fits(answers, rest); };
+        return FilterInParallel(std::move(cells), candidates, test, known, pass.Stop, pass.Threads);
     }
     std::optional<std::vector<TCellPos>> Minimal(std::vector<TCellPos> cells, uint64_t nodes)
     {
-        TFiltered filtered = Filter(cells, Reversed(cells), nodes);
+        TFiltered filtered = Filter(cells, Reversed(cells), {nodes, false, threads_, stop_, {}}, answers_);
+        if (stop_.stop_requested()) cancelled_ = true;
         if (filtered.Ended) return std::nullopt;
         return std::move(filtered.Cells);
     }
 
-    // The last try, when every order gave up: the deletion filter passes over the set again
-    // and again, each clue whose count gives up left for the next pass with ten times the
-    // choices, the last pass without a limit; from the second pass on, a count that gives up
-    // is asked again with the clue at each other value (see Otherwise). A clue kept had an
-    // answer without it, and the set only gets smaller, so it keeps that answer; what a count
-    // gave up on becomes easier as the clues around it go, which one hard count in the first
-    // pass would have held up.
-    std::optional<std::vector<TCellPos>> Patiently(std::vector<TCellPos> cells)
+    // The filter by the exact count over the smallest of the sets the rules left (see
+    // FirstPass), passing over it again and again: each clue whose count gives up is left
+    // for the next pass with ten times the choices, the last pass without a limit; from the
+    // second pass on, a count that gives up is asked again with the clue at each other value
+    // (see ExactOrOtherwise). A clue kept had an answer without it, and the set only gets
+    // smaller, so it keeps that answer; what a count gave up on becomes easier as the clues
+    // around it go, which one hard count would have held up.
+    std::optional<std::vector<TCellPos>> Patiently(const std::vector<std::vector<TCellPos>>& sets)
     {
-        std::vector<TCellPos> undecided = cells;
-        for (uint64_t nodes = kNodes; !undecided.empty();
+        TFiltered filtered = FirstPass(sets);
+        for (uint64_t nodes = kNodes * 10; !filtered.Undecided.empty();
              nodes = nodes >= kLastLimit ? kUnlimited : nodes * 10) {
-            TFiltered filtered = Filter(std::move(cells), Reversed(undecided), nodes, true);
-            if (cancelled_ || filtered.Ended) return std::nullopt;
-            cells = std::move(filtered.Cells);
-            undecided = std::move(filtered.Undecided);
+            if (stop_.stop_requested() || filtered.Ended) break;
+            const std::vector<TCellPos> undecided = std::move(filtered.Undecided);
+            const TPass pass {nodes, true, threads_, stop_, {}};
+            filtered = Filter(std::move(filtered.Cells), Reversed(undecided), pass, answers_);
         }
-        return cells;
+        if (stop_.stop_requested()) cancelled_ = true;
+        if (cancelled_ || filtered.Ended) return std::nullopt;
+        return std::move(filtered.Cells);
+    }
+
+    // A first pass over one of the larger sets, beside the smallest set's.
+    struct TRival {
+        std::vector<TClueGrid> Answers;
+        size_t Known = 0; // of the answers, those found before it began
+        std::stop_source Cut;
+        std::atomic<size_t> Undecided = 0;
+        TFiltered Filtered;
+        std::jthread Thread; // the last member: joined before the others go
+    };
+    // The first pass over the smallest set. Once it has left more than a few clues undecided,
+    // the larger sets get a first pass each beside it, each ended as soon as it leaves as
+    // many undecided as the smallest set's did in the end; the passes after go on from the
+    // pass that left the fewest, the earlier set when as many. The clues left undecided are
+    // what holds the passes after up (each takes a count with ten times the choices, a few of
+    // them less than another first pass): a set that left eight took seconds where another's
+    // that left one ended at once. A larger set's pass is taken only when it ran to the end,
+    // counting with the answers found before it began, so the outcome never depends on which
+    // pass got how far first.
+    TFiltered FirstPass(const std::vector<std::vector<TCellPos>>& sets)
+    {
+        std::atomic<size_t> most = SIZE_MAX; // the smallest set's undecided clues, once told
+        std::vector<std::unique_ptr<TRival>> rivals;
+        const auto start = [&] {
+            const int others = static_cast<int>(sets.size()) - 1;
+            for (int k = 1; k <= others; ++k) {
+                TRival* rival = rivals.emplace_back(std::make_unique<TRival>()).get();
+                rival->Answers = answers_;
+                rival->Known = answers_.size();
+                rival->Thread = std::jthread([&, rival, k, others] {
+                    const std::stop_callback forward(stop_, [rival] { rival->Cut.request_stop(); });
+                    const TPass pass {kNodes, true, Share(k - 1, others), rival->Cut.get_token(), [&] {
+                                          if (++rival->Undecided >= most) rival->Cut.request_stop();
+                                      }};
+                    rival->Filtered = Filter(sets[k], Reversed(sets[k]), pass, rival->Answers);
+                });
+            }
+        };
+        size_t undecided = 0;
+        const TPass pass {kNodes, true, threads_, stop_, [&] {
+                              if (++undecided > kFewUndecided && rivals.empty()) start();
+                          }};
+        TFiltered first = Filter(sets.front(), Reversed(sets.front()), pass, answers_);
+        most = first.Undecided.size();
+        for (const auto& rival : rivals) {
+            if (rival->Undecided >= most) rival->Cut.request_stop();
+            rival->Thread.join();
+        }
+        if (first.Ended) return first;
+        TRival* best = nullptr;
+        for (const auto& rival : rivals) {
+            const TFiltered& filtered = rival->Filtered;
+            const size_t fewest = best ? best->Filtered.Undecided.size() : most.load();
+            if (!filtered.Ended && filtered.Undecided.size() < fewest) best = rival.get();
+        }
+        if (!best) return first;
+        answers_.insert(answers_.end(), best->Answers.begin() + best->Known, best->Answers.end());
+        return std::move(best->Filtered);
     }
 
     TRefutation Refute(const std::vector<TCellPos>& cells, const TProbing& probe)
@@ -283,36 +380,71 @@ private:
     // it gives its cell a count, not the one it has (the set has no answer), so 4 (the loop
     // around that cell alone) or another clue. Where the search gave up on the empty cell it
     // often decides each value at once; seen there, these counts decide what it gave up on.
-    TExact Otherwise(
+    // They run beside the count without it, each on a thread of its own, and are asked only
+    // when that one gives up: the outcome of asking them after it, in the time of the longest
+    // (the passes that ask them have few clues left to decide, and threads to spare).
+    TExact ExactOrOtherwise(
         const std::vector<TCellPos>& rest, TCellPos candidate, uint64_t nodes, std::stop_token stop) const
     {
+        const bool alone = AroundAlone(rest, candidate);
+        std::stop_source others;
+        const std::stop_callback forward(stop, [&] { others.request_stop(); });
+        std::array<TValueCount, 4> counts;
+        {
+            std::vector<std::jthread> threads;
+            for (uint8_t value = 0; value < 4 && !alone; ++value)
+                if (value != clues_.Clue(candidate.I, candidate.J))
+                    threads.emplace_back([&, value] {
+                        counts[value] = CountAt(rest, candidate, value, nodes, others.get_token());
+                    });
+            TExact exact = Exact(rest, nodes, stop);
+            if (exact.Verdict != vdStopped || !exact.GaveUp) {
+                others.request_stop();
+                return exact;
+            }
+        }
         TExact exact;
-        if (AroundAlone(rest, candidate)) {
+        if (alone) {
             exact.Verdict = vdOpen;
             exact.Answers.push_back(AloneClues(candidate));
             return exact;
         }
-        std::vector<TCellPos> cells = rest;
-        cells.push_back(candidate);
-        TClueGrid clues = Only(cells);
         exact.Verdict = vdRefuted;
         for (uint8_t value = 0; value < 4; ++value) {
             if (value == clues_.Clue(candidate.I, candidate.J)) continue;
-            clues.SetClue(candidate.I, candidate.J, value);
-            auto search = std::make_unique<TSearch>(clues, stop, TSearch::TLimits {nodes, 1});
-            const TSolveResult count = search->Run({});
-            if (!count.Solutions.empty()) {
-                exact.Answers.push_back(AnswerClues(clues_.Rows(), clues_.Cols(), count.Solutions.front()));
+            const TValueCount& count = counts[value];
+            if (count.Answer) {
+                exact.Answers.push_back(AnswerClues(clues_.Rows(), clues_.Cols(), *count.Answer));
                 exact.Verdict = vdOpen;
                 return exact;
             }
-            if (count.Cancelled) {
+            if (count.Stopped) {
                 exact.Verdict = vdStopped;
-                exact.GaveUp = search->GaveUp();
+                exact.GaveUp = count.GaveUp;
                 if (!exact.GaveUp) return exact;
             }
         }
         return exact;
+    }
+    struct TValueCount {
+        std::optional<TLoopEdges> Answer;
+        bool Stopped = false;
+        bool GaveUp = false; // stopped after its choices rather than by a stop request
+    };
+    // The count of the clues of `rest` with `candidate` at `value`, to the first answer.
+    TValueCount CountAt(const std::vector<TCellPos>& rest, TCellPos candidate, uint8_t value, uint64_t nodes,
+        std::stop_token stop) const
+    {
+        TClueGrid clues = Only(rest);
+        clues.SetClue(candidate.I, candidate.J, value);
+        auto search = std::make_unique<TSearch>(clues, std::move(stop), TSearch::TLimits {nodes, 1});
+        const TSolveResult count = search->Run({});
+        TValueCount result;
+        if (!count.Solutions.empty())
+            result.Answer = count.Solutions.front();
+        else if (count.Cancelled)
+            result = {std::nullopt, true, search->GaveUp()};
+        return result;
     }
     // The clues of the loop around `cell` alone (its own count, 4, is no clue).
     TClueGrid AloneClues(TCellPos cell) const
@@ -332,9 +464,9 @@ private:
     }
 
     // Whether an answer found before meets the clues of `cells`.
-    bool Fits(const std::vector<TCellPos>& cells) const
+    bool Fits(const std::vector<TClueGrid>& answers, const std::vector<TCellPos>& cells) const
     {
-        return std::any_of(answers_.begin(), answers_.end(), [&](const TClueGrid& answer) {
+        return std::any_of(answers.begin(), answers.end(), [&](const TClueGrid& answer) {
             return std::all_of(cells.begin(), cells.end(),
                 [&](TCellPos c) { return answer.Clue(c.I, c.J) == clues_.Clue(c.I, c.J); });
         });

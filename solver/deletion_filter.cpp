@@ -37,15 +37,23 @@ private:
     double seen_[2][2] = {};
 };
 
-// A step tried ahead: the steps between the round's first and it, as guessed.
+// A step tried ahead: the steps between the walk's next one and it, as guessed.
 struct TNode {
     std::vector<bool> Path; // each step before it: dropped or not
     std::vector<TCellPos> Rest;
     TCellPos Candidate;
-    bool Tested = false; // a thread tries it; otherwise it was known to keep
-    std::optional<TDropTrial> Trial; // under the round's lock
+    bool Known = false; // kept without a test
+    double Chance = 0; // that the walk comes to it, as last guessed
+    std::stop_source Stop; // asked when the walk leaves its path
+    std::optional<TDropTrial> Trial; // under the filter's lock
 };
+using TNodes = std::map<std::vector<bool>, std::shared_ptr<TNode>>;
 
+// The steps ahead run on a few workers without a pause: whenever a test ends, a worker
+// takes the likeliest step not yet tried, and when the walk takes a step, the steps on the
+// path it left are stopped. A test that ended shows which way its step went, so what is
+// tried beyond it follows its outcome rather than a guess. No worker waits for a round of
+// guesses to end, and a long test holds up only the steps that need its outcome.
 class TFilter {
 public:
     TFilter(std::vector<TCellPos> cells, const std::vector<TCellPos>& candidates, const TDropTest& test,
@@ -54,17 +62,29 @@ public:
         , test_(test)
         , known_(known)
         , stop_(stop)
-        , threads_(std::max(threads, 1))
+        , threads_(std::clamp(threads, 1, std::max(1, static_cast<int>(candidates.size()))))
     {
         result_.Cells = std::move(cells);
     }
 
     TFiltered Run(const std::vector<TCellPos>& given)
     {
-        while (next_ < candidates_.size() && !result_.Ended) {
-            if (stop_.stop_requested()) result_.Ended = true;
-            else Round();
+        const std::stop_callback onStop(stop_, [this] {
+            const std::lock_guard lock(mutex_); // the walk is waiting or looks at the stop next
+            walk_.notify_all();
+        });
+        std::vector<std::jthread> workers;
+        for (int k = 0; k < threads_; ++k)
+            workers.emplace_back([this] { Work(); });
+        {
+            std::unique_lock lock(mutex_);
+            Walk(lock);
+            for (const auto& [path, node] : live_)
+                node->Stop.request_stop();
+            quit_ = true;
         }
+        work_.notify_all();
+        workers.clear();
         // the steps went from the last candidate to the first: told in the order given
         const auto place = [&](TCellPos c) { return std::find(given.begin(), given.end(), c) - given.begin(); };
         std::sort(result_.Undecided.begin(), result_.Undecided.end(),
@@ -73,34 +93,106 @@ public:
     }
 
 private:
-    static constexpr size_t kMostKnown = 256; // steps known to keep, looked ahead in one round
+    static constexpr int kMostLooked = 256; // steps looked at in one choice of the next to try
 
-    // The steps to try in this round, the likeliest first, as many as there are threads.
-    std::vector<std::unique_ptr<TNode>> Choose() const
+    // Takes the steps in order, each once its outcome is known.
+    void Walk(std::unique_lock<std::mutex>& lock)
     {
+        while (next_ < candidates_.size()) {
+            if (stop_.stop_requested()) {
+                result_.Ended = true;
+                return;
+            }
+            Choose();
+            TNode& node = *live_.at({});
+            if (!node.Known && known_(node.Rest)) {
+                node.Known = true;
+                node.Stop.request_stop();
+            }
+            if (!node.Known && !node.Trial) {
+                walk_.wait(lock); // until some test ends: a worker is free
+                continue;
+            }
+            if (!Take(node, lock)) return;
+        }
+    }
+
+    // The step at the walk, whose outcome is known; false when it ends the filter. What the
+    // step leaves is committed without the lock: it may ask the filter to stop.
+    bool Take(TNode& node, std::unique_lock<std::mutex>& lock)
+    {
+        bool dropped = false;
+        if (!node.Known) {
+            TDropTrial trial = std::move(*node.Trial);
+            if (trial.Outcome == TDrop::End) {
+                result_.Ended = true;
+                return false;
+            }
+            if (trial.Commit) {
+                lock.unlock();
+                trial.Commit();
+                lock.lock();
+            }
+            dropped = trial.Outcome == TDrop::Drop;
+            if (dropped) result_.Cells = node.Rest;
+            if (trial.Outcome == TDrop::Undecided) result_.Undecided.push_back(node.Candidate);
+            guess_.Saw(last_, dropped);
+            last_ = dropped;
+        }
+        ++next_;
+        TNodes ahead;
+        for (auto& [path, later] : live_) {
+            if (path.empty()) continue;
+            if (path.front() != dropped) {
+                later->Stop.request_stop();
+                continue;
+            }
+            later->Path.erase(later->Path.begin());
+            ahead.emplace(later->Path, std::move(later));
+        }
+        live_ = std::move(ahead);
+        return true;
+    }
+
+    // Adds the likeliest steps not tried yet to the work, until as many are being tried as
+    // there are workers: through the steps that ended, the way they went.
+    void Choose()
+    {
+        int trying = 0;
+        for (const auto& [path, node] : live_)
+            if (!node->Known && !node->Trial) ++trying;
         using TChance = std::pair<double, std::vector<bool>>;
         std::priority_queue<TChance> frontier;
         frontier.push({1.0, {}});
-        std::vector<std::unique_ptr<TNode>> nodes;
-        int tested = 0;
-        while (!frontier.empty() && tested < threads_ && nodes.size() < kMostKnown) {
+        for (int looked = 0; !frontier.empty() && trying < threads_ && looked < kMostLooked; ++looked) {
             auto [chance, path] = frontier.top();
             frontier.pop();
             if (next_ + path.size() >= candidates_.size()) continue;
-            auto node = std::make_unique<TNode>(
-                TNode {path, RestAfter(path), candidates_[next_ + path.size()], false, std::nullopt});
-            node->Tested = !known_(node->Rest);
-            const double drop = node->Tested ? guess_.DropAfter(path.empty() ? last_ : path.back()) : 0;
-            path.push_back(false);
-            frontier.push({chance * (1 - drop), path});
-            if (node->Tested) {
-                path.back() = true;
-                frontier.push({chance * drop, path});
-                ++tested;
+            std::shared_ptr<TNode>& node = live_[path];
+            if (!node) {
+                node = std::make_shared<TNode>();
+                node->Path = path;
+                node->Rest = RestAfter(path);
+                node->Candidate = candidates_[next_ + path.size()];
+                node->Known = known_(node->Rest);
+                if (!node->Known) {
+                    queue_.push_back(node);
+                    ++trying;
+                    work_.notify_one();
+                }
             }
-            nodes.push_back(std::move(node));
+            node->Chance = chance;
+            const bool before = path.empty() ? last_ : path.back();
+            path.push_back(false);
+            if (node->Known || (node->Trial && node->Trial->Outcome != TDrop::Drop)) {
+                if (node->Known || node->Trial->Outcome != TDrop::End) frontier.push({chance, path});
+                continue;
+            }
+            const double drop = node->Trial ? 1 : guess_.DropAfter(before);
+            if (drop < 1) frontier.push({chance * (1 - drop), path});
+            path.back() = true;
+            frontier.push({chance * drop, path});
         }
-        return nodes;
     }
 
     std::vector<TCellPos> RestAfter(const std::vector<bool>& path) const
@@ -116,66 +208,23 @@ private:
         return rest;
     }
 
-    void Round()
+    // A worker: the likeliest step waiting, each in turn, until the walk is over.
+    void Work()
     {
-        const std::vector<std::unique_ptr<TNode>> nodes = Choose();
-        std::map<std::vector<bool>, TNode*> byPath;
-        for (const auto& node : nodes)
-            byPath[node->Path] = node.get();
-        std::mutex mutex;
-        std::condition_variable done;
-        std::vector<std::jthread> workers;
-        for (const auto& node : nodes) {
-            if (!node->Tested) continue;
-            workers.emplace_back([&, node = node.get()](std::stop_token stop) {
-                TDropTrial trial = test_(node->Rest, node->Candidate, stop);
-                const std::lock_guard lock(mutex);
-                node->Trial = std::move(trial);
-                done.notify_all();
-            });
-        }
-        {
-            const std::stop_callback onStop(stop_, [&] {
-                for (std::jthread& worker : workers)
-                    worker.request_stop();
-            });
-            Walk(byPath, mutex, done);
-        }
-        for (std::jthread& worker : workers)
-            worker.request_stop(); // the steps beyond the walk were guessed wrong or not needed
-    }
-
-    // Takes the steps tried, in order, as far as they were guessed right.
-    void Walk(const std::map<std::vector<bool>, TNode*>& byPath, std::mutex& mutex, std::condition_variable& done)
-    {
-        std::vector<bool> path;
-        for (auto at = byPath.find(path); at != byPath.end(); at = byPath.find(path)) {
-            TNode& node = *at->second;
-            const TCellPos candidate = candidates_[next_];
-            if (known_(node.Rest)) {
-                path.push_back(false);
-                ++next_;
-                continue;
-            }
-            if (!node.Tested) return;
-            TDropTrial trial;
-            {
-                std::unique_lock lock(mutex);
-                done.wait(lock, [&] { return node.Trial.has_value(); });
-                trial = std::move(*node.Trial);
-            }
-            if (trial.Outcome == TDrop::End) {
-                result_.Ended = true;
-                return;
-            }
-            if (trial.Commit) trial.Commit();
-            const bool dropped = trial.Outcome == TDrop::Drop;
-            if (dropped) result_.Cells = node.Rest;
-            if (trial.Outcome == TDrop::Undecided) result_.Undecided.push_back(candidate);
-            guess_.Saw(last_, dropped);
-            last_ = dropped;
-            path.push_back(dropped);
-            ++next_;
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            work_.wait(lock, [&] { return quit_ || !queue_.empty(); });
+            if (quit_) return;
+            const auto likeliest = std::max_element(queue_.begin(), queue_.end(),
+                [](const auto& a, const auto& b) { return a->Chance < b->Chance; });
+            const std::shared_ptr<TNode> node = std::move(*likeliest);
+            queue_.erase(likeliest);
+            if (node->Stop.stop_requested()) continue; // the walk left it before it began
+            lock.unlock();
+            TDropTrial trial = test_(node->Rest, node->Candidate, node->Stop.get_token());
+            lock.lock();
+            node->Trial = std::move(trial);
+            walk_.notify_all();
         }
     }
 
@@ -185,9 +234,15 @@ private:
     const std::stop_token& stop_;
     const int threads_;
     TFiltered result_;
-    size_t next_ = 0; // the candidate of the next step
+    size_t next_ = 0; // the candidate of the walk's next step
     TGuess guess_;
     bool last_ = false; // whether the last step taken dropped its candidate
+    std::mutex mutex_;
+    std::condition_variable walk_; // a test ended, or a stop was asked
+    std::condition_variable work_; // a step waits, or the walk is over
+    TNodes live_; // the steps tried or known on the path of the walk, by their path from it
+    std::vector<std::shared_ptr<TNode>> queue_; // waiting for a worker
+    bool quit_ = false;
 };
 
 } // namespace

@@ -229,8 +229,8 @@ TEST(Assistant, AConflictAcrossTheBoardGrowsFromWhereTheRulesMeetIt)
 
 // A clue changed whose contradiction only probing sees, across the board: the sets are
 // shrunk with probes only around those that told on the whole board, and the conflict must
-// still have no answer and need every clue. On seed 58 the limited searches give up in
-// every order, and the conflict comes from the passes that leave those for later.
+// still have no answer and need every clue. On seed 58 some limited searches give up, and
+// the conflict comes from the passes that leave those for later.
 TEST(Assistant, AConflictThatOnlyProbingSeesStillNeedsEveryClue)
 {
     for (const uint64_t seed : {29u, 58u}) {

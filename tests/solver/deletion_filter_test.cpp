@@ -130,5 +130,27 @@ TEST(DeletionFilter, AStopEndsItAndTheStepsTriedAhead)
     EXPECT_EQ(filtered.Cells, cells);
 }
 
+// A step's commit may ask the filter to stop (a caller that ends it after so many steps):
+// it ends after that step, which is taken.
+TEST(DeletionFilter, ACommitMayStopIt)
+{
+    std::vector<TCellPos> cells;
+    for (int j = 1; j <= 20; ++j)
+        cells.push_back({1, j});
+    std::stop_source source;
+    int committed = 0;
+    const TFiltered filtered = FilterInParallel(
+        cells, cells,
+        [&](const std::vector<TCellPos>&, TCellPos, std::stop_token) {
+            return TDropTrial {TDrop::Drop, [&] {
+                                   if (++committed == 3) source.request_stop();
+                               }};
+        },
+        [](const std::vector<TCellPos>&) { return false; }, source.get_token(), 4);
+    EXPECT_TRUE(filtered.Ended);
+    EXPECT_EQ(committed, 3);
+    EXPECT_EQ(filtered.Cells, std::vector<TCellPos>(cells.begin() + 3, cells.end()));
+}
+
 } // namespace
 } // namespace quarvel
