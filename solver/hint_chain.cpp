@@ -30,7 +30,7 @@ constexpr int kHardRadii[] = {4, 8, 16, 0};
 constexpr int kMostPruneTries = 48;
 constexpr int kMostDeductions = 64; // for one chain, to keep a hint on a large board quick
 // A chain this short is plain enough: no chain to the colours is looked for.
-constexpr size_t kPlainEnough = 12;
+constexpr size_t kPlainEnough = 6;
 // Moves left out of a chain to the colours, each try a pass of the colours over the board:
 // tries times the board's edges.
 constexpr size_t kColourWork = 400000;
