@@ -22,38 +22,23 @@ constexpr int kPosition = -1; // an edge the position knows, or an open one
 class TChainBoard {
 public:
     TChainBoard(const TClueGrid& clues, const TKnownEdges& position)
-        : clues_(clues)
-        , width_(2 * clues.Cols() + 3)
-        , states_(static_cast<size_t>(width_) * static_cast<size_t>(2 * clues.Rows() + 3), esCrossed)
-        , owners_(states_.size(), kPosition)
+        : states_(clues, position)
+        , owners_(states_.Size(), kPosition)
     {
-        for (int row = 1; row <= 2 * clues.Rows() + 1; ++row)
-            for (int col = 1 + row % 2; col <= 2 * clues.Cols() + 1; col += 2)
-                states_[Index({row, col})] = esBlank;
-        for (const TKnownEdge& known : position)
-            Set(PosOf(known.Edge), known.State, kPosition);
     }
 
-    int8_t operator()(TLatticePos edge) const { return Inside(edge) ? states_[Index(edge)] : esCrossed; }
-    int Owner(TLatticePos edge) const { return owners_[Index(edge)]; }
-    int LineCount() const { return lines_; }
-    int Rows() const { return clues_.Rows(); }
-    int Cols() const { return clues_.Cols(); }
-    bool Inside(TLatticePos p) const
-    {
-        return p.Row >= 1 && p.Row <= 2 * Rows() + 1 && p.Col >= 1 && p.Col <= 2 * Cols() + 1;
-    }
-    uint8_t Clue(TLatticePos cell) const
-    {
-        return Inside(cell) ? clues_.Clue(cell.Row / 2, cell.Col / 2) : static_cast<uint8_t>(kNoClue);
-    }
+    int8_t operator()(TLatticePos edge) const { return states_(edge); }
+    int Owner(TLatticePos edge) const { return owners_[states_.Index(edge)]; }
+    int LineCount() const { return states_.LineCount(); }
+    int Rows() const { return states_.Rows(); }
+    int Cols() const { return states_.Cols(); }
+    bool Inside(TLatticePos p) const { return states_.Inside(p); }
+    uint8_t Clue(TLatticePos cell) const { return states_.Clue(cell); }
 
     void Set(TLatticePos edge, int8_t state, int owner)
     {
-        int8_t& now = states_[Index(edge)];
-        lines_ += (state == esLine) - (now == esLine);
-        now = state;
-        owners_[Index(edge)] = owner;
+        states_.Set(edge, state);
+        owners_[states_.Index(edge)] = owner;
     }
 
     template <typename F> void ForEachEdge(F&& visit) const
@@ -64,13 +49,8 @@ public:
     }
 
 private:
-    size_t Index(TLatticePos p) const { return static_cast<size_t>(p.Row * width_ + p.Col); }
-
-    const TClueGrid& clues_;
-    int width_;
-    std::vector<int8_t> states_;
+    TEdgeStates states_;
     std::vector<int> owners_;
-    int lines_ = 0;
 };
 
 std::vector<TLatticePos> EdgesAround(TLatticePos p);

@@ -41,19 +41,17 @@ int EdgeBetween(bool dot, int a, int b)
 
 TColourClosure::TColourClosure(const TClueGrid& clues, const TKnownEdges& position)
     : clues_(clues)
-    , width_(2 * clues.Cols() + 3)
-    , states_(static_cast<size_t>(width_) * static_cast<size_t>(2 * clues.Rows() + 3), esCrossed)
+    , states_(clues, {})
     , classes_(static_cast<size_t>(clues.Rows() * clues.Cols() + 1))
-    , queued_(states_.size(), 0)
+    , queued_(states_.Size(), 0)
 {
-    for (int row = 1; row <= 2 * clues.Rows() + 1; ++row)
-        for (int col = 1 + row % 2; col <= 2 * clues.Cols() + 1; col += 2)
-            states_[Index({row, col})] = esBlank;
     for (int row = 1; row <= 2 * clues.Rows() + 1; ++row)
         for (int col = 1; col <= 2 * clues.Cols() + 1; ++col)
             if (row % 2 == col % 2) Enqueue({row, col});
-    for (const TKnownEdge& known : position)
+    for (const TKnownEdge& known : position) {
+        states_.CheckEdge(known.Edge);
         if (!Decide(PosOf(known.Edge), known.State)) return;
+    }
     Settle();
 }
 
@@ -66,7 +64,7 @@ bool TColourClosure::Add(TLatticePos edge, int8_t state)
 
 bool TColourClosure::Decide(TLatticePos edge, int8_t state)
 {
-    states_[Index(edge)] = state;
+    states_.Set(edge, state);
     const bool upright = edge.Row % 2 == 0; // its cells left and right of it
     const TLatticePos side = upright ? TLatticePos {0, 1} : TLatticePos {1, 0};
     const TLatticePos along = upright ? TLatticePos {1, 0} : TLatticePos {0, 1};
@@ -80,7 +78,7 @@ void TColourClosure::Settle()
     while (!queue_.empty() && !conflict_) {
         const TLatticePos place = queue_.back();
         queue_.pop_back();
-        queued_[Index(place)] = 0;
+        queued_[states_.Index(place)] = 0;
         Look(place);
     }
 }
@@ -106,7 +104,7 @@ bool TColourClosure::Look(TLatticePos place)
         for (int b = a + 1; b < count; ++b) {
             const int edge = EdgeBetween(dot, a, b);
             usable[static_cast<size_t>(a)][static_cast<size_t>(b)]
-                = edge < 0 || State(place + kLatticeSteps[edge]) != esBlank;
+                = edge < 0 || states_(place + kLatticeSteps[edge]) != esBlank;
         }
     const auto related = [&](int a, int b) {
         return usable[static_cast<size_t>(a)][static_cast<size_t>(b)]
@@ -119,7 +117,7 @@ bool TColourClosure::Look(TLatticePos place)
         const std::optional<std::array<int, 5>> colours = Colours(way, dot, clue);
         bool ok = colours.has_value();
         for (int k = 0; k < 4 && ok; ++k) {
-            const int8_t state = State(place + kLatticeSteps[k]);
+            const int8_t state = states_(place + kLatticeSteps[k]);
             ok = state == esBlank || (state == esLine) == static_cast<bool>(way >> k & 1);
         }
         for (int a = 0; a < count && ok; ++a)
@@ -227,12 +225,8 @@ TLatticePos TColourClosure::CellOf(int node) const
 // A dot, or a cell with a clue: the places that limit their edges.
 void TColourClosure::Enqueue(TLatticePos place)
 {
-    if (!Inside(place) || queued_[Index(place)]) return;
-    const bool dot = place.Row % 2 == 1 && place.Col % 2 == 1;
-    const bool clue
-        = place.Row % 2 == 0 && place.Col % 2 == 0 && clues_.Clue(place.Row / 2, place.Col / 2) != kNoClue;
-    if (!dot && !clue) return;
-    queued_[Index(place)] = 1;
+    if (!states_.Limits(place) || queued_[states_.Index(place)]) return;
+    queued_[states_.Index(place)] = 1;
     queue_.push_back(place);
 }
 
@@ -255,21 +249,6 @@ void TColourClosure::EnqueueAround(int node)
         Enqueue(cell + step + step);
     for (const TLatticePos corner : kDotCells)
         Enqueue(cell + corner);
-}
-
-int8_t TColourClosure::State(TLatticePos edge) const
-{
-    return Inside(edge) ? states_[Index(edge)] : esCrossed;
-}
-
-bool TColourClosure::Inside(TLatticePos p) const
-{
-    return p.Row >= 1 && p.Row <= 2 * clues_.Rows() + 1 && p.Col >= 1 && p.Col <= 2 * clues_.Cols() + 1;
-}
-
-size_t TColourClosure::Index(TLatticePos p) const
-{
-    return static_cast<size_t>(p.Row * width_ + p.Col);
 }
 
 std::optional<TColourConflict> ColourConflict(const TClueGrid& clues, const TKnownEdges& position)

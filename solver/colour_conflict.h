@@ -3,6 +3,7 @@
 #include "board/board_geometry.h"
 #include "board/clue_grid.h"
 #include "color_classes.h"
+#include "edge_states.h"
 #include "solver.h"
 
 #include <cstdint>
@@ -50,13 +51,9 @@ private:
     bool Relate(int a, int b, int parity, TLatticePos at);
     void Fail(TLatticePos at, const std::vector<std::pair<int, int>>& pairs);
     std::vector<int> PathBetween(int from, int to) const;
-    int8_t State(TLatticePos edge) const;
-    bool Inside(TLatticePos p) const;
-    size_t Index(TLatticePos p) const;
 
     const TClueGrid& clues_;
-    int width_;
-    std::vector<int8_t> states_;
+    TEdgeStates states_;
     TColorClasses classes_;
     std::vector<TJoin> joins_; // the relations taken, a forest over the cells
     std::vector<TLatticePos> queue_;

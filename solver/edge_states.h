@@ -27,6 +27,12 @@ inline TLatticePos PosOf(TEdgePos edge)
     return {edge.Row, edge.Col};
 }
 
+// The edges of the board: its lines and crosses when it is solved.
+inline size_t EdgesOf(const TClueGrid& clues)
+{
+    return static_cast<size_t>(clues.Rows() * (clues.Cols() + 1) + (clues.Rows() + 1) * clues.Cols());
+}
+
 struct TEdgeCount {
     int Lines = 0;
     int Open = 0;
@@ -59,13 +65,18 @@ public:
                 At({row, col}) = esBlank;
         for (const TKnownEdge& known : position) {
             CheckEdge(known.Edge);
-            int8_t& state = At(TLatticePos {known.Edge.Row, known.Edge.Col});
-            lines_ += (known.State == esLine) - (state == esLine);
-            state = known.State;
+            Set(PosOf(known.Edge), known.State);
         }
     }
 
     int8_t operator()(TLatticePos edge) const { return Inside(edge) ? At(edge) : esCrossed; }
+    // An edge of the board, as a chain of moves goes on or is taken back.
+    void Set(TLatticePos edge, int8_t state)
+    {
+        int8_t& now = At(edge);
+        lines_ += (state == esLine) - (now == esLine);
+        now = state;
+    }
     size_t Size() const { return states_.size(); }
     size_t Index(TLatticePos p) const { return static_cast<size_t>(p.Row * width_ + p.Col); }
     int LineCount() const { return lines_; }

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 
 namespace quarvel {
 
@@ -61,7 +62,8 @@ public:
     std::optional<TGuessChain> Find(const TForcedEdge& move, size_t most);
 
 private:
-    using TFails = bool (TChainFinder::*)(const std::vector<TForcedEdge>&);
+    // Whether the failure still shows with only these moves.
+    using TFails = std::function<bool(const std::vector<TForcedEdge>&)>;
 
     std::optional<TGuessChain> Plain(const TForcedEdge& supposition, const std::vector<TForcedEdge>& forced);
     std::optional<TGuessChain> ToColours(
@@ -75,12 +77,10 @@ private:
     std::vector<int> Needed(const std::optional<std::vector<TLatticePos>>& shown);
     void Depends(size_t k);
     std::vector<int> NearFailure(TRuleFamily family);
-    std::vector<int> Pruned(std::vector<int> kept, TFails fails, int tries);
+    std::vector<int> Pruned(std::vector<int> kept, const TFails& fails, int tries);
     bool HardStepsFollow(const std::vector<int>& kept);
     std::vector<TForcedEdge> MovesOf(const std::vector<int>& steps) const;
     bool FailsAtOnce(const std::vector<TForcedEdge>& moves, TRuleFamily family);
-    bool HardFailsAtOnce(const std::vector<TForcedEdge>& moves) { return FailsAtOnce(moves, rfHard); }
-    bool NearbyFailsAtOnce(const std::vector<TForcedEdge>& moves) { return FailsAtOnce(moves, rfNormal); }
     bool Spend();
     std::optional<TGuessChain> Named(const std::vector<TForcedEdge>& moves) const;
 
@@ -124,8 +124,7 @@ std::optional<TGuessChain> TChainFinder::Find(const TForcedEdge& move, size_t mo
 // shows. A bounded number of reasons looked for, fewer on large boards.
 TGuessChain TChainFinder::Shrunk(TGuessChain chain)
 {
-    const size_t edges
-        = static_cast<size_t>(clues_.Rows() * (clues_.Cols() + 1) + (clues_.Rows() + 1) * clues_.Cols());
+    const size_t edges = EdgesOf(clues_);
     int explains = std::max(kFewestShrinkExplains, static_cast<int>(kShrinkWork / edges));
     for (size_t k = chain.Steps.size(); k-- > 0 && explains > 0;)
         WithoutStep(chain, k, explains);
@@ -184,9 +183,9 @@ std::optional<TGuessChain> TChainFinder::Plain(
     if (!failure_ && !Follow(forced) && !BothWaysFail()) HiddenFailure();
     depends_.resize(moves_.size());
     const bool shown = failure_->Shown.has_value();
-    const TFails fails
-        = failure_->Kind == fkNearby ? &TChainFinder::NearbyFailsAtOnce : &TChainFinder::HardFailsAtOnce;
     const TRuleFamily family = failure_->Kind == fkNearby ? rfNormal : rfHard;
+    const TFails fails
+        = [this, family](const std::vector<TForcedEdge>& moves) { return FailsAtOnce(moves, family); };
     std::vector<int> kept;
     for (const int radius : kHardRadii) {
         hardRadius_ = radius;
@@ -216,13 +215,14 @@ std::optional<TGuessChain> TChainFinder::ToColours(
     if (!disagree) return std::nullopt;
     failure_ = TFailure {fkColours, colours.Conflict()->At, std::nullopt, {}};
     depends_.resize(moves_.size());
-    const size_t edges
-        = static_cast<size_t>(clues_.Rows() * (clues_.Cols() + 1) + (clues_.Rows() + 1) * clues_.Cols());
+    const size_t edges = EdgesOf(clues_);
     const int tries = std::max(kFewestColourTries, static_cast<int>(kColourWork / edges));
     std::vector<int> kept;
     for (const int radius : kHardRadii) {
         hardRadius_ = radius;
-        kept = Pruned(Needed(std::nullopt), &TChainFinder::ColoursDisagree, tries);
+        kept = Pruned(
+            Needed(std::nullopt),
+            [this](const std::vector<TForcedEdge>& moves) { return ColoursDisagree(moves); }, tries);
         if (radius == 0 || HardStepsFollow(kept)) break;
     }
     return Named(MovesOf(kept));
@@ -364,7 +364,7 @@ void TChainFinder::Depends(size_t k)
 
 // Leaves out each move in turn, with the later ones that look at it, where the rules still
 // fail without them; a bounded number of tries.
-std::vector<int> TChainFinder::Pruned(std::vector<int> kept, TFails fails, int tries)
+std::vector<int> TChainFinder::Pruned(std::vector<int> kept, const TFails& fails, int tries)
 {
     for (size_t i = 1; i < kept.size() && tries-- > 0;) {
         std::vector<char> out(moves_.size(), 0);
@@ -380,7 +380,7 @@ std::vector<int> TChainFinder::Pruned(std::vector<int> kept, TFails fails, int t
             if (needsOut) out[static_cast<size_t>(k)] = 1;
             if (!out[static_cast<size_t>(k)]) rest.push_back(k);
         }
-        if ((this->*fails)(MovesOf(rest)))
+        if (fails(MovesOf(rest)))
             kept = std::move(rest);
         else
             ++i;
@@ -491,8 +491,7 @@ std::vector<TEdgePos> OpenNear(
 TGuessedMove ShortGuess(
     const TClueGrid& clues, const TKnownEdges& position, const TForcedEdge& move, size_t enough)
 {
-    const size_t edges
-        = static_cast<size_t>(clues.Rows() * (clues.Cols() + 1) + (clues.Rows() + 1) * clues.Cols());
+    const size_t edges = EdgesOf(clues);
     const size_t most = std::max(kFewestChainMoves, kChainWork / edges);
     TGuessedMove best {move, FindGuessChain(clues, position, move, most)};
     const auto length

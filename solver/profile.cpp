@@ -1,5 +1,6 @@
 #include "profile.h"
 
+#include "edge_states.h"
 #include "hint_reason.h"
 #include "level_solver.h"
 #include "solver.h"
@@ -85,26 +86,21 @@ private:
 class TPosition {
 public:
     explicit TPosition(const TClueGrid& clues)
-        : clues_(clues)
-        , width_(2 * clues.Cols() + 3)
-        , states_(static_cast<size_t>(width_) * static_cast<size_t>(2 * clues.Rows() + 3), esCrossed)
+        : states_(clues, {})
+        , edges_(EdgesOf(clues))
     {
-        for (int row = 1; row <= 2 * clues.Rows() + 1; ++row)
-            for (int col = 1 + row % 2; col <= 2 * clues.Cols() + 1; col += 2)
-                states_[Index({row, col})] = esBlank;
-        edges_ = clues.Rows() * (clues.Cols() + 1) + (clues.Rows() + 1) * clues.Cols();
     }
 
     void Set(TEdgePos edge, int8_t state)
     {
-        states_[Index({edge.Row, edge.Col})] = state;
+        states_.Set(PosOf(edge), state);
         known_.push_back({edge, state});
     }
-    int8_t State(TLatticePos p) const { return Inside(p) ? states_[Index(p)] : esCrossed; }
+    int8_t State(TLatticePos p) const { return states_(p); }
     const TKnownEdges& Known() const { return known_; }
-    bool Complete() const { return static_cast<int>(known_.size()) == edges_; }
-    size_t Index(TLatticePos p) const { return static_cast<size_t>(p.Row * width_ + p.Col); }
-    size_t Size() const { return states_.size(); }
+    bool Complete() const { return known_.size() == edges_; }
+    size_t Index(TLatticePos p) const { return states_.Index(p); }
+    size_t Size() const { return states_.Size(); }
 
     // The weakest kind of count at one clue or one dot that decides `edge` as `state` now,
     // or rkDeadEnd + 1 when none does: the kinds' order is the order of strength.
@@ -123,43 +119,27 @@ public:
             return {{{e.Row, e.Col - 1}, {e.Row, e.Col + 1}, {e.Row - 1, e.Col}, {e.Row + 1, e.Col}}};
         return {{{e.Row - 1, e.Col}, {e.Row + 1, e.Col}, {e.Row, e.Col - 1}, {e.Row, e.Col + 1}}};
     }
-    static std::array<TLatticePos, 4> Sides(TLatticePos p)
-    {
-        return {{{p.Row - 1, p.Col}, {p.Row + 1, p.Col}, {p.Row, p.Col - 1}, {p.Row, p.Col + 1}}};
-    }
 
 private:
-    bool Inside(TLatticePos p) const
-    {
-        return p.Row >= 1 && p.Row <= 2 * clues_.Rows() + 1 && p.Col >= 1 && p.Col <= 2 * clues_.Cols() + 1;
-    }
-
     int KindAt(TLatticePos p, int8_t state) const
     {
-        if (!Inside(p)) return rkDeadEnd + 1;
-        int lines = 0;
-        int open = 0;
-        for (const TLatticePos side : Sides(p)) {
-            lines += State(side) == esLine;
-            open += State(side) == esBlank;
-        }
+        if (!states_.Inside(p)) return rkDeadEnd + 1;
+        const auto [lines, open] = CountAround(states_, p);
         if (p.Row % 2 == 1) { // a dot
             if (state == esCrossed && lines == 2) return rkDotHasTwoLines;
             if (state == esLine && lines == 1 && open == 1) return rkLineGoesOn;
             if (state == esCrossed && lines == 0 && open == 1) return rkDeadEnd;
             return rkDeadEnd + 1;
         }
-        const int clue = clues_.Clue(p.Row / 2, p.Col / 2);
+        const int clue = states_.Clue(p);
         if (clue == kNoClue) return rkDeadEnd + 1;
         if (state == esCrossed && lines == clue) return rkClueHasItsLines;
         if (state == esLine && lines + open == clue) return rkClueNeedsTheRest;
         return rkDeadEnd + 1;
     }
 
-    const TClueGrid& clues_;
-    int width_;
-    int edges_ = 0;
-    std::vector<int8_t> states_;
+    TEdgeStates states_;
+    size_t edges_;
     TKnownEdges known_;
 };
 
@@ -236,7 +216,8 @@ private:
     void Reclassify(TEdgePos edge)
     {
         for (const TLatticePos p : TPosition::Around({edge.Row, edge.Col}))
-            for (const TLatticePos side : TPosition::Sides(p)) {
+            for (const TLatticePos step : kLatticeSteps) {
+                const TLatticePos side = p + step;
                 if (side.Row < 0 || side.Col < 0 || position_.Index(side) >= batchAt_.size()) continue;
                 const int k = batchAt_[position_.Index(side)];
                 if (k >= 0) Classify(k);
