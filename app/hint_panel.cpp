@@ -269,8 +269,11 @@ void THintPanel::MarkChain()
         renderer.HighlightDot(at.Row, at.Col, palette.Mistake);
     else
         board_.MarkEdges({{static_cast<int16_t>(at.Row), static_cast<int16_t>(at.Col)}}, palette.Mistake);
-    for (const TLatticePos cell : chain.Ring)
-        renderer.HighlightCell(cell.Row, cell.Col, palette.Mistake);
+    for (const TLatticePos place : chain.Ring)
+        if (place.Row % 2 == 0)
+            renderer.HighlightCell(place.Row, place.Col, palette.Mistake);
+        else
+            renderer.HighlightDot(place.Row, place.Col, palette.Mistake);
 }
 
 // The hinted move, as a click would make it; it counts as the player's, and Undo takes it

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <utility>
 
 namespace quarvel::chain {
 
@@ -90,7 +92,7 @@ std::optional<TFailure> SmallLoopAt(const TChainBoard& board, TLatticePos edge)
     std::optional<std::vector<TLatticePos>> why = NotTheAnswer(board, loop, std::nullopt);
     if (!why) return std::nullopt;
     loop.insert(loop.end(), why->begin(), why->end());
-    return TFailure {fkSmallLoop, edge, std::move(loop), {}};
+    return TFailure {fkSmallLoop, edge, std::move(loop), {}, {}};
 }
 
 // The loop in one piece: the dots that edges not crossed join fall into pieces, and a piece
@@ -146,7 +148,7 @@ std::optional<TFailure> CutOff(const TChainBoard& board)
     if (needy.size() < 2) return std::nullopt;
     // Each piece with the crosses round it may show it: the chain keeps the one that needs
     // the fewest of its moves.
-    TFailure failure {fkCutOff, needs[needy[0]]->At, std::nullopt, {}};
+    TFailure failure {fkCutOff, needs[needy[0]]->At, std::nullopt, {}, {}};
     for (const size_t k : needy) {
         const size_t other = k == needy[0] ? needy[1] : needy[0];
         std::vector<TLatticePos> shown = needs[k]->Shown;
@@ -155,11 +157,141 @@ std::optional<TFailure> CutOff(const TChainBoard& board)
             for (const TLatticePos edge : EdgesAround(dot))
                 if (board.Inside(edge) && board(edge) == esCrossed) shown.push_back(edge);
         if (failure.Shown)
-            failure.Others.push_back(std::move(shown));
+            failure.Others.push_back({fkCutOff, needs[k]->At, std::move(shown), {}, {}});
         else
             failure.Shown = std::move(shown);
     }
     return failure;
+}
+
+namespace {
+
+// Ways of the open edges round a few clues and dots, tried one edge at a time; a bounded
+// number of tries.
+class TWaySearch {
+public:
+    TWaySearch(TChainBoard& board, const std::vector<TLatticePos>& places)
+        : board_(board)
+        , places_(places)
+    {
+        for (size_t p = 0; p < places.size(); ++p)
+            for (const TLatticePos edge : EdgesAround(places[p])) {
+                if (board(edge) != esBlank) continue;
+                auto known = std::find(open_.begin(), open_.end(), edge);
+                if (known == open_.end()) {
+                    open_.push_back(edge);
+                    touching_.emplace_back();
+                    known = open_.end() - 1;
+                }
+                touching_[static_cast<size_t>(known - open_.begin())].push_back(p);
+            }
+    }
+
+    // Whether a way was found; `GaveUp` tells a search cut short from one that found none.
+    bool Found()
+    {
+        const bool all = std::all_of(places_.begin(), places_.end(), [&](TLatticePos p) { return Fits(p); });
+        const bool found = all && From(0);
+        for (const TLatticePos edge : open_)
+            board_.Set(edge, esBlank, kPosition);
+        return found;
+    }
+    bool GaveUp() const { return tries_ <= 0; }
+
+private:
+    static constexpr int kMostTries = 1 << 14;
+
+    bool Fits(TLatticePos place) const
+    {
+        const TEdgeCount count = CountAround(board_, place);
+        if (place.Row % 2 == 1) return count.Lines <= 2 && !(count.Lines == 1 && count.Open == 0);
+        const int clue = board_.Clue(place);
+        return count.Lines <= clue && count.Lines + count.Open >= clue;
+    }
+
+    bool From(size_t k)
+    {
+        if (k == open_.size()) return true;
+        for (const int8_t state : {esLine, esCrossed}) {
+            if (--tries_ <= 0) return false;
+            board_.Set(open_[k], state, kPosition);
+            const std::vector<size_t>& touching = touching_[k];
+            if (std::all_of(touching.begin(), touching.end(), [&](size_t p) { return Fits(places_[p]); })
+                && From(k + 1))
+                return true;
+        }
+        board_.Set(open_[k], esBlank, kPosition);
+        return false;
+    }
+
+    TChainBoard& board_;
+    const std::vector<TLatticePos>& places_;
+    std::vector<TLatticePos> open_;
+    std::vector<std::vector<size_t>> touching_; // by open edge, the places round it
+    int tries_ = kMostTries;
+};
+
+// The clues and the dots of the square of `size` cells from cell (i, j), when an edge in it
+// is the chain's.
+std::vector<TLatticePos> SquarePlaces(const TChainBoard& board, int i, int j, int size)
+{
+    std::vector<TLatticePos> places;
+    bool chains = false;
+    for (int row = 2 * i - 1; row <= 2 * (i + size) - 1; ++row)
+        for (int col = 2 * j - 1; col <= 2 * (j + size) - 1; ++col) {
+            const TLatticePos at {row, col};
+            if (row % 2 != col % 2) chains = chains || board.Owner(at) > 0;
+            else if (row % 2 == 1 || board.Clue(at) != kNoClue) places.push_back(at);
+        }
+    return chains ? places : std::vector<TLatticePos> {};
+}
+
+// Leaves out each place in turn where the others still have no way.
+std::vector<TLatticePos> Fewest(TChainBoard& board, std::vector<TLatticePos> places)
+{
+    for (size_t k = places.size(); k-- > 0;) {
+        std::vector<TLatticePos> rest = places;
+        rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(k));
+        if (NoWay(board, rest)) places = std::move(rest);
+    }
+    return places;
+}
+
+} // namespace
+
+bool NoWay(TChainBoard& board, const std::vector<TLatticePos>& places)
+{
+    TWaySearch search(board, places);
+    return !search.Found() && !search.GaveUp();
+}
+
+std::vector<TFailure> NoWays(TChainBoard& board)
+{
+    constexpr int kSquares[] = {2, 3};
+    std::vector<std::vector<TLatticePos>> found;
+    for (const int size : kSquares)
+        for (int i = 1; i + size - 1 <= board.Rows(); ++i)
+            for (int j = 1; j + size - 1 <= board.Cols(); ++j) {
+                const std::vector<TLatticePos> square = SquarePlaces(board, i, j, size);
+                if (square.empty() || !NoWay(board, square)) continue;
+                std::vector<TLatticePos> places = Fewest(board, square);
+                std::sort(places.begin(), places.end(),
+                    [](TLatticePos a, TLatticePos b) { return std::pair {a.Row, a.Col} < std::pair {b.Row, b.Col}; });
+                if (std::find(found.begin(), found.end(), places) == found.end())
+                    found.push_back(std::move(places));
+            }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    std::vector<TFailure> failures;
+    for (std::vector<TLatticePos>& places : found) {
+        std::vector<TLatticePos> shown;
+        for (const TLatticePos place : places)
+            for (const TLatticePos edge : EdgesAround(place))
+                shown.push_back(edge);
+        const auto clue = std::find_if(places.begin(), places.end(), [](TLatticePos p) { return p.Row % 2 == 0; });
+        const TLatticePos at = clue != places.end() ? *clue : places.front();
+        failures.push_back({fkNearby, at, std::move(shown), std::move(places), {}});
+    }
+    return failures;
 }
 
 // A failure that setting `edge` has made plain at its own cells and dots.
@@ -169,13 +301,13 @@ std::optional<TFailure> FailureAt(const TChainBoard& board, TLatticePos edge)
         const int clue = board.Clue(cell);
         if (clue == kNoClue) continue;
         const TEdgeCount count = CountAround(board, cell);
-        if (count.Lines > clue) return TFailure {fkClueTooMany, cell, EdgesAround(cell), {}};
-        if (count.Lines + count.Open < clue) return TFailure {fkClueUnmet, cell, EdgesAround(cell), {}};
+        if (count.Lines > clue) return TFailure {fkClueTooMany, cell, EdgesAround(cell), {}, {}};
+        if (count.Lines + count.Open < clue) return TFailure {fkClueUnmet, cell, EdgesAround(cell), {}, {}};
     }
     for (const TLatticePos dot : Along(edge)) {
         const TEdgeCount count = CountAround(board, dot);
-        if (count.Lines > 2) return TFailure {fkDotBranches, dot, EdgesAround(dot), {}};
-        if (count.Lines == 1 && count.Open == 0) return TFailure {fkDeadEnd, dot, EdgesAround(dot), {}};
+        if (count.Lines > 2) return TFailure {fkDotBranches, dot, EdgesAround(dot), {}, {}};
+        if (count.Lines == 1 && count.Open == 0) return TFailure {fkDeadEnd, dot, EdgesAround(dot), {}, {}};
     }
     if (board(edge) == esLine) return SmallLoopAt(board, edge);
     return std::nullopt;

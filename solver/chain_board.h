@@ -60,7 +60,8 @@ struct TFailure {
     TFailureKind Kind;
     TLatticePos At;
     std::optional<std::vector<TLatticePos>> Shown; // none: everything before
-    std::vector<std::vector<TLatticePos>> Others; // edges that show it as well
+    std::vector<TLatticePos> Places; // fkNearby, when it shows: the clues and dots no way meets
+    std::vector<TFailure> Others; // other failures on the same board, each shown
 };
 
 // A failure that closing a loop through the line `edge` makes: a loop that is not the answer.
@@ -71,6 +72,14 @@ std::optional<TFailure> SmallLoopAt(const TChainBoard& board, TLatticePos edge);
 // two such pieces the loop cannot be one: the crosses round the smaller show it, with why
 // each of the two needs the loop.
 std::optional<TFailure> CutOff(const TChainBoard& board);
+
+// No way of the open edges round `places` meets them all: each clue its number of lines,
+// each dot none or two. False as well where the search gives up.
+bool NoWay(TChainBoard& board, const std::vector<TLatticePos>& places);
+
+// The clues and dots of a few cells' square, one round an edge the chain decided, that leave
+// their open edges no way; each set only as large as that needs, the fewest first.
+std::vector<TFailure> NoWays(TChainBoard& board);
 
 // A failure that setting `edge` has made plain at its own cells and dots.
 std::optional<TFailure> FailureAt(const TChainBoard& board, TLatticePos edge);

@@ -4,6 +4,7 @@
 #include "clue_patterns.h"
 #include "known_edges.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -20,6 +21,7 @@ class TDeducer {
 public:
     TDeducer(const TClueGrid& clues, std::stop_token stop);
     TDeduction Run(const TKnownEdges& known, TRuleFamily strongest, size_t most);
+    std::vector<TRefutation> Refute(const TKnownEdges& known);
 
 private:
     enum TStep : uint8_t { stFound, stNothing, stContradiction, stStopped };
@@ -175,6 +177,32 @@ bool TDeducer::Settle()
     }
 }
 
+std::vector<TRefutation> TDeducer::Refute(const TKnownEdges& known)
+{
+    std::vector<TRefutation> refuted;
+    if (!PlaceGivenEdges<lrCounting>(state_, GivenEdges(state_, known))) return refuted;
+    state_.EnqueueAll();
+    if (!state_.RelateDecided() || !state_.Propagate<lrAll>()) return refuted;
+    for (const int e : state_.Edges()) {
+        if (state_.State(e) != kOpen) continue;
+        for (const int8_t value : {kOn, kOff}) {
+            if (stop_.stop_requested()) return {};
+            const TSearchState::TMark mark = state_.Mark();
+            const bool fits = state_.Assign(e, value) && Settle();
+            const size_t decided = state_.Mark().edges - mark.edges;
+            state_.UndoTo(mark);
+            if (state_.Stopped()) return {};
+            if (fits) continue;
+            const TEdgePos pos {static_cast<int16_t>(state_.RowOf(e)), static_cast<int16_t>(state_.ColOf(e))};
+            refuted.push_back({{pos, value == kOn ? esCrossed : esLine, rfExpert}, decided});
+            break;
+        }
+    }
+    std::stable_sort(refuted.begin(), refuted.end(),
+        [](const TRefutation& a, const TRefutation& b) { return a.Decided < b.Decided; });
+    return refuted;
+}
+
 // The first edge decided since `mark`, on its own.
 TDeducer::TStep TDeducer::Take(const TSearchState::TMark& mark, TRuleFamily family)
 {
@@ -230,6 +258,12 @@ TDeduction DeduceFirst(
 {
     auto deducer = std::make_unique<TDeducer>(clues, std::move(stop));
     return deducer->Run(known, strongest, most);
+}
+
+std::vector<TRefutation> Refutations(const TClueGrid& clues, const TKnownEdges& known, std::stop_token stop)
+{
+    auto deducer = std::make_unique<TDeducer>(clues, std::move(stop));
+    return deducer->Refute(known);
 }
 
 } // namespace quarvel

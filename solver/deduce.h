@@ -48,4 +48,17 @@ TDeduction Deduce(const TClueGrid& clues, const TKnownEdges& known, TRuleFamily 
 TDeduction DeduceFirst(const TClueGrid& clues, const TKnownEdges& known, size_t most,
     TRuleFamily strongest = rfExpert, std::stop_token stop = {});
 
+// An edge whose other state the rules other than trials refute, and how many edges they
+// decided from that state before they failed: the fewer, the sooner a player sees it.
+struct TRefutation {
+    TForcedEdge Move; // of the expert family
+    size_t Decided = 0;
+};
+
+// Every open edge that the expert family's trial would decide, in one sweep of the board,
+// the soonest refuted first (in the board's order among equals). Empty when the position
+// itself fails, or when `stop` is asked for.
+std::vector<TRefutation> Refutations(
+    const TClueGrid& clues, const TKnownEdges& known, std::stop_token stop = {});
+
 } // namespace quarvel

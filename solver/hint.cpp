@@ -61,7 +61,8 @@ THint FindHint(const TClueGrid& clues, const TKnownEdges& position, std::stop_to
         hint.Move = deduction.Forced.front();
         hint.Reason = ExplainMove(clues, position, hint.Move);
         if (hint.Move.Family == rfExpert) {
-            TGuessedMove guess = ShortGuess(clues, position, hint.Move);
+            TGuessedMove guess = ShortGuess(clues, position, hint.Move, 20, stop);
+            if (stop.stop_requested()) return Of(hkCancelled);
             hint.Move = guess.Move;
             hint.Chain = std::move(guess.Chain);
             hint.Reason = ExplainMove(clues, position, hint.Move);

@@ -158,6 +158,9 @@ bool TChainFinder::WithoutStep(TGuessChain& chain, size_t left, int& explains)
         if (!conflict) return false;
         fewer.FailsAt = conflict->At;
         fewer.Ring = std::move(conflict->Ring);
+    } else if (chain.Failure == fkNearby && !chain.Ring.empty()) {
+        if (!NoWay(board, chain.Ring)) return false;
+        fewer.Ring = chain.Ring;
     } else if (chain.Failure == fkNearby || chain.Failure == fkInsideOutside) {
         if (!FailsAtOnce(moves, chain.Failure == fkNearby ? rfNormal : rfHard)) return false;
     } else {
@@ -182,18 +185,34 @@ std::optional<TGuessChain> TChainFinder::Plain(
     if (!failure_) failure_ = CutOff(board_);
     if (!failure_ && !Follow(forced) && !BothWaysFail()) HiddenFailure();
     depends_.resize(moves_.size());
+    // Other failures on the same board may need fewer of the moves; a hidden failure gives
+    // way to any that shows.
+    std::vector<TFailure> others = std::move(failure_->Others);
+    failure_->Others.clear();
+    for (TFailure& noWay : NoWays(board_))
+        others.push_back(std::move(noWay));
+    if (!failure_->Shown && !others.empty()) {
+        failure_ = std::move(others.front());
+        others.erase(others.begin());
+    }
     const bool shown = failure_->Shown.has_value();
     const TRuleFamily family = failure_->Kind == fkNearby ? rfNormal : rfHard;
     const TFails fails
         = [this, family](const std::vector<TForcedEdge>& moves) { return FailsAtOnce(moves, family); };
     std::vector<int> kept;
+    TFailure chosen = *failure_;
     for (const int radius : kHardRadii) {
         hardRadius_ = radius;
         kept = shown ? Needed(failure_->Shown) : Pruned(NearFailure(family), fails, kMostPruneTries);
-        for (const std::vector<TLatticePos>& other : failure_->Others)
-            if (std::vector<int> fewer = Needed(other); fewer.size() < kept.size()) kept = std::move(fewer);
+        chosen = *failure_;
+        for (const TFailure& other : others)
+            if (std::vector<int> fewer = Needed(other.Shown); fewer.size() < kept.size()) {
+                kept = std::move(fewer);
+                chosen = other;
+            }
         if (radius == 0 || HardStepsFollow(kept)) break;
     }
+    failure_ = std::move(chosen);
     if (std::optional<TGuessChain> shortest = Named(MovesOf(kept))) return shortest;
     return Named(moves_);
 }
@@ -213,7 +232,7 @@ std::optional<TGuessChain> TChainFinder::ToColours(
         disagree = !colours.Add(PosOf(next.Edge), next.State);
     }
     if (!disagree) return std::nullopt;
-    failure_ = TFailure {fkColours, colours.Conflict()->At, std::nullopt, {}};
+    failure_ = TFailure {fkColours, colours.Conflict()->At, std::nullopt, {}, {}};
     depends_.resize(moves_.size());
     const size_t edges = EdgesOf(clues_);
     const int tries = std::max(kFewestColourTries, static_cast<int>(kColourWork / edges));
@@ -311,7 +330,7 @@ bool TChainFinder::BothWaysFail()
 void TChainFinder::HiddenFailure()
 {
     const bool local = Deduce(clues_, With(position_, moves_, moves_.size()), rfNormal).Contradiction;
-    failure_ = TFailure {local ? fkNearby : fkInsideOutside, PosOf(moves_.back().Edge), std::nullopt, {}};
+    failure_ = TFailure {local ? fkNearby : fkInsideOutside, PosOf(moves_.back().Edge), std::nullopt, {}, {}};
 }
 
 // From the failure back: a move stays when a later one that stays, or the failure, looks
@@ -424,6 +443,11 @@ std::optional<TGuessChain> TChainFinder::Named(const std::vector<TForcedEdge>& m
         return chain;
     }
     if (!failure_->Shown) return chain;
+    if (!failure_->Places.empty()) {
+        if (!NoWay(board, failure_->Places)) return std::nullopt;
+        chain.Ring = failure_->Places;
+        return chain;
+    }
     std::optional<TFailure> shown = FailureAt(board, PosOf(moves.back().Edge));
     if (!shown) shown = CutOff(board);
     if (!shown) return std::nullopt;
@@ -451,45 +475,44 @@ std::optional<TGuessChain> FindGuessChain(
 
 namespace {
 
-// Other edges tried: more on small boards, where each try costs less (90 on 10 x 10, 3 on
+// Other edges screened: more on small boards, where each costs less (53 on 30 x 30, 15 on
 // 64 x 50).
 constexpr size_t kFewestOtherGuesses = 2;
-constexpr size_t kOtherGuessesWork = 100000; // other edges tried times edges of the board
-// The rules' moves followed from another edge's guess: one that fails only later would make
-// no shorter chain, and a guess that does not fail at all would have the rules solve on.
-constexpr size_t kMostOtherMoves = 100;
-// Of the other edges refuted, those followed to their chains, the soonest refuted first; and
-// how much shorter than the rules' moves a chain may come out, for stopping early.
+constexpr size_t kOtherGuessesWork = 100000; // other edges screened times edges of the board
+// Of those, the ones followed to their chains, the shortest bound first.
 constexpr size_t kOtherChains = 8;
-constexpr size_t kFewerSteps = 8;
+// The rules' moves followed from another edge's guess: one that fails only later would make
+// no shorter chain.
+constexpr size_t kMostOtherMoves = 100;
 // The rules' moves followed from the hint's own guess: each is explained, at a cost that grows
 // with the board, and a chain longer than this says little to a player anyway.
 constexpr size_t kFewestChainMoves = 100;
 constexpr size_t kChainWork = 500000; // moves followed times edges of the board
 
-// The open edges nearest `edge`, nearest first, `edge` itself left out.
-std::vector<TEdgePos> OpenNear(
-    const TClueGrid& clues, const TKnownEdges& position, TEdgePos edge, size_t most)
+// The most steps the chain of `move`'s guess can take: the rules' moves up to the first
+// failure that shows (at a clue or a dot, in lines cut off, in the colours), else all of
+// them up to where the rules fail. None when they do not fail within `most` moves.
+std::optional<size_t> StepsBound(
+    const TClueGrid& clues, const TKnownEdges& position, const TForcedEdge& move, size_t most)
 {
-    const TChainBoard board(clues, position);
-    std::vector<std::pair<int, TEdgePos>> open;
-    board.ForEachEdge([&](TLatticePos at) {
-        if (board(at) != esBlank || (at.Row == edge.Row && at.Col == edge.Col)) return;
-        const int distance = std::abs(at.Row - edge.Row) + std::abs(at.Col - edge.Col);
-        open.push_back({distance, {static_cast<int16_t>(at.Row), static_cast<int16_t>(at.Col)}});
-    });
-    std::stable_sort(
-        open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<TEdgePos> nearest;
-    for (size_t k = 0; k < open.size() && k < most; ++k)
-        nearest.push_back(open[k].second);
-    return nearest;
+    const TForcedEdge supposition {move.Edge, move.State == esLine ? esCrossed : esLine, rfExpert};
+    const TDeduction deduction = DeduceFirst(clues, With(position, {supposition}, 1), most, rfHard);
+    if (!deduction.Contradiction) return std::nullopt;
+    TChainBoard board(clues, position);
+    TColourClosure colours(clues, position);
+    for (size_t k = 0; k <= deduction.Forced.size(); ++k) {
+        const TForcedEdge& next = k == 0 ? supposition : deduction.Forced[k - 1];
+        const TLatticePos edge = PosOf(next.Edge);
+        board.Set(edge, next.State, static_cast<int>(k));
+        if (!colours.Add(edge, next.State) || FailureAt(board, edge) || CutOff(board)) return k;
+    }
+    return deduction.Forced.size();
 }
 
 } // namespace
 
-TGuessedMove ShortGuess(
-    const TClueGrid& clues, const TKnownEdges& position, const TForcedEdge& move, size_t enough)
+TGuessedMove ShortGuess(const TClueGrid& clues, const TKnownEdges& position, const TForcedEdge& move,
+    size_t enough, std::stop_token stop)
 {
     const size_t edges = EdgesOf(clues);
     const size_t most = std::max(kFewestChainMoves, kChainWork / edges);
@@ -497,25 +520,20 @@ TGuessedMove ShortGuess(
     const auto length
         = [](const TGuessedMove& guess) { return guess.Chain ? guess.Chain->Steps.size() : SIZE_MAX; };
     if (length(best) <= enough) return best;
-    // The rules' moves up to their contradiction bound the chain: the edges whose guess fails
-    // soonest are the ones followed further.
+    // The edges whose guess the search's rules refute soonest are screened by how long their
+    // chains can be at most, and the shortest bounds followed to their chains.
     const size_t tries = std::max(kFewestOtherGuesses, kOtherGuessesWork / edges);
-    std::vector<std::pair<size_t, TForcedEdge>> refuted;
-    for (const TEdgePos edge : OpenNear(clues, position, move.Edge, tries))
-        for (const int8_t state : {esLine, esCrossed}) {
-            const TForcedEdge guess {edge, state == esLine ? esCrossed : esLine, rfExpert};
-            const TDeduction deduction
-                = DeduceFirst(clues, With(position, {guess}, 1), kMostOtherMoves, rfHard);
-            if (!deduction.Contradiction) continue;
-            refuted.push_back({deduction.Forced.size(), {edge, state, rfExpert}});
-            break; // one state of an edge fails at most
-        }
+    std::vector<std::pair<size_t, TForcedEdge>> bounded;
+    for (const TRefutation& other : Refutations(clues, position, std::move(stop))) {
+        if (bounded.size() == tries) break;
+        if (other.Move.Edge == move.Edge) continue;
+        if (const std::optional<size_t> bound = StepsBound(clues, position, other.Move, kMostOtherMoves))
+            bounded.push_back({*bound, other.Move});
+    }
     std::stable_sort(
-        refuted.begin(), refuted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t k = 0;
-         k < refuted.size() && k < kOtherChains && length(best) > refuted[k].first / kFewerSteps; ++k) {
-        TGuessedMove other {
-            refuted[k].second, FindGuessChain(clues, position, refuted[k].second, kMostOtherMoves)};
+        bounded.begin(), bounded.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t k = 0; k < bounded.size() && k < kOtherChains && length(best) > bounded[k].first; ++k) {
+        TGuessedMove other {bounded[k].second, FindGuessChain(clues, position, bounded[k].second, kMostOtherMoves)};
         if (length(other) < length(best)) best = std::move(other);
     }
     return best;

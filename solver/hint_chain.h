@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <stop_token>
 #include <string_view>
 #include <vector>
 
@@ -38,7 +39,9 @@ struct TGuessChain {
     // Where it fails: the clue's cell or the dot, an edge of the small loop, else the last
     // edge decided.
     TLatticePos FailsAt;
-    std::vector<TLatticePos> Ring; // fkColours: the cells whose relations disagree
+    // fkColours: the cells whose relations disagree; fkNearby, where it shows: the clues and
+    // dots that no way of their open edges meets.
+    std::vector<TLatticePos> Ring;
     friend bool operator==(const TGuessChain&, const TGuessChain&) = default;
 };
 
@@ -56,15 +59,14 @@ std::optional<TGuessChain> FindGuessChain(
 
 // A move of the expert family whose guess is short: `move` itself when its chain has no more
 // than `enough` steps (its guess followed for a bounded number of the rules' moves, fewer on
-// large boards), else the one with the shortest chain among `move` and the open edges
-// nearest it that the weaker families refute one way within a few of their moves (as many
-// as fit a fixed amount of work: 90 on 10 x 10, 3 on 64 x 50). Each such edge's other
-// state is forced in every answer, so any of them is as sound a hint as `move`.
+// large boards), else the one with the shortest chain among `move` and the few open edges
+// anywhere on the board whose guess the rules refute soonest. Each such edge's other state
+// is forced in every answer, so any of them is as sound a hint as `move`.
 struct TGuessedMove {
     TForcedEdge Move;
     std::optional<TGuessChain> Chain;
 };
-TGuessedMove ShortGuess(
-    const TClueGrid& clues, const TKnownEdges& position, const TForcedEdge& move, size_t enough = 20);
+TGuessedMove ShortGuess(const TClueGrid& clues, const TKnownEdges& position, const TForcedEdge& move,
+    size_t enough = 20, std::stop_token stop = {});
 
 } // namespace quarvel

@@ -124,6 +124,38 @@ bool StepHolds(const TClueGrid& clues, const TKnownEdges& known, const TChainSte
     return true;
 }
 
+// Whether some way of the open edges `open[k..]` meets every place round them: each clue its
+// count, each dot none or two.
+bool SomeWayMeets(const TClueGrid& clues, TLook& look, const std::vector<TLatticePos>& places,
+    const std::vector<TLatticePos>& open, size_t k)
+{
+    const bool fits = std::all_of(places.begin(), places.end(), [&](TLatticePos at) {
+        const int lines = look.Count(at, esLine), blank = look.Count(at, esBlank);
+        if (at.Row % 2) return lines <= 2 && !(lines == 1 && blank == 0);
+        const int clue = clues.Clue(at.Row / 2, at.Col / 2);
+        return lines <= clue && lines + blank >= clue;
+    });
+    if (!fits || k == open.size()) return fits;
+    bool found = false;
+    for (const int8_t state : {esLine, esCrossed}) {
+        look.Set(open[k], state);
+        found = found || SomeWayMeets(clues, look, places, open, k + 1);
+    }
+    look.Set(open[k], esBlank);
+    return found;
+}
+
+bool NoWayMeets(const TClueGrid& clues, TLook look, const std::vector<TLatticePos>& places)
+{
+    std::vector<TLatticePos> open;
+    for (const TLatticePos at : places)
+        for (const TLatticePos d : kAround) {
+            const TLatticePos e {at.Row + d.Row, at.Col + d.Col};
+            if (look(e) == esBlank && std::find(open.begin(), open.end(), e) == open.end()) open.push_back(e);
+        }
+    return !SomeWayMeets(clues, look, places, open, 0);
+}
+
 // The dots that edges not crossed join, in pieces: how many need the loop, by a line or by
 // a clue of 1 to 3 whose edges that can still be lines all lie in one piece.
 int PiecesThatNeedTheLoop(const TClueGrid& clues, const TLook& look)
@@ -185,6 +217,8 @@ bool FailureShows(const TClueGrid& clues, const TKnownEdges& known, const TGuess
         return loop > 0 && (loop < look.Lines() || !look.CluesMet());
     }
     case fkNearby:
+        if (!chain.Ring.empty()) return NoWayMeets(clues, look, chain.Ring);
+        [[fallthrough]];
     case fkInsideOutside: {
         // The rules fail before they decide anything more.
         const TDeduction deduction = Deduce(clues, known, chain.Failure == fkNearby ? rfNormal : rfHard);
@@ -227,6 +261,7 @@ struct TWalkFigures {
     int Chains = 0;
     size_t Longest = 0;
     std::set<TFailureKind> Endings;
+    bool NoWayShown = false; // a chain ended at clues and dots that no way meets
 };
 
 // Hint after hint from nothing to the end: each move is the answer's and is named, by a
@@ -251,6 +286,7 @@ void SolveByHints(const TClueGrid& clues, const std::string& what, TWalkFigures&
             ++figures.Chains;
             figures.Longest = std::max(figures.Longest, hint.Chain->Steps.size());
             figures.Endings.insert(hint.Chain->Failure);
+            figures.NoWayShown = figures.NoWayShown || (hint.Chain->Failure == fkNearby && !hint.Chain->Ring.empty());
         }
         position.push_back({hint.Move.Edge, hint.Move.State});
     }
@@ -276,11 +312,13 @@ TEST(HintChain, EveryHintOfGeneratedPuzzlesIsNamedAndRight)
             SolveByHints(made.Clues, LoopyDescription(made.Clues), figures);
         }
     // The expert puzzles need guesses, and their chains stay short; among their endings are
-    // a ring of cells whose colours disagree and lines cut off from one another.
+    // a ring of cells whose colours disagree, lines cut off from one another, and clues and
+    // dots that no way of their edges meets.
     EXPECT_GT(figures.Chains, 0);
     EXPECT_LE(figures.Longest, 40u);
     EXPECT_TRUE(figures.Endings.count(fkColours));
     EXPECT_TRUE(figures.Endings.count(fkCutOff));
+    EXPECT_TRUE(figures.NoWayShown);
 }
 
 // The peer's puzzles need no guess; their walk shows that a chain is asked for only where
