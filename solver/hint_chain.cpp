@@ -479,7 +479,8 @@ namespace {
 // 64 x 50).
 constexpr size_t kFewestOtherGuesses = 2;
 constexpr size_t kOtherGuessesWork = 100000; // other edges screened times edges of the board
-// Of those, the ones followed to their chains, the shortest bound first.
+// Of those, the ones followed to their chains, the lowest bound first: a chain often comes
+// out much shorter than its bound, so a higher bound does not rule a guess out.
 constexpr size_t kOtherChains = 8;
 // The rules' moves followed from another edge's guess: one that fails only later would make
 // no shorter chain.
@@ -532,7 +533,7 @@ TGuessedMove ShortGuess(const TClueGrid& clues, const TKnownEdges& position, con
     }
     std::stable_sort(
         bounded.begin(), bounded.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t k = 0; k < bounded.size() && k < kOtherChains && length(best) > bounded[k].first; ++k) {
+    for (size_t k = 0; k < bounded.size() && k < kOtherChains && length(best) > 0; ++k) {
         TGuessedMove other {bounded[k].second, FindGuessChain(clues, position, bounded[k].second, kMostOtherMoves)};
         if (length(other) < length(best)) best = std::move(other);
     }
