@@ -23,6 +23,42 @@ class HintWindowTest : public WindowFixture {
 
     TGeneratedPuzzle made_;
 
+    // Hints through the 8 x 8 expert puzzle of `seed` until a chain ends in `kind` at places
+    // of its own; stepped to its end, those places are outlined only once the failure shows.
+    void MarksTheFailure(uint64_t seed, TFailureKind kind, const QString& says)
+    {
+        THint hint;
+        const auto found = [&] { return hint.Chain && hint.Chain->Failure == kind && !hint.Chain->Ring.empty(); };
+        StartGenerated({8, 8, rfExpert, seed});
+        for (int k = 0; k < 200; ++k) {
+            AskHint();
+            hint = FindHint(made_.Clues, KnownEdgesOf(Form().Game()));
+            if (hint.Kind != hkMove || found()) break;
+            for (size_t press = 0; press < (hint.Chain ? hint.Chain->Steps.size() + 2 : 1); ++press)
+                Give(TCommand::Hint);
+        }
+        QVERIFY(found());
+        const auto marked = [&](TLatticePos place) {
+            const QImage image = Form().Image()->grab().toImage();
+            const QPoint middle = ElemPixel(place.Row, place.Col);
+            const int unit = Form().Image()->Unit;
+            int count = 0;
+            for (int y = middle.y() - unit; y <= middle.y() + unit; ++y)
+                for (int x = middle.x() - unit; x <= middle.x() + unit; ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    count += RGBColor(c.red(), c.green(), c.blue()) == kPlainPalette.Mistake;
+                }
+            return count > 0;
+        };
+        for (size_t press = 0; press < hint.Chain->Steps.size(); ++press)
+            Give(TCommand::Hint);
+        QVERIFY(!marked(hint.Chain->Ring.front()));
+        Give(TCommand::Hint);
+        QVERIFY(Ui().LabelHint->text().contains(says));
+        for (const TLatticePos place : hint.Chain->Ring)
+            QVERIFY(marked(place));
+    }
+
     void StartGenerated(TGenerateRequest request = {4, 5, rfNormal, 3})
     {
         made_ = GeneratePuzzle(request);
@@ -322,35 +358,13 @@ private slots:
     // failure the ring's cells are outlined in the mistakes' colour.
     void aRingOfCellsWhoseColoursDisagreeIsMarked()
     {
-        StartGenerated({8, 8, rfExpert, 2});
-        THint hint;
-        for (int k = 0; k < 200; ++k) {
-            AskHint();
-            hint = FindHint(made_.Clues, KnownEdgesOf(Form().Game()));
-            if (hint.Chain && hint.Chain->Failure == fkColours) break;
-            for (size_t press = 0; press < (hint.Chain ? hint.Chain->Steps.size() + 2 : 1); ++press)
-                Give(TCommand::Hint);
-        }
-        QVERIFY(hint.Chain && hint.Chain->Failure == fkColours && !hint.Chain->Ring.empty());
-        const auto marked = [&](TLatticePos cell) {
-            const QImage image = Form().Image()->grab().toImage();
-            const QPoint middle = ElemPixel(cell.Row, cell.Col);
-            const int unit = Form().Image()->Unit;
-            int count = 0;
-            for (int y = middle.y() - unit; y <= middle.y() + unit; ++y)
-                for (int x = middle.x() - unit; x <= middle.x() + unit; ++x) {
-                    const QColor c = image.pixelColor(x, y);
-                    count += RGBColor(c.red(), c.green(), c.blue()) == kPlainPalette.Mistake;
-                }
-            return count > 0;
-        };
-        for (size_t press = 0; press < hint.Chain->Steps.size(); ++press)
-            Give(TCommand::Hint);
-        QVERIFY(!marked(hint.Chain->Ring.front()));
-        Give(TCommand::Hint);
-        QVERIFY(Ui().LabelHint->text().contains(QStringLiteral("輪の内と外が合わない")));
-        for (const TLatticePos cell : hint.Chain->Ring)
-            QVERIFY(marked(cell));
+        MarksTheFailure(2, fkColours, QStringLiteral("輪の内と外が合わない"));
+    }
+
+    // A guess that ends at clues and dots that no way of their edges meets: they are outlined.
+    void cluesAndDotsThatNoWayMeetsAreMarked()
+    {
+        MarksTheFailure(10, fkNearby, QStringLiteral("同時には満たせない"));
     }
 
     void cluesWithSeveralAnswersGetNoHint()
