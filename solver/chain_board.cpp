@@ -240,8 +240,10 @@ std::vector<TLatticePos> SquarePlaces(const TChainBoard& board, int i, int j, in
     for (int row = 2 * i - 1; row <= 2 * (i + size) - 1; ++row)
         for (int col = 2 * j - 1; col <= 2 * (j + size) - 1; ++col) {
             const TLatticePos at {row, col};
-            if (row % 2 != col % 2) chains = chains || board.Owner(at) > 0;
-            else if (row % 2 == 1 || board.Clue(at) != kNoClue) places.push_back(at);
+            if (row % 2 != col % 2)
+                chains = chains || board.Owner(at) > 0;
+            else if (row % 2 == 1 || board.Clue(at) != kNoClue)
+                places.push_back(at);
         }
     return chains ? places : std::vector<TLatticePos> {};
 }
@@ -275,19 +277,22 @@ std::vector<TFailure> NoWays(TChainBoard& board)
                 const std::vector<TLatticePos> square = SquarePlaces(board, i, j, size);
                 if (square.empty() || !NoWay(board, square)) continue;
                 std::vector<TLatticePos> places = Fewest(board, square);
-                std::sort(places.begin(), places.end(),
-                    [](TLatticePos a, TLatticePos b) { return std::pair {a.Row, a.Col} < std::pair {b.Row, b.Col}; });
+                std::sort(places.begin(), places.end(), [](TLatticePos a, TLatticePos b) {
+                    return std::pair {a.Row, a.Col} < std::pair {b.Row, b.Col};
+                });
                 if (std::find(found.begin(), found.end(), places) == found.end())
                     found.push_back(std::move(places));
             }
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    std::stable_sort(
+        found.begin(), found.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
     std::vector<TFailure> failures;
     for (std::vector<TLatticePos>& places : found) {
         std::vector<TLatticePos> shown;
         for (const TLatticePos place : places)
             for (const TLatticePos edge : EdgesAround(place))
                 shown.push_back(edge);
-        const auto clue = std::find_if(places.begin(), places.end(), [](TLatticePos p) { return p.Row % 2 == 0; });
+        const auto clue
+            = std::find_if(places.begin(), places.end(), [](TLatticePos p) { return p.Row % 2 == 0; });
         const TLatticePos at = clue != places.end() ? *clue : places.front();
         failures.push_back({fkNearby, at, std::move(shown), std::move(places), {}});
     }

@@ -534,7 +534,8 @@ TGuessedMove ShortGuess(const TClueGrid& clues, const TKnownEdges& position, con
     std::stable_sort(
         bounded.begin(), bounded.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t k = 0; k < bounded.size() && k < kOtherChains && length(best) > 0; ++k) {
-        TGuessedMove other {bounded[k].second, FindGuessChain(clues, position, bounded[k].second, kMostOtherMoves)};
+        TGuessedMove other {
+            bounded[k].second, FindGuessChain(clues, position, bounded[k].second, kMostOtherMoves)};
         if (length(other) < length(best)) best = std::move(other);
     }
     return best;

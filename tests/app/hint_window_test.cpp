@@ -28,7 +28,8 @@ class HintWindowTest : public WindowFixture {
     void MarksTheFailure(uint64_t seed, TFailureKind kind, const QString& says)
     {
         THint hint;
-        const auto found = [&] { return hint.Chain && hint.Chain->Failure == kind && !hint.Chain->Ring.empty(); };
+        const auto found
+            = [&] { return hint.Chain && hint.Chain->Failure == kind && !hint.Chain->Ring.empty(); };
         StartGenerated({8, 8, rfExpert, seed});
         for (int k = 0; k < 200; ++k) {
             AskHint();

@@ -286,7 +286,8 @@ void SolveByHints(const TClueGrid& clues, const std::string& what, TWalkFigures&
             ++figures.Chains;
             figures.Longest = std::max(figures.Longest, hint.Chain->Steps.size());
             figures.Endings.insert(hint.Chain->Failure);
-            figures.NoWayShown = figures.NoWayShown || (hint.Chain->Failure == fkNearby && !hint.Chain->Ring.empty());
+            figures.NoWayShown
+                = figures.NoWayShown || (hint.Chain->Failure == fkNearby && !hint.Chain->Ring.empty());
         }
         position.push_back({hint.Move.Edge, hint.Move.State});
     }
