@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace quarvel {
 
@@ -21,7 +23,7 @@ class TDeducer {
 public:
     TDeducer(const TClueGrid& clues, std::stop_token stop);
     TDeduction Run(const TKnownEdges& known, TRuleFamily strongest, size_t most);
-    std::vector<TRefutation> Refute(const TKnownEdges& known);
+    std::vector<TRefutedEdge> Refute(const TKnownEdges& known, TEdgePos near, size_t most);
 
 private:
     enum TStep : uint8_t { stFound, stNothing, stContradiction, stStopped };
@@ -177,14 +179,19 @@ bool TDeducer::Settle()
     }
 }
 
-std::vector<TRefutation> TDeducer::Refute(const TKnownEdges& known)
+std::vector<TRefutedEdge> TDeducer::Refute(const TKnownEdges& known, TEdgePos near, size_t most)
 {
-    std::vector<TRefutation> refuted;
+    std::vector<TRefutedEdge> refuted;
     if (!PlaceGivenEdges<lrCounting>(state_, GivenEdges(state_, known))) return refuted;
     state_.EnqueueAll();
     if (!state_.RelateDecided() || !state_.Propagate<lrAll>()) return refuted;
-    for (const int e : state_.Edges()) {
-        if (state_.State(e) != kOpen) continue;
+    std::vector<std::pair<int, int>> open; // distance from `near`, edge
+    for (const int e : state_.Edges())
+        if (state_.State(e) == kOpen)
+            open.push_back({std::abs(state_.RowOf(e) - near.Row) + std::abs(state_.ColOf(e) - near.Col), e});
+    std::stable_sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    open.resize(std::min(open.size(), most));
+    for (const auto& [distance, e] : open)
         for (const int8_t value : {kOn, kOff}) {
             if (stop_.stop_requested()) return {};
             const TSearchState::TMark mark = state_.Mark();
@@ -197,9 +204,8 @@ std::vector<TRefutation> TDeducer::Refute(const TKnownEdges& known)
             refuted.push_back({{pos, value == kOn ? esCrossed : esLine, rfExpert}, decided});
             break;
         }
-    }
     std::stable_sort(refuted.begin(), refuted.end(),
-        [](const TRefutation& a, const TRefutation& b) { return a.Decided < b.Decided; });
+        [](const TRefutedEdge& a, const TRefutedEdge& b) { return a.Decided < b.Decided; });
     return refuted;
 }
 
@@ -260,10 +266,11 @@ TDeduction DeduceFirst(
     return deducer->Run(known, strongest, most);
 }
 
-std::vector<TRefutation> Refutations(const TClueGrid& clues, const TKnownEdges& known, std::stop_token stop)
+std::vector<TRefutedEdge> Refutations(
+    const TClueGrid& clues, const TKnownEdges& known, TEdgePos near, size_t most, std::stop_token stop)
 {
     auto deducer = std::make_unique<TDeducer>(clues, std::move(stop));
-    return deducer->Refute(known);
+    return deducer->Refute(known, near, most);
 }
 
 } // namespace quarvel

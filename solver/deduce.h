@@ -2,6 +2,7 @@
 
 #include "solver.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <stop_token>
 #include <vector>
@@ -50,15 +51,15 @@ TDeduction DeduceFirst(const TClueGrid& clues, const TKnownEdges& known, size_t 
 
 // An edge whose other state the rules other than trials refute, and how many edges they
 // decided from that state before they failed: the fewer, the sooner a player sees it.
-struct TRefutation {
+struct TRefutedEdge {
     TForcedEdge Move; // of the expert family
     size_t Decided = 0;
 };
 
-// Every open edge that the expert family's trial would decide, in one sweep of the board,
-// the soonest refuted first (in the board's order among equals). Empty when the position
-// itself fails, or when `stop` is asked for.
-std::vector<TRefutation> Refutations(
-    const TClueGrid& clues, const TKnownEdges& known, std::stop_token stop = {});
+// The open edges that the expert family's trial would decide, from the one sweep of the
+// trial over the `most` open edges nearest `near`, the soonest refuted first (the nearer
+// first among equals). Empty when the position itself fails, or when `stop` is asked for.
+std::vector<TRefutedEdge> Refutations(const TClueGrid& clues, const TKnownEdges& known, TEdgePos near,
+    size_t most = SIZE_MAX, std::stop_token stop = {});
 
 } // namespace quarvel

@@ -475,13 +475,19 @@ std::optional<TGuessChain> FindGuessChain(
 
 namespace {
 
+// Open edges swept by the search's trial, the nearest to the hint's first: every one up to
+// 30 x 30, 1,200 on 64 x 50, where a sweep of the whole board may take seconds.
+constexpr size_t kFewestSwept = 100;
+constexpr size_t kSweepWork = 8000000; // edges swept times edges of the board
 // Other edges screened: more on small boards, where each costs less (53 on 30 x 30, 15 on
 // 64 x 50).
 constexpr size_t kFewestOtherGuesses = 2;
 constexpr size_t kOtherGuessesWork = 100000; // other edges screened times edges of the board
 // Of those, the ones followed to their chains, the lowest bound first: a chain often comes
-// out much shorter than its bound, so a higher bound does not rule a guess out.
-constexpr size_t kOtherChains = 8;
+// out much shorter than its bound, so a higher bound does not rule a guess out. More on small
+// boards (90 on 10 x 10, 23 on 20 x 20, 10 on 30 x 30, 8 on 64 x 50).
+constexpr size_t kFewestOtherChains = 8;
+constexpr size_t kOtherChainsWork = 20000; // chains followed times edges of the board
 // The rules' moves followed from another edge's guess: one that fails only later would make
 // no shorter chain.
 constexpr size_t kMostOtherMoves = 100;
@@ -525,7 +531,8 @@ TGuessedMove ShortGuess(const TClueGrid& clues, const TKnownEdges& position, con
     // chains can be at most, and the shortest bounds followed to their chains.
     const size_t tries = std::max(kFewestOtherGuesses, kOtherGuessesWork / edges);
     std::vector<std::pair<size_t, TForcedEdge>> bounded;
-    for (const TRefutation& other : Refutations(clues, position, std::move(stop))) {
+    const size_t sweep = std::max(kFewestSwept, kSweepWork / edges);
+    for (const TRefutedEdge& other : Refutations(clues, position, move.Edge, sweep, std::move(stop))) {
         if (bounded.size() == tries) break;
         if (other.Move.Edge == move.Edge) continue;
         if (const std::optional<size_t> bound = StepsBound(clues, position, other.Move, kMostOtherMoves))
@@ -533,7 +540,8 @@ TGuessedMove ShortGuess(const TClueGrid& clues, const TKnownEdges& position, con
     }
     std::stable_sort(
         bounded.begin(), bounded.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t k = 0; k < bounded.size() && k < kOtherChains && length(best) > 0; ++k) {
+    const size_t chains = std::max(kFewestOtherChains, kOtherChainsWork / edges);
+    for (size_t k = 0; k < bounded.size() && k < chains && length(best) > 0; ++k) {
         TGuessedMove other {
             bounded[k].second, FindGuessChain(clues, position, bounded[k].second, kMostOtherMoves)};
         if (length(other) < length(best)) best = std::move(other);

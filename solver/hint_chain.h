@@ -59,8 +59,9 @@ std::optional<TGuessChain> FindGuessChain(
 
 // A move of the expert family whose guess is short: `move` itself when its chain has no more
 // than `enough` steps (its guess followed for a bounded number of the rules' moves, fewer on
-// large boards), else the one with the shortest chain among `move` and the few open edges
-// anywhere on the board whose guess the rules refute soonest. Each such edge's other state
+// large boards), else the one with the shortest chain among `move` and the open edges whose
+// guess the search's trial refutes soonest (of every open edge up to 30 x 30, of the nearest
+// on larger boards). Each such edge's other state
 // is forced in every answer, so any of them is as sound a hint as `move`.
 struct TGuessedMove {
     TForcedEdge Move;

@@ -1,6 +1,6 @@
 // Deduce: the rules without search, family by family. What each family finds on the
 // patterns it is named for, the weakest family that finishes a puzzle, the tag of every
-// forced edge, and soundness against brute force.
+// forced edge, and soundness against brute force, of the trial's sweep as well.
 #include "brute_force.h"
 
 #include "files/loopy_description.h"
@@ -286,6 +286,16 @@ TEST(Deduce, EveryFamilyIsSoundOnRandomSmallPuzzles)
                 }
                 ++checked;
             }
+            // The trial's sweep, all of it and the few edges nearest a corner.
+            const std::vector<TRefutedEdge> refuted = Refutations(clues, known, {1, 2});
+            for (const TRefutedEdge& edge : refuted)
+                for (const TLoopEdges* answer : answers)
+                    ASSERT_EQ(edge.Move.State, StateIn(*answer, edge.Move.Edge))
+                        << LoopyDescription(clues) << " by the sweep at (" << edge.Move.Edge.Row << ", "
+                        << edge.Move.Edge.Col << ")";
+            ASSERT_TRUE(std::is_sorted(refuted.begin(), refuted.end(),
+                [](const TRefutedEdge& a, const TRefutedEdge& b) { return a.Decided < b.Decided; }));
+            ASSERT_LE(Refutations(clues, known, {1, 2}, 3).size(), std::min<size_t>(refuted.size(), 3));
         }
     }
     EXPECT_EQ(checked, 5 * 120 * 4);
