@@ -236,7 +236,8 @@ QString THintPanel::ChainLine() const
         return THintText::StepLine(
             chainAt_, steps, THintText::Reason(step.Reason.Kind, clue), step.Move.State == esLine);
     }
-    return THintText::FailureLine(chain.Failure, ClueAt(chain.FailsAt), hint_.Move.State == esLine);
+    return THintText::FailureLine(
+        chain.Failure, ClueAt(chain.FailsAt), hint_.Move.State == esLine, !chain.Ring.empty());
 }
 
 int THintPanel::ClueAt(TLatticePos cell) const

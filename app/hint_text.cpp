@@ -57,7 +57,7 @@ QString THintText::StepLine(int step, int steps, const QString& reason, bool lin
         .arg(QString::number(step), QString::number(steps), reason, line ? tr("線になる") : tr("線は来ない"));
 }
 
-QString THintText::FailureLine(TFailureKind kind, int clue, bool moveIsLine)
+QString THintText::FailureLine(TFailureKind kind, int clue, bool moveIsLine, bool marked)
 {
     const QString digit = QString::number(clue);
     QString failure;
@@ -78,7 +78,8 @@ QString THintText::FailureLine(TFailureKind kind, int clue, bool moveIsLine)
         failure = tr("答えでない小さな輪が閉じる");
         break;
     case fkNearby:
-        failure = tr("近くの数字と点を同時には満たせない");
+        failure = marked ? tr("印の数字と点は，答えでない輪を閉じずには同時に満たせない")
+                         : tr("近くの数字と点を同時には満たせない");
         break;
     case fkInsideOutside:
         failure = tr("輪の内と外が決められない");

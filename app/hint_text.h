@@ -23,7 +23,8 @@ public:
     // the failure at the end with the move it proves (`clue` as for Reason).
     static QString SuppositionLine(const QString& level, bool line, int steps);
     static QString StepLine(int step, int steps, const QString& reason, bool line);
-    static QString FailureLine(TFailureKind kind, int clue, bool moveIsLine);
+    // `marked`: the failure's clues and dots are outlined on the board.
+    static QString FailureLine(TFailureKind kind, int clue, bool moveIsLine, bool marked = false);
 };
 
 } // namespace quarvel

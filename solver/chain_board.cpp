@@ -217,7 +217,7 @@ private:
             board_.Set(open_[k], state, kPosition);
             const std::vector<size_t>& touching = touching_[k];
             if (std::all_of(touching.begin(), touching.end(), [&](size_t p) { return Fits(places_[p]); })
-                && From(k + 1))
+                && !(state == esLine && SmallLoopAt(board_, open_[k])) && From(k + 1))
                 return true;
         }
         board_.Set(open_[k], esBlank, kPosition);

@@ -60,7 +60,7 @@ struct TFailure {
     TFailureKind Kind;
     TLatticePos At;
     std::optional<std::vector<TLatticePos>> Shown; // none: everything before
-    std::vector<TLatticePos> Places; // fkNearby, when it shows: the clues and dots no way meets
+    std::vector<TLatticePos> Places; // fkNearby, when it shows: the clues and dots no way meets (NoWay)
     std::vector<TFailure> Others; // other failures on the same board, each shown
 };
 
@@ -74,7 +74,8 @@ std::optional<TFailure> SmallLoopAt(const TChainBoard& board, TLatticePos edge);
 std::optional<TFailure> CutOff(const TChainBoard& board);
 
 // No way of the open edges round `places` meets them all: each clue its number of lines,
-// each dot none or two. False as well where the search gives up.
+// each dot none or two, and no line closing a loop that is not the answer. False as well
+// where the search gives up.
 bool NoWay(TChainBoard& board, const std::vector<TLatticePos>& places);
 
 // The clues and dots of a few cells' square, one round an edge the chain decided, that leave

@@ -40,7 +40,8 @@ struct TGuessChain {
     // edge decided.
     TLatticePos FailsAt;
     // fkColours: the cells whose relations disagree; fkNearby, where it shows: the clues and
-    // dots that no way of their open edges meets.
+    // dots that no way of their open edges meets without closing a loop that is not the
+    // answer.
     std::vector<TLatticePos> Ring;
     friend bool operator==(const TGuessChain&, const TGuessChain&) = default;
 };

@@ -1024,7 +1024,12 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>leave it empty</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+37"/>
+        <source>印の数字と点は，答えでない輪を閉じずには同時に満たせない</source>
+        <translation>the marked clues and dots cannot all be met without closing a loop that is not the answer</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>印のマスを順に回ると，輪の内と外が合わない</source>
         <translation>going round the marked cells, inside and outside of the loop do not agree</translation>
     </message>
@@ -1034,7 +1039,7 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>the lines are cut off from one another and cannot make one loop</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-48"/>
         <source>［%1］%2 → %3．もう一度押すと打ちます．</source>
         <translation>[%1] %2 → %3. Press again to play it.</translation>
     </message>
@@ -1045,18 +1050,18 @@ The puzzle itself was saved to “%2”.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>線</source>
         <translation>a line</translation>
     </message>
     <message>
-        <location line="-45"/>
-        <location line="+45"/>
+        <location line="-46"/>
+        <location line="+46"/>
         <source>空白</source>
         <translation>empty</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-45"/>
         <source>［%1］この辺が%2だと仮定すると，%3手で矛盾します．もう一度押すと一手ずつ見せます．</source>
         <translation>[%1] Suppose this edge is %2: %3 steps lead to a contradiction. Press again to see them one at a time.</translation>
     </message>
@@ -1101,7 +1106,7 @@ The puzzle itself was saved to “%2”.</translation>
         <translation>a small loop closes that is not the answer</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>近くの数字と点を同時には満たせない</source>
         <translation>the clues and dots near here cannot all be met</translation>
     </message>

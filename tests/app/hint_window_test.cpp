@@ -362,10 +362,11 @@ private slots:
         MarksTheFailure(2, fkColours, QStringLiteral("輪の内と外が合わない"));
     }
 
-    // A guess that ends at clues and dots that no way of their edges meets: they are outlined.
+    // A guess that ends at clues and dots that no way of their edges meets without closing a
+    // loop that is not the answer: they are outlined.
     void cluesAndDotsThatNoWayMeetsAreMarked()
     {
-        MarksTheFailure(10, fkNearby, QStringLiteral("同時には満たせない"));
+        MarksTheFailure(10, fkNearby, QStringLiteral("答えでない輪を閉じずには同時に満たせない"));
     }
 
     void cluesWithSeveralAnswersGetNoHint()

@@ -125,7 +125,7 @@ bool StepHolds(const TClueGrid& clues, const TKnownEdges& known, const TChainSte
 }
 
 // Whether some way of the open edges `open[k..]` meets every place round them: each clue its
-// count, each dot none or two.
+// count, each dot none or two, and no line closes a loop that is not the answer.
 bool SomeWayMeets(const TClueGrid& clues, TLook& look, const std::vector<TLatticePos>& places,
     const std::vector<TLatticePos>& open, size_t k)
 {
@@ -139,6 +139,8 @@ bool SomeWayMeets(const TClueGrid& clues, TLook& look, const std::vector<TLattic
     bool found = false;
     for (const int8_t state : {esLine, esCrossed}) {
         look.Set(open[k], state);
+        const int loop = state == esLine ? look.LoopThrough(open[k]) : 0;
+        if (loop > 0 && (loop < look.Lines() || !look.CluesMet())) continue;
         found = found || SomeWayMeets(clues, look, places, open, k + 1);
     }
     look.Set(open[k], esBlank);
@@ -306,8 +308,8 @@ TEST(HintChain, EveryHintOfGeneratedPuzzlesIsNamedAndRight)
 {
     TWalkFigures figures;
     for (const TRuleFamily level : {rfEasy, rfNormal, rfHard, rfExpert})
-        for (const uint64_t seed : {1, 2, 3, 10}) {
-            if (seed == 10 && level != rfExpert) continue;
+        for (const uint64_t seed : {1, 2, 3, 10, 19}) {
+            if (seed > 3 && level != rfExpert) continue;
             const TGeneratedPuzzle made = GeneratePuzzle({8, 8, level, seed});
             ASSERT_TRUE(made.Found);
             SolveByHints(made.Clues, LoopyDescription(made.Clues), figures);
