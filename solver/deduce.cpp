@@ -23,7 +23,7 @@ class TDeducer {
 public:
     TDeducer(const TClueGrid& clues, std::stop_token stop);
     TDeduction Run(const TKnownEdges& known, TRuleFamily strongest, size_t most);
-    std::vector<TRefutedEdge> Refute(const TKnownEdges& known, TEdgePos near, size_t most);
+    std::vector<TRefutedEdge> Refute(const TKnownEdges& known, TEdgePos near, size_t most, size_t enough);
 
 private:
     enum TStep : uint8_t { stFound, stNothing, stContradiction, stStopped };
@@ -179,7 +179,7 @@ bool TDeducer::Settle()
     }
 }
 
-std::vector<TRefutedEdge> TDeducer::Refute(const TKnownEdges& known, TEdgePos near, size_t most)
+std::vector<TRefutedEdge> TDeducer::Refute(const TKnownEdges& known, TEdgePos near, size_t most, size_t enough)
 {
     std::vector<TRefutedEdge> refuted;
     if (!PlaceGivenEdges<lrCounting>(state_, GivenEdges(state_, known))) return refuted;
@@ -191,7 +191,8 @@ std::vector<TRefutedEdge> TDeducer::Refute(const TKnownEdges& known, TEdgePos ne
             open.push_back({std::abs(state_.RowOf(e) - near.Row) + std::abs(state_.ColOf(e) - near.Col), e});
     std::stable_sort(open.begin(), open.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     open.resize(std::min(open.size(), most));
-    for (const auto& [distance, e] : open)
+    for (const auto& [distance, e] : open) {
+        if (refuted.size() == enough) break;
         for (const int8_t value : {kOn, kOff}) {
             if (stop_.stop_requested()) return {};
             const TSearchState::TMark mark = state_.Mark();
@@ -204,6 +205,7 @@ std::vector<TRefutedEdge> TDeducer::Refute(const TKnownEdges& known, TEdgePos ne
             refuted.push_back({{pos, value == kOn ? esCrossed : esLine, rfExpert}, decided});
             break;
         }
+    }
     std::stable_sort(refuted.begin(), refuted.end(),
         [](const TRefutedEdge& a, const TRefutedEdge& b) { return a.Decided < b.Decided; });
     return refuted;
@@ -266,11 +268,11 @@ TDeduction DeduceFirst(
     return deducer->Run(known, strongest, most);
 }
 
-std::vector<TRefutedEdge> Refutations(
-    const TClueGrid& clues, const TKnownEdges& known, TEdgePos near, size_t most, std::stop_token stop)
+std::vector<TRefutedEdge> Refutations(const TClueGrid& clues, const TKnownEdges& known, TEdgePos near,
+    size_t most, size_t enough, std::stop_token stop)
 {
     auto deducer = std::make_unique<TDeducer>(clues, std::move(stop));
-    return deducer->Refute(known, near, most);
+    return deducer->Refute(known, near, most, enough);
 }
 
 } // namespace quarvel

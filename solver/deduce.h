@@ -57,9 +57,10 @@ struct TRefutedEdge {
 };
 
 // The open edges that the expert family's trial would decide, from the one sweep of the
-// trial over the `most` open edges nearest `near`, the soonest refuted first (the nearer
-// first among equals). Empty when the position itself fails, or when `stop` is asked for.
+// trial over the `most` open edges nearest `near`, ended once `enough` are found; the
+// soonest refuted first (the nearer first among equals). Empty when the position itself
+// fails, or when `stop` is asked for.
 std::vector<TRefutedEdge> Refutations(const TClueGrid& clues, const TKnownEdges& known, TEdgePos near,
-    size_t most = SIZE_MAX, std::stop_token stop = {});
+    size_t most = SIZE_MAX, size_t enough = SIZE_MAX, std::stop_token stop = {});
 
 } // namespace quarvel

@@ -483,11 +483,12 @@ constexpr size_t kSweepWork = 8000000; // edges swept times edges of the board
 // 64 x 50).
 constexpr size_t kFewestOtherGuesses = 2;
 constexpr size_t kOtherGuessesWork = 100000; // other edges screened times edges of the board
+constexpr size_t kChoice = 4; // edges refuted, for each one screened, that end the sweep
 // Of those, the ones followed to their chains, the lowest bound first: a chain often comes
 // out much shorter than its bound, so a higher bound does not rule a guess out. More on small
-// boards (90 on 10 x 10, 23 on 20 x 20, 10 on 30 x 30, 8 on 64 x 50).
+// boards (181 on 10 x 10, 47 on 20 x 20, 21 on 30 x 30, 8 on 64 x 50).
 constexpr size_t kFewestOtherChains = 8;
-constexpr size_t kOtherChainsWork = 20000; // chains followed times edges of the board
+constexpr size_t kOtherChainsWork = 40000; // chains followed times edges of the board
 // The rules' moves followed from another edge's guess: one that fails only later would make
 // no shorter chain.
 constexpr size_t kMostOtherMoves = 100;
@@ -530,9 +531,13 @@ TGuessedMove ShortGuess(const TClueGrid& clues, const TKnownEdges& position, con
     // The edges whose guess the search's rules refute soonest are screened by how long their
     // chains can be at most, and the shortest bounds followed to their chains.
     const size_t tries = std::max(kFewestOtherGuesses, kOtherGuessesWork / edges);
-    std::vector<std::pair<size_t, TForcedEdge>> bounded;
     const size_t sweep = std::max(kFewestSwept, kSweepWork / edges);
-    for (const TRefutedEdge& other : Refutations(clues, position, move.Edge, sweep, std::move(stop))) {
+    // Where the weaker rules still decide much, nearly every edge is refuted: the nearest few
+    // times the edges screened are enough to choose from.
+    const std::vector<TRefutedEdge> refuted
+        = Refutations(clues, position, move.Edge, sweep, kChoice * tries, std::move(stop));
+    std::vector<std::pair<size_t, TForcedEdge>> bounded;
+    for (const TRefutedEdge& other : refuted) {
         if (bounded.size() == tries) break;
         if (other.Move.Edge == move.Edge) continue;
         if (const std::optional<size_t> bound = StepsBound(clues, position, other.Move, kMostOtherMoves))
