@@ -35,6 +35,12 @@ private:
     TStep Patterns();
     TStep Colours();
     TStep Trials();
+    struct TTrial {
+        bool Fits = false;
+        bool Stopped = false;
+        size_t Decided = 0; // edges the rules decided before they were done or failed
+    };
+    TTrial Try(int e, int8_t value);
     bool Settle();
     TStep Take(const TSearchState::TMark& mark, TRuleFamily family);
     TStep Force(int e, int8_t value, TRuleFamily family);
@@ -153,12 +159,9 @@ TDeducer::TStep TDeducer::Trials()
         if (state_.State(e) != kOpen) continue;
         if (stop_.stop_requested()) return Failed(root);
         for (const int8_t value : {kOn, kOff}) {
-            const TSearchState::TMark mark = state_.Mark();
-            const bool fits = state_.Assign(e, value) && Settle();
-            const bool stopped = state_.Stopped();
-            state_.UndoTo(mark);
-            if (stopped) return Failed(root);
-            if (!fits) {
+            const TTrial trial = Try(e, value);
+            if (trial.Stopped) return Failed(root);
+            if (!trial.Fits) {
                 state_.UndoTo(root);
                 return Force(e, value == kOn ? kOff : kOn, rfExpert);
             }
@@ -166,6 +169,18 @@ TDeducer::TStep TDeducer::Trials()
     }
     state_.UndoTo(root);
     return stNothing;
+}
+
+// `value` at `e` with every rule but trials after it, taken back at once.
+TDeducer::TTrial TDeducer::Try(int e, int8_t value)
+{
+    const TSearchState::TMark mark = state_.Mark();
+    TTrial trial;
+    trial.Fits = state_.Assign(e, value) && Settle();
+    trial.Decided = state_.Mark().edges - mark.edges;
+    trial.Stopped = state_.Stopped();
+    state_.UndoTo(mark);
+    return trial;
 }
 
 // The rules and the block check in turn until neither decides more, as the search's.
@@ -195,14 +210,11 @@ std::vector<TRefutedEdge> TDeducer::Refute(const TKnownEdges& known, TEdgePos ne
         if (refuted.size() == enough) break;
         for (const int8_t value : {kOn, kOff}) {
             if (stop_.stop_requested()) return {};
-            const TSearchState::TMark mark = state_.Mark();
-            const bool fits = state_.Assign(e, value) && Settle();
-            const size_t decided = state_.Mark().edges - mark.edges;
-            state_.UndoTo(mark);
-            if (state_.Stopped()) return {};
-            if (fits) continue;
+            const TTrial trial = Try(e, value);
+            if (trial.Stopped) return {};
+            if (trial.Fits) continue;
             const TEdgePos pos {static_cast<int16_t>(state_.RowOf(e)), static_cast<int16_t>(state_.ColOf(e))};
-            refuted.push_back({{pos, value == kOn ? esCrossed : esLine, rfExpert}, decided});
+            refuted.push_back({{pos, value == kOn ? esCrossed : esLine, rfExpert}, trial.Decided});
             break;
         }
     }

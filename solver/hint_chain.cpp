@@ -5,9 +5,7 @@
 #include "edge_states.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <functional>
 
 namespace quarvel {

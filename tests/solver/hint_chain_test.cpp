@@ -85,6 +85,18 @@ private:
     std::map<std::pair<int, int>, int8_t> states_;
 };
 
+// The open edges round `places`, each once.
+std::vector<TLatticePos> OpenAround(const TLook& look, const std::vector<TLatticePos>& places)
+{
+    std::vector<TLatticePos> open;
+    for (const TLatticePos at : places)
+        for (const TLatticePos d : kAround) {
+            const TLatticePos e {at.Row + d.Row, at.Col + d.Col};
+            if (look(e) == esBlank && std::find(open.begin(), open.end(), e) == open.end()) open.push_back(e);
+        }
+    return open;
+}
+
 // Every way to set the open edges around the reason's clues and dots that meets them all
 // gives the step's edge the step's state. Reasons that look farther are left to the
 // deduction.
@@ -99,12 +111,7 @@ bool StepHolds(const TClueGrid& clues, const TKnownEdges& known, const TChainSte
     }
     std::vector<TLatticePos> places = step.Reason.Cells;
     places.insert(places.end(), step.Reason.Dots.begin(), step.Reason.Dots.end());
-    std::vector<TLatticePos> open;
-    for (const TLatticePos at : places)
-        for (const TLatticePos d : kAround) {
-            const TLatticePos e {at.Row + d.Row, at.Col + d.Col};
-            if (look(e) == esBlank && std::find(open.begin(), open.end(), e) == open.end()) open.push_back(e);
-        }
+    const std::vector<TLatticePos> open = OpenAround(look, places);
     const bool local
         = step.Reason.Kind != rkInsideOutside && step.Reason.Kind != rkLoopDone && !places.empty();
     if (!local || open.size() > 16) {
@@ -149,13 +156,7 @@ bool SomeWayMeets(const TClueGrid& clues, TLook& look, const std::vector<TLattic
 
 bool NoWayMeets(const TClueGrid& clues, TLook look, const std::vector<TLatticePos>& places)
 {
-    std::vector<TLatticePos> open;
-    for (const TLatticePos at : places)
-        for (const TLatticePos d : kAround) {
-            const TLatticePos e {at.Row + d.Row, at.Col + d.Col};
-            if (look(e) == esBlank && std::find(open.begin(), open.end(), e) == open.end()) open.push_back(e);
-        }
-    return !SomeWayMeets(clues, look, places, open, 0);
+    return !SomeWayMeets(clues, look, places, OpenAround(look, places), 0);
 }
 
 // The dots that edges not crossed join, in pieces: how many need the loop, by a line or by
